@@ -1,0 +1,33 @@
+// The game's command line: what the player or a test asked for at launch.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  std::string dataDir;
+  std::string contentDir;
+  std::optional<unsigned> seed;
+  std::string scene;
+  std::optional<double> runSeconds;
+  std::string screenshot;
+  std::string replay;
+  std::string record;
+  std::string logFile;
+  std::string language;
+  std::string country;
+  std::string remoteConfig;
+  std::string adsSandbox;
+  int windowWidth = 0;
+  int windowHeight = 0;
+  std::string font;
+
+  // Parses ARGS (without the program name). On a bad argument returns nullopt and sets ERROR
+  // to a one-line explanation.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};

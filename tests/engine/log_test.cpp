@@ -1,0 +1,18 @@
+#include "engine/core/log.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+
+TEST(LogCapture, SeesLinesWrittenWhileAlive) {
+  Log::SetEcho(false);
+  Log::Info("before");
+  LogCapture capture;
+  Log::Warning("first warning");
+  Log::Error("broken file x.json");
+  EXPECT_EQ(capture.lines().size(), 2u);
+  EXPECT_EQ(capture.Count(LogLevel::Error, "x.json"), 1);
+  EXPECT_FALSE(capture.Contains("before"));
+}
+
+}  // namespace engine
