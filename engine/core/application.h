@@ -1,0 +1,58 @@
+// What the running application tells the game and what the game asks of it: pause, focus,
+// quit and low-memory notices, opening outside pages, the frame rate and device facts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+
+namespace engine {
+
+class Application {
+ public:
+  // Asks the app loop to end after this frame; quit hooks run before it stops.
+  static void Quit() { quitRequested_ = true; }
+  static bool quitRequested() { return quitRequested_; }
+
+  // Raised by the backend; components also get OnApplicationPause/Focus/Quit.
+  static void NotifyPause(bool paused);
+  static void NotifyFocus(bool focused);
+  static void NotifyQuit();
+  static void NotifyLowMemory();
+  static inline Event<> lowMemory;
+  static bool isPaused() { return paused_; }
+
+  // Opens an outside page. There is no browser in the game: the request is logged and kept
+  // so tests and the shell can see what was asked for.
+  static void OpenURL(const std::string& url);
+  static const std::vector<std::string>& openedURLs() { return openedURLs_; }
+
+  static int targetFrameRate() { return targetFrameRate_; }
+  static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  static bool multiTouchEnabled() { return multiTouch_; }
+  static void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
+  static bool neverSleep() { return neverSleep_; }
+  static void SetNeverSleep(bool on) { neverSleep_ = on; }
+
+  // Device facts, set once at start by the backend from the system (or the command line).
+  static std::string systemLanguage;  // two-letter code, e.g. "en"
+  static std::string deviceModel;
+  static int systemMemoryMB;
+  static int screenRefreshRate;
+  static std::string version;
+  static std::string dataPath;  // where prefs.json and the caches live
+
+  static void ResetForTests();
+
+ private:
+  static inline bool quitRequested_ = false;
+  static inline bool paused_ = false;
+  static inline int targetFrameRate_ = 60;
+  static inline bool multiTouch_ = false;
+  static inline bool neverSleep_ = false;
+  static inline std::vector<std::string> openedURLs_;
+};
+
+}  // namespace engine
