@@ -1,0 +1,9 @@
+// Everything main() does, callable from tests: parse the command line, set up the engine and
+// its backend, load the first scene, run the loop, and return the process's exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Exit codes: 0 success, 1 a failure while running, 2 a bad command line.
+int RunForno(const std::vector<std::string>& args);

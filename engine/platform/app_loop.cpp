@@ -1,0 +1,28 @@
+#include "engine/platform/app_loop.h"
+
+#include "engine/core/application.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/prefs/player_prefs.h"
+
+namespace engine {
+
+int RunAppLoop(Backend& backend, std::optional<double> runSeconds) {
+  Engine& engine = Engine::Get();
+  int frames = 0;
+  // Half a step of slack so a fixed-step run of S seconds plays exactly S / step frames.
+  const double epsilon = 1e-6;
+  while (!Application::quitRequested()) {
+    if (runSeconds && Time::unscaledTimeAsDouble() >= *runSeconds - epsilon) break;
+    backend.PollEvents();
+    if (Application::quitRequested()) break;
+    engine.Frame(backend.NextFrameDelta());
+    backend.EndFrame();
+    ++frames;
+  }
+  Application::NotifyQuit();
+  PlayerPrefs::Save();
+  return frames;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "app/launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using forno_test::TempDir;
+
+class Launcher : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Log::SetEcho(false); }
+};
+
+TEST_F(Launcher, BadArgumentsExitWithCodeTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"}, {"--seed"}, {"--seed", "x1"}, {"--run-seconds", "-3"}, {"--window", "540by960"},
+      {"--scene", "NoSuchScene", "--headless"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args[0]);
+    EXPECT_EQ(RunForno(args), 2);
+  }
+}
+
+TEST_F(Launcher, HelpAndVersionExitCleanly) {
+  EXPECT_EQ(RunForno({"--help"}), 0);
+  EXPECT_EQ(RunForno({"--version"}), 0);
+}
+
+TEST_F(Launcher, HeadlessRunLeavesAValidPrefsFileAndALog) {
+  TempDir dir;
+  std::string log = (dir.path() / "run.log").string();
+  ASSERT_EQ(RunForno({"--headless", "--run-seconds", "2", "--data-dir", dir.str(), "--seed", "7", "--log-file", log}),
+            0);
+  std::ifstream prefs(dir.path() / "prefs.json");
+  ASSERT_TRUE(prefs.good());
+  auto json = nlohmann::json::parse(prefs, nullptr, false);
+  EXPECT_TRUE(json.is_object());
+  std::ifstream logFile(log);
+  std::string first;
+  std::getline(logFile, first);
+  EXPECT_NE(first.find("seed 7"), std::string::npos);
+}
+
+}  // namespace
