@@ -1,0 +1,17 @@
+// PrefsFileSystem on the real disk through POSIX calls: what PlayerPrefs uses outside tests.
+#pragma once
+
+#include "engine/prefs/prefs_file_system.h"
+
+namespace engine {
+
+class PosixPrefsFileSystem : public PrefsFileSystem {
+ public:
+  std::error_code Read(const std::filesystem::path& path, std::string& contents) override;
+  std::error_code CreateDirectories(const std::filesystem::path& path) override;
+  std::error_code Write(const std::filesystem::path& path, std::string_view data) override;
+  std::error_code Flush(const std::filesystem::path& path) override;
+  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+};
+
+}  // namespace engine
