@@ -7,16 +7,15 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/boot.h"
 #include "app/command_line.h"
 #include "app/scenes/scenes.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/app_loop.h"
 #include "engine/platform/headless_backend.h"
-#include "engine/prefs/player_prefs.h"
 
 namespace {
 
@@ -53,23 +52,16 @@ int RunForno(const std::vector<std::string>& args) {
     return 2;
   }
 
-  Engine& engine = Engine::Get();
-  engine.Reset();
-  Application::ResetForTests();
-  RegisterScenes();
+  uint32_t seed = cl.seed ? *cl.seed
+                          : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed);
   std::string scene = cl.scene.empty() ? FirstSceneName() : cl.scene;
-  if (!engine.HasScene(scene)) {
+  if (!Engine::Get().HasScene(scene)) {
     std::fprintf(stderr, "forno: unknown scene '%s'\n", scene.c_str());
+    ShutdownGame();
     Log::SetFile("");
     return 2;
   }
-
-  uint32_t seed = cl.seed ? *cl.seed
-                          : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  Random::InitState(seed);
-
-  Application::dataPath = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
-  PlayerPrefs::Open(Application::dataPath);
   Log::Info("Forno " + std::string(FORNO_VERSION) + ", data in " + Application::dataPath + ", seed " +
             std::to_string(seed));
 
@@ -79,8 +71,7 @@ int RunForno(const std::vector<std::string>& args) {
   SceneManager::LoadScene(scene);
   RunAppLoop(*backend, cl.runSeconds);
 
-  engine.Reset();
-  PlayerPrefs::Close();
+  ShutdownGame();
   Log::SetFile("");
   return 0;
 }

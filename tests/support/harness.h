@@ -1,0 +1,67 @@
+// Boots the real scenes headless, with a fixed step, a fixed seed and a temporary data
+// directory, and drives them the way a player does: frames, taps, drags and circles as real
+// pointer events. One Harness at a time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "tests/support/temp_dir.h"
+
+namespace forno_test {
+
+// Where a point given to the harness lives: screen pixels (top-left origin, y down), the
+// interface canvas (1080 × 1920 reference, top-left origin, y down) or the world.
+enum class Space { Screen, Canvas, World };
+
+class Harness {
+ public:
+  struct Options {
+    unsigned seed = 1;
+    int width = 540;
+    int height = 960;
+  };
+
+  Harness();
+  explicit Harness(Options options);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  static constexpr double kStep = 1.0 / 60.0;
+
+  // Loads NAME and runs the frame that builds it.
+  void LoadScene(const std::string& name);
+  void Step(int frames = 1);
+  void StepSeconds(double seconds);
+  // Steps until PRED holds, at most MAX_SECONDS; returns whether it held.
+  bool StepUntil(const std::function<bool()>& pred, double maxSeconds = 30);
+  // Quits the way the platform does: quit hooks run, the preferences are flushed.
+  void Quit();
+
+  template <class T>
+  T* Find(bool includeInactive = true) const {
+    return engine::Engine::Get().FindObjectOfType<T>(includeInactive);
+  }
+  template <class T>
+  std::vector<T*> FindAll(bool includeInactive = true) const {
+    return engine::Engine::Get().FindObjectsOfType<T>(includeInactive);
+  }
+  engine::GameObject* FindObject(const std::string& name) const { return engine::Engine::Get().Find(name); }
+
+  const engine::LogCapture& log() const { return *log_; }
+  const TempDir& dataDir() const { return *dataDir_; }
+  std::string PrefsPath() const;
+
+ private:
+  Options options_;
+  std::unique_ptr<TempDir> dataDir_;
+  std::unique_ptr<engine::LogCapture> log_;
+};
+
+}  // namespace forno_test
