@@ -1,7 +1,6 @@
 #include "engine/prefs/player_prefs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cfloat>
 #include <climits>
@@ -21,6 +20,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/posix_prefs_file_system.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -84,16 +84,12 @@ class PlayerPrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetEcho(false);
-    dir_ = fs::temp_directory_path() / ("forno_prefs_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     PlayerPrefs::Close();
   }
 
   void TearDown() override {
     PlayerPrefs::SetFileSystemForTests(nullptr);
     PlayerPrefs::Close();
-    fs::remove_all(dir_);
   }
 
   static void Reopen(const fs::path& dir) {
@@ -101,7 +97,8 @@ class PlayerPrefsTest : public ::testing::Test {
     PlayerPrefs::Open(dir.string());
   }
 
-  fs::path dir_;
+  forno_test::TempDir temp_;
+  const fs::path dir_ = temp_.path();
 };
 
 // Something found where a prefs file should be that cannot be loaded.
