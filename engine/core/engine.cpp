@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/scene_manager.h"
@@ -48,6 +49,7 @@ void Engine::Frame(double realDelta) {
   routines_.Resume(false);
   RunInvokes();
   RunUpdates(true);
+  AudioSystem::Update(static_cast<float>(realDelta));
   if (drawHook) drawHook();
   routines_.Resume(true);
   RunDestruction();

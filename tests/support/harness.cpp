@@ -16,7 +16,7 @@ Harness::Harness(Options options) : options_(options) {
   Log::SetEcho(false);
   log_ = std::make_unique<LogCapture>();
   dataDir_ = std::make_unique<TempDir>();
-  BootGame(dataDir_->str(), options_.seed);
+  BootGame(dataDir_->str(), options_.seed, /*headless=*/true);
 }
 
 Harness::~Harness() { ShutdownGame(); }

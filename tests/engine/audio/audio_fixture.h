@@ -24,10 +24,7 @@ class AudioTest : public EngineTest {
     AudioSystem::Shutdown();
   }
   static void Run(double seconds, double dt = 1.0 / 60) {
-    for (double t = 0; t < seconds - 1e-9; t += dt) {
-      Engine::Get().Frame(dt);
-      AudioSystem::Update(static_cast<float>(dt));
-    }
+    for (double t = 0; t < seconds - 1e-9; t += dt) Engine::Get().Frame(dt);  // the frame advances sound too
   }
   // A quiet mono clip of SECONDS; what it holds does not matter to the clock.
   static AudioClip Clip(double seconds, int sampleRate = 8000) {
