@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
-
-Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 
 bool Graphic::RaycastHit(Vector2 canvasPoint) const {
   const RectTransform* rt = rectTransform();

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-class Canvas;
 class RectTransform;
 
 class Graphic : public Component {
@@ -18,8 +17,6 @@ class Graphic : public Component {
 
   // Null when the object was made with a plain Transform.
   RectTransform* rectTransform() const;
-  // The nearest canvas above (or on) this element, or null.
-  Canvas* canvas() const;
   // Whether the canvas point lies on the element's rect, as rotated and scaled.
   bool RaycastHit(Vector2 canvasPoint) const;
 
