@@ -141,7 +141,7 @@ void Route(const Input::PointerSample& s) {
 
   switch (s.phase) {
     case PointerPhase::Down: {
-      EndClaimWithCancel(s.pointerId, st);  // one left from before a reset of the raw side
+      EndClaimWithCancel(s.pointerId, st);  // still held only if Input was reset mid-press
       MoveHover(st, hit.object, e);
       st.clickTarget = FindHandler<IPointerClickHandler>(hit.object);
       Ref<Component> press = FindHandler<IPointerDownHandler>(hit.object);

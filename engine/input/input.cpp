@@ -31,7 +31,11 @@ State& state() {
   return s;
 }
 
-size_t Index(Key k) { return std::min(static_cast<size_t>(k), kKeys - 1); }
+// Key::Count and beyond name no key: never held, never queued.
+bool Read(const std::array<bool, kKeys>& flags, Key k) {
+  auto i = static_cast<size_t>(k);
+  return i < kKeys && flags[i];
+}
 
 bool AnotherPointerDown(const State& s, int id) {
   return std::any_of(s.pointers.begin(), s.pointers.end(), [&](const auto& p) { return p.first != id && p.second.down; });
@@ -50,9 +54,9 @@ void Input::QueuePointerMove(int pointerId, Vector2 p) { state().queue.push_back
 void Input::QueuePointerUp(int pointerId, Vector2 p) { state().queue.push_back({Kind::PointerUp, pointerId, p}); }
 void Input::QueueKey(Key key, bool down) { state().queue.push_back({Kind::Key, 0, {}, key, down}); }
 
-bool Input::GetKey(Key key) { return state().held[Index(key)]; }
-bool Input::GetKeyDown(Key key) { return state().wentDown[Index(key)]; }
-bool Input::GetKeyUp(Key key) { return state().wentUp[Index(key)]; }
+bool Input::GetKey(Key key) { return Read(state().held, key); }
+bool Input::GetKeyDown(Key key) { return Read(state().wentDown, key); }
+bool Input::GetKeyUp(Key key) { return Read(state().wentUp, key); }
 
 int Input::touchCount() { return static_cast<int>(state().touches.size()); }
 
@@ -92,7 +96,8 @@ std::vector<Input::QueuedEvent> Input::TakeQueued() { return std::exchange(state
 std::optional<Input::PointerSample> Input::Apply(const QueuedEvent& e) {
   State& s = state();
   if (e.kind == Kind::Key) {
-    size_t k = Index(e.key);
+    auto k = static_cast<size_t>(e.key);
+    if (k >= kKeys) return std::nullopt;
     if (e.keyDown && !s.held[k]) s.wentDown[k] = true;
     if (!e.keyDown && s.held[k]) s.wentUp[k] = true;
     s.held[k] = e.keyDown;
