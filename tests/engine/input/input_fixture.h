@@ -31,7 +31,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
-namespace engine {
+namespace engine::input_test {
 
 // Every call any recorder got, in order, as "name.Call".
 inline std::vector<std::string> calls;
@@ -74,7 +74,7 @@ class ClickRecorder : public Component, public IPointerClickHandler {
 };
 
 // A renderer with nothing to draw: it only gives a collider its sorting layer and order.
-struct Sprite : Renderer {};
+struct SortedRenderer : Renderer {};
 
 // A plain interface rectangle.
 struct Panel : Graphic {};
@@ -145,7 +145,7 @@ class InputTest : public ::testing::Test {
     go->transform()->SetLocalPosition({position.x, position.y, sorting.z});
     go->AddComponent<BoxCollider2D>()->size = size;
     if (sorting.layer) {
-      auto* sprite = go->AddComponent<Sprite>();
+      auto* sprite = go->AddComponent<SortedRenderer>();
       sprite->sortingLayerName = sorting.layer;
       sprite->sortingOrder = sorting.order;
     }
@@ -165,4 +165,4 @@ class InputTest : public ::testing::Test {
   }
 };
 
-}  // namespace engine
+}  // namespace engine::input_test

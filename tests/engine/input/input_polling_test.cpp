@@ -1,6 +1,6 @@
 #include "input_fixture.h"
 
-namespace engine {
+namespace engine::input_test {
 namespace {
 
 TEST_F(InputTest, GetKeyDownHoldsForExactlyTheFrameTheKeyWentDown) {
@@ -119,4 +119,4 @@ TEST_F(InputTest, InstallingTwiceRoutesEachEventOnce) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::input_test

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas_group.h"
 #include "input_fixture.h"
 
-namespace engine {
+namespace engine::input_test {
 namespace {
 
 TEST_F(InputTest, TopmostColliderBySortingLayerThenOrderThenDepth) {
@@ -147,4 +147,4 @@ TEST_F(InputTest, ThePointerOnTheLetterboxBarsHitsNothing) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::input_test

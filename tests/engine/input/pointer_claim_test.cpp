@@ -1,7 +1,7 @@
 #include "engine/core/scene_manager.h"
 #include "input_fixture.h"
 
-namespace engine {
+namespace engine::input_test {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -221,4 +221,4 @@ TEST_F(PointerClaim, WithMultiTouchOnEachFingerHasItsOwnClaim) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::input_test

@@ -6,7 +6,7 @@
 #include "engine/physics/polygon_collider_2d.h"
 #include "physics_fixture.h"
 
-namespace engine {
+namespace engine::physics_test {
 namespace {
 
 struct Probe {
@@ -113,4 +113,4 @@ TEST_F(PhysicsTest, RayDistanceToEachShape) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::physics_test

@@ -5,10 +5,10 @@
 #include "engine/render/renderer.h"
 #include "physics_fixture.h"
 
-namespace engine {
+namespace engine::physics_test {
 namespace {
 
-struct Sprite : Renderer {};
+struct SortedRenderer : Renderer {};
 
 TEST_F(PhysicsTest, OverlapPointAllListsTopmostFirst) {
   SortingLayers::SetOrder({"Default", "Food"});
@@ -16,7 +16,7 @@ TEST_F(PhysicsTest, OverlapPointAllListsTopmostFirst) {
   auto* disc = Place<CircleCollider2D>("disc", {0, 0, 0});
   // The badge's renderer sits on its parent; the collider takes that layer.
   auto* holder = GameObject::Create("holder");
-  holder->AddComponent<Sprite>()->sortingLayerName = "Food";
+  holder->AddComponent<SortedRenderer>()->sortingLayerName = "Food";
   auto* badge = Place<BoxCollider2D>("badge", {0, 0, 5}, 0, {1, 1}, holder->transform());
   auto* elsewhere = Place<BoxCollider2D>("elsewhere", {10, 0, 0});
 
@@ -86,4 +86,4 @@ TEST_F(PhysicsTest, RaycastPicksTheNearestAlongTheRay) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::physics_test

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sorting_layers.h"
 
-namespace engine {
+namespace engine::physics_test {
 
 class PhysicsTest : public ::testing::Test {
  protected:
@@ -37,4 +37,4 @@ class PhysicsTest : public ::testing::Test {
   }
 };
 
-}  // namespace engine
+}  // namespace engine::physics_test

@@ -47,7 +47,7 @@ TEST_F(SortingLayersTest, AnUnknownNameWarnsOnceAndSortsAsDefault) {
   EXPECT_EQ(log.Count(LogLevel::Warning, "'Topping'"), 1);
 }
 
-struct Sprite : Renderer {};
+struct SortedRenderer : Renderer {};
 
 TEST_F(SortingLayersTest, ARenderersKeyTakesItsLayerOrderAndWorldDepth) {
   SortingLayers::SetOrder({"Default", "Food"});
@@ -55,7 +55,7 @@ TEST_F(SortingLayersTest, ARenderersKeyTakesItsLayerOrderAndWorldDepth) {
   parent->transform()->SetLocalPosition({0, 0, 2});
   auto* child = GameObject::Create("slice", parent->transform());
   child->transform()->SetLocalPosition({0, 0, -0.5f});
-  auto* r = child->AddComponent<Sprite>();
+  auto* r = child->AddComponent<SortedRenderer>();
   r->sortingLayerName = "Food";
   r->sortingOrder = 7;
   Renderer::SortKey key = r->SortingKey();

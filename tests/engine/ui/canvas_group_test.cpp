@@ -2,7 +2,7 @@
 
 #include "ui_fixture.h"
 
-namespace engine {
+namespace engine::ui_test {
 namespace {
 
 struct GroupSetup {
@@ -54,4 +54,4 @@ TEST_F(UiTest, NestedGroupsMultiplyAlphaAndAllTheirFlagsMustBeOn) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::ui_test

@@ -2,7 +2,7 @@
 
 #include "ui_fixture.h"
 
-namespace engine {
+namespace engine::ui_test {
 namespace {
 
 TEST_F(UiTest, CanvasMatchesTheViewportWidthAndShowsAsMuchHeightAsItHas) {
@@ -80,4 +80,4 @@ TEST_F(UiTest, CanvasWithoutARectTransformIsReported) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::ui_test

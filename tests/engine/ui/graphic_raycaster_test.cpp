@@ -3,7 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "ui_fixture.h"
 
-namespace engine {
+namespace engine::ui_test {
 namespace {
 
 TEST_F(UiTest, RaycastHitFollowsTheTurnedRect) {
@@ -34,4 +34,4 @@ TEST_F(UiTest, TheTopmostTargetUnderThePointIsHit) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::ui_test

@@ -2,7 +2,7 @@
 
 #include "ui_fixture.h"
 
-namespace engine {
+namespace engine::ui_test {
 namespace {
 
 struct LayoutCase {
@@ -115,4 +115,4 @@ TEST_F(UiTest, PositionSetDirectlyIsReadBackIntoTheLayout) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::ui_test

@@ -14,7 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
-namespace engine {
+namespace engine::ui_test {
 
 // A plain rectangle: the interface element with nothing drawn on it.
 struct Panel : Graphic {};
@@ -76,4 +76,4 @@ inline void ExpectRectNear(Rect actual, Rect expected, float eps = 1e-3f) {
   EXPECT_NEAR(actual.height, expected.height, eps);
 }
 
-}  // namespace engine
+}  // namespace engine::ui_test
