@@ -44,7 +44,7 @@ TEST_F(PointerClaim, TheUpGoesToTheClaimerWhereverThePointerIsReleased) {
 }
 
 TEST_F(PointerClaim, ClickOnlyWhenTheUpLandsOnTheObjectThatGotTheDown) {
-  auto* handle = GameObject::Create("handle", a->transform());  // a part of A with no handler of its own
+  auto* handle = GameObject::Create("handle", a->transform());  // a child of A with no handler of its own
   handle->transform()->SetLocalPosition({0, 1.5f, 0});
   handle->AddComponent<BoxCollider2D>();
   struct Case {
@@ -54,7 +54,7 @@ TEST_F(PointerClaim, ClickOnlyWhenTheUpLandsOnTheObjectThatGotTheDown) {
   };
   const Case cases[] = {
       {"lifted where it went down", {}, true},
-      {"lifted on a part of it", {kOnA + Vector2{0, 1.5f}}, true},
+      {"lifted on a child of it", {kOnA + Vector2{0, 1.5f}}, true},
       {"dragged off and back", {kOnNothing, kOnA}, true},
       {"lifted on another object", {kOnB}, false},
       {"lifted on nothing", {kOnNothing}, false},
