@@ -87,8 +87,7 @@ void MoveHover(PointerState& st, GameObject* hit, const PointerEvent& e) {
   std::vector<Ref<GameObject>> now = ChainOf(hit);
   std::vector<Ref<GameObject>> before = std::exchange(st.entered, now);
   for (auto it = before.rbegin(); it != before.rend(); ++it)
-    if (GameObject* go = it->get(); go && !Contains(now, go))
-      SendToObject(go, e, &IPointerExitHandler::OnPointerExit);
+    if (GameObject* go = it->get(); go && !Contains(now, go)) SendToObject(go, e, &IPointerExitHandler::OnPointerExit);
   for (const Ref<GameObject>& r : now)
     if (GameObject* go = r.get(); go && !Contains(before, go))
       SendToObject(go, e, &IPointerEnterHandler::OnPointerEnter);

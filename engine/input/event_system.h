@@ -31,7 +31,7 @@ class EventSystem {
   struct Hit {
     GameObject* object = nullptr;  // the interface element, else the collider's object
     bool overInterface = false;
-    Vector2 worldPosition{};   // under Camera::main; zero when there is none
+    Vector2 worldPosition{};  // under Camera::main; zero when there is none
     Vector2 canvasPosition{};
   };
   // What a pointer at this screen point would hit. Nothing is hit on the letterbox bars.

@@ -38,7 +38,8 @@ bool Read(const std::array<bool, kKeys>& flags, Key k) {
 }
 
 bool AnotherPointerDown(const State& s, int id) {
-  return std::any_of(s.pointers.begin(), s.pointers.end(), [&](const auto& p) { return p.first != id && p.second.down; });
+  return std::any_of(s.pointers.begin(), s.pointers.end(),
+                     [&](const auto& p) { return p.first != id && p.second.down; });
 }
 
 Touch* FindTouch(State& s, int id) {

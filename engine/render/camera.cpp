@@ -21,8 +21,8 @@ Rect Camera::pixelRect() const { return Screen::viewport(); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   Rect vp = pixelRect();
-  float u = (screen.x - vp.x) / vp.width;           // 0 at the left edge, 1 at the right
-  float v = 1 - (screen.y - vp.y) / vp.height;      // 0 at the bottom edge, 1 at the top
+  float u = (screen.x - vp.x) / vp.width;       // 0 at the left edge, 1 at the right
+  float v = 1 - (screen.y - vp.y) / vp.height;  // 0 at the bottom edge, 1 at the top
   Vector2 view{(2 * u - 1) * orthographicSize * aspect(), (2 * v - 1) * orthographicSize};
   Vector2 world = CameraToWorld(transform()).MultiplyPoint(view);
   return {world.x, world.y, transform()->position().z + screen.z};

@@ -13,9 +13,9 @@ class Renderer : public Component {
  public:
   // Where a thing sits in the drawing order. A key that compares less is drawn first, below.
   struct SortKey {
-    int layer = 0;     // index in SortingLayers
-    int order = 0;     // sortingOrder within the layer
-    float depth = 0;   // world z: lower is nearer
+    int layer = 0;    // index in SortingLayers
+    int order = 0;    // sortingOrder within the layer
+    float depth = 0;  // world z: lower is nearer
     bool operator<(const SortKey& o) const {
       if (layer != o.layer) return layer < o.layer;
       if (order != o.order) return order < o.order;

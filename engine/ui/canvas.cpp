@@ -23,7 +23,8 @@ void CollectGraphics(const GameObject* go, std::vector<Graphic*>& out) {
 
 void Canvas::Awake() {
   if (!rectTransform())
-    Log::Error("Canvas on '" + name() + "' needs a RectTransform: create it with GameObject::CreateWith<RectTransform>");
+    Log::Error("Canvas on '" + name() +
+               "' needs a RectTransform: create it with GameObject::CreateWith<RectTransform>");
 }
 
 void Canvas::LateUpdate() {
@@ -59,7 +60,8 @@ std::vector<Canvas*> Canvas::AllInDrawOrder() {
   std::vector<Canvas*> out;
   for (Canvas* c : Engine::Get().FindObjectsOfType<Canvas>())
     if (c->enabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 

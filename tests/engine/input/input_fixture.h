@@ -156,7 +156,8 @@ class InputTest : public ::testing::Test {
     return GameObject::CreateWith<RectTransform>(name)->AddComponent<Canvas>();
   }
   // A centred interface panel of SIZE at canvas offset POSITION from the centre of PARENT.
-  static Panel* MakePanel(const std::string& name, Transform* parent, Vector2 position = {}, Vector2 size = {200, 200}) {
+  static Panel* MakePanel(const std::string& name, Transform* parent, Vector2 position = {},
+                          Vector2 size = {200, 200}) {
     auto* go = GameObject::CreateWith<RectTransform>(name, parent);
     auto* rt = static_cast<RectTransform*>(go->transform());
     rt->SetSizeDelta(size);

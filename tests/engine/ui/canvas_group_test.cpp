@@ -31,10 +31,14 @@ TEST_F(UiTest, NestedGroupsMultiplyAlphaAndAllTheirFlagsMustBeOn) {
       {"alphas multiply", {.alpha = 0.5f}, {.alpha = 0.5f}, {0.25f, true, true}},
       {"an outer flag off turns it off below", {.interactable = false}, {}, {1, false, true}},
       {"an inner flag off stays off", {}, {.blocksRaycasts = false}, {1, true, false}},
-      {"ignoring the parents starts afresh", {.alpha = 0.2f, .blocksRaycasts = false},
-       {.alpha = 0.5f, .ignoreParentGroups = true}, {0.5f, true, true}},
-      {"a disabled group counts for nothing", {.alpha = 0.5f, .interactable = false},
-       {.alpha = 0.1f, .blocksRaycasts = false, .enabled = false}, {0.5f, false, true}},
+      {"ignoring the parents starts afresh",
+       {.alpha = 0.2f, .blocksRaycasts = false},
+       {.alpha = 0.5f, .ignoreParentGroups = true},
+       {0.5f, true, true}},
+      {"a disabled group counts for nothing",
+       {.alpha = 0.5f, .interactable = false},
+       {.alpha = 0.1f, .blocksRaycasts = false, .enabled = false},
+       {0.5f, false, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,7 +17,8 @@ TEST_F(UiTest, RaycastHitFollowsTheTurnedRect) {
 TEST_F(UiTest, TheTopmostTargetUnderThePointIsHit) {
   Canvas* hud = MakeCanvas("hud", 0);
   Canvas* popup = MakeCanvas("popup", 5);
-  Panel* background = MakePanel("background", hud->transform(), {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+  Panel* background =
+      MakePanel("background", hud->transform(), {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
   Panel* button = MakePanel("button", hud->transform(), {.sizeDelta = {300, 300}});
   Panel* label = MakePanel("label", button->transform(), {.sizeDelta = {100, 100}});
   label->raycastTarget = false;

@@ -15,14 +15,13 @@ struct LayoutCase {
 const LayoutCase kOnCanvas[] = {
     {"centred point anchor", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}}, {440, 910, 200, 100}},
     {"top-right corner, pivot in the corner", {{1, 1}, {1, 1}, {1, 1}, {-20, -30}, {100, 50}}, {960, 1840, 100, 50}},
-    {"pivot bottom-left at a point anchor", {{0.25f, 0.75f}, {0.25f, 0.75f}, {0, 0}, {10, 20}, {100, 100}},
+    {"pivot bottom-left at a point anchor",
+     {{0.25f, 0.75f}, {0.25f, 0.75f}, {0, 0}, {10, 20}, {100, 100}},
      {280, 1460, 100, 100}},
     {"stretched over everything", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, {0, 0, 1080, 1920}},
     {"stretched with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -100}}, {20, 50, 1040, 1820}},
     {"bar stretched along the bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 150}}, {0, 10, 1080, 150}},
-    {"stretched down the right half, shifted",
-     {{0.5f, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-60, 0}},
-     {570, 0, 480, 1920}},
+    {"stretched down the right half, shifted", {{0.5f, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-60, 0}}, {570, 0, 480, 1920}},
 };
 
 TEST_F(UiTest, AnchorsPivotAndSizePlaceTheRectOnTheCanvas) {
@@ -39,7 +38,8 @@ TEST_F(UiTest, AnchorsPivotAndSizePlaceTheRectOnTheCanvas) {
 TEST_F(UiTest, ChildrenAreLaidOutAgainstTheirParentsRect) {
   Canvas* canvas = MakeCanvas();
   // Spans (440, 810) to (840, 1110).
-  RectTransform* card = MakeElement("card", canvas->transform(), {.anchoredPosition = {100, 0}, .sizeDelta = {400, 300}});
+  RectTransform* card =
+      MakeElement("card", canvas->transform(), {.anchoredPosition = {100, 0}, .sizeDelta = {400, 300}});
   const LayoutCase cases[] = {
       {"stretched inside with a 10 margin", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}}, {450, 820, 380, 280}},
       {"top-left corner", {{0, 1}, {0, 1}, {0, 1}, {5, -5}, {50, 50}}, {445, 1055, 50, 50}},
@@ -70,9 +70,11 @@ TEST_F(UiTest, RotationAndScaleTurnTheCornersAroundThePivot) {
 
 TEST_F(UiTest, TransformPositionAgreesWithTheLayout) {
   Canvas* canvas = MakeCanvas();
-  RectTransform* bar = MakeElement("top bar", canvas->transform(),
-                                   {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 200}});
-  RectTransform* icon = MakeElement("icon", bar, {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {80, 0}});
+  RectTransform* bar =
+      MakeElement("top bar", canvas->transform(),
+                  {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 200}});
+  RectTransform* icon =
+      MakeElement("icon", bar, {.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {80, 0}});
   EXPECT_NEAR(icon->position().x, 80, 1e-3);
   EXPECT_NEAR(icon->position().y, 1820, 1e-3);
 
@@ -87,10 +89,10 @@ TEST_F(UiTest, TransformPositionAgreesWithTheLayout) {
 TEST_F(UiTest, PositionSetDirectlyIsReadBackIntoTheLayout) {
   Canvas* canvas = MakeCanvas();
   // Spans (140, 860) to (340, 1060).
-  RectTransform* left = MakeElement("left", canvas->transform(), {.anchoredPosition = {-300, 0}, .sizeDelta = {200, 200}});
+  RectTransform* left =
+      MakeElement("left", canvas->transform(), {.anchoredPosition = {-300, 0}, .sizeDelta = {200, 200}});
   // Anchored at its parent's bottom-left corner.
-  RectTransform* token =
-      MakeElement("token", left, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .sizeDelta = {50, 50}});
+  RectTransform* token = MakeElement("token", left, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .sizeDelta = {50, 50}});
 
   // Moved the way a move tween does, through the world position.
   token->SetPosition({300, 1000, 0});
@@ -99,7 +101,8 @@ TEST_F(UiTest, PositionSetDirectlyIsReadBackIntoTheLayout) {
   ExpectRectNear(Bounds(token->GetCanvasCorners()), {275, 975, 50, 50});
 
   // Re-parented keeping its place on the canvas: its new parent spans (740, 860) to (940, 1060).
-  RectTransform* right = MakeElement("right", canvas->transform(), {.anchoredPosition = {300, 0}, .sizeDelta = {200, 200}});
+  RectTransform* right =
+      MakeElement("right", canvas->transform(), {.anchoredPosition = {300, 0}, .sizeDelta = {200, 200}});
   token->SetParent(right, true);
   ExpectRectNear(Bounds(token->GetCanvasCorners()), {275, 975, 50, 50});
   EXPECT_NEAR(token->anchoredPosition().x, -440, 1e-3);
