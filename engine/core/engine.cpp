@@ -36,6 +36,7 @@ void Engine::Reset() {
   sceneLoaded.Clear();
   inputHook = nullptr;
   drawHook = nullptr;
+  disableHook = nullptr;
   MainThread::Clear();
   Time::Reset();
 }
@@ -216,6 +217,7 @@ void Engine::DestroyNow(GameObject* root) {
   forEachLive([&](Component* c) {
     if (c->enabledState_) {
       c->enabledState_ = false;
+      if (disableHook) disableHook(c);
       c->OnDisable();
     }
   });
@@ -247,6 +249,7 @@ void Engine::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject();
   if (c->enabledState_) {
     c->enabledState_ = false;
+    if (disableHook) disableHook(c);
     c->OnDisable();
   }
   routines_.StopOwner(c->handle());
