@@ -16,6 +16,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/app_loop.h"
 #include "engine/platform/headless_backend.h"
+#include "engine/platform/input_recorder.h"
+#include "engine/platform/input_replay.h"
 
 namespace {
 
@@ -68,8 +70,16 @@ int RunForno(const std::vector<std::string>& args) {
   std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
   if (!cl.headless) Log::Info("No window backend in this build; running headless");
 
+  InputRecorder recorder;
+  InputReplay replay;
+  if ((!cl.record.empty() && !recorder.Open(cl.record)) || (!cl.replay.empty() && !replay.Load(cl.replay))) {
+    ShutdownGame();
+    Log::SetFile("");
+    return 2;
+  }
+
   SceneManager::LoadScene(scene);
-  RunAppLoop(*backend, cl.runSeconds);
+  RunAppLoop(*backend, cl.runSeconds, cl.replay.empty() ? nullptr : &replay);
 
   ShutdownGame();
   Log::SetFile("");
