@@ -101,7 +101,16 @@ void TweenRecord::SeekBack(double t) {
   }
   state.loopEnded = false;
   state.loopPos = pos;
-  if (ok) ok = MoveTimeline(PlayheadAt(pos, backward));
+  if (ok) {
+    // Going back in time can move the timeline either way (a yoyo loop plays it backwards).
+    // Forward, it stops just short: what happens at the moment it lands on has not happened
+    // yet, and runs when playback goes on from here.
+    const double to = PlayheadAt(pos, backward);
+    if (to < state.playhead)
+      ok = MoveTimeline(to);
+    else if (to - 2 * kTimeEpsilon > state.playhead)
+      ok = MoveTimeline(to - 2 * kTimeEpsilon);
+  }
   --state.muted;
   if (ok) Fire(on.update);
 }
@@ -197,14 +206,14 @@ bool TweenRecord::BeginLoop() {
   state.loopEnded = false;
   state.loopPos = 0;
   if (settings.loopType == LoopType::Yoyo) {
-    state.backward = !state.backward;  // the timeline stays put; this loop plays it back
-    return true;
+    state.backward = !state.backward;
+    // Played back, the timeline is already at its start; turning forward again re-arms it like
+    // a fresh pass (a timeline of no length never moves back to re-arm itself).
+    if (state.backward) return true;
+  } else if (settings.loopType == LoopType::Incremental) {
+    ++state.increments;
   }
-  if (settings.loopType == LoopType::Incremental) ++state.increments;
-  ++state.muted;
-  const bool ok = Rewind();
-  --state.muted;
-  return ok;
+  return Rewind();
 }
 
 bool TweenRecord::Render() {
@@ -310,7 +319,9 @@ bool TweenRecord::ReachBackward(Tweener& t, double at) {
                         [&](NestedTweener& n) {
                           if (!t.entered) return true;
                           const double to = std::clamp(local, 0.0, t.duration);
-                          if (to < n.tween->Position() - kTimeEpsilon) n.tween->SeekBack(to);
+                          // A tween of no length is crossed, like a callback, rather than entered.
+                          const bool crossed = local <= kTimeEpsilon && n.tween->state.completed;
+                          if (to < n.tween->Position() - kTimeEpsilon || crossed) n.tween->SeekBack(to);
                           return !Halted();
                         },
                         [&](auto& value) {
