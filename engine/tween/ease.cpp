@@ -38,9 +38,7 @@ float InOutPow(float t) {
 
 float InExpo(float t) { return std::pow(2.0f, 10 * t - 10); }
 float OutExpo(float t) { return 1 - std::pow(2.0f, -10 * t); }
-float InOutExpo(float t) {
-  return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
-}
+float InOutExpo(float t) { return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2; }
 
 float InCirc(float t) { return 1 - std::sqrt(1 - t * t); }
 float OutCirc(float t) { return std::sqrt(1 - (t - 1) * (t - 1)); }
@@ -85,7 +83,8 @@ float InOutBounce(float t) { return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : 
 
 using Curve = float (*)(float);
 
-// Indexed by Ease; the order must match the enum.
+// Indexed by Ease, in the same order.
+// clang-format off
 constexpr Curve kCurves[] = {
     Linear,
     InSine, OutSine, InOutSine,
@@ -99,6 +98,7 @@ constexpr Curve kCurves[] = {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 static_assert(std::size(kCurves) == static_cast<size_t>(Ease::InOutBounce) + 1, "one curve per Ease");
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class Ease {
   Linear,
   InSine, OutSine, InOutSine,
@@ -19,6 +20,7 @@ enum class Ease {
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 // A custom curve from progress 0…1 to eased progress. It is used as it is, ends included: a
 // curve that comes back to 0 at 1 makes a tween that returns to where it started.

@@ -106,8 +106,7 @@ void TweenManager::Restart(TweenRecord& r) {
 void TweenManager::CompleteNow(TweenRecord& r) {
   if (!r.state.completed) {
     // A tween looping forever ends with the loop under way.
-    if (r.settings.loops < 0)
-      r.settings.loops = std::max(1, r.state.completedLoops + (r.state.loopEnded ? 0 : 1));
+    if (r.settings.loops < 0) r.settings.loops = std::max(1, r.state.completedLoops + (r.state.loopEnded ? 0 : 1));
     if (r.state.loopEnded && r.state.completedLoops >= r.settings.loops) {
       r.state.completed = true;
     } else {
@@ -175,11 +174,11 @@ bool TweenManager::CanExtend(TweenRecord& seq, const char* what) const {
 
 void TweenManager::Adopt(TweenRecord& seq, Tween tween, double start, const char* what) {
   TweenRecord* child = Find(tween.index_, tween.generation_);
-  const char* refusal = !child                                     ? "the tween is not active"
-                        : child == &seq                            ? "a sequence cannot hold itself"
-                        : child->parent                            ? "the tween is already in a sequence"
+  const char* refusal = !child                                                  ? "the tween is not active"
+                        : child == &seq                                         ? "a sequence cannot hold itself"
+                        : child->parent                                         ? "the tween is already in a sequence"
                         : child->state.started || child->state.delayElapsed > 0 ? "the tween has already begun"
-                                                                   : nullptr;
+                                                                                : nullptr;
   if (refusal) {
     Log::Warning(std::string("Tween::") + what + ": " + refusal + "; ignored");
     return;

@@ -90,8 +90,7 @@ void TweenRecord::SeekBack(double t) {
   const bool backward = settings.loopType == LoopType::Yoyo && loop % 2 == 1;
   const int increments = settings.loopType == LoopType::Incremental ? loop : 0;
   bool ok = true;
-  if (loop != state.completedLoops || state.loopEnded || backward != state.backward ||
-      increments != state.increments) {
+  if (loop != state.completedLoops || state.loopEnded || backward != state.backward || increments != state.increments) {
     // Another loop: start it over so every tweener shows that loop's values.
     state.completedLoops = loop;
     state.backward = backward;

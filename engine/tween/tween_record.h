@@ -37,8 +37,8 @@ class TweenRecord {
   struct State {
     double delayElapsed = 0;
     int completedLoops = 0;
-    double loopPos = 0;    // seconds into the current loop
-    double playhead = 0;   // where the timeline is: loopPos through the ease and the loop's direction
+    double loopPos = 0;      // seconds into the current loop
+    double playhead = 0;     // where the timeline is: loopPos through the ease and the loop's direction
     bool loopEnded = false;  // a loop has just ended; the next begins with the next step
     bool backward = false;   // a yoyo loop playing back
     int increments = 0;      // incremental loops played

@@ -30,9 +30,9 @@ struct NestedTweener {
   TweenRecord* tween = nullptr;
 };
 
-using TweenerBody = std::variant<IntervalTweener, CallbackTweener, NestedTweener, ValueTweener<float>,
-                                 ValueTweener<Vector2>, ValueTweener<Vector3>, ValueTweener<Color>,
-                                 OffsetPathTweener, JumpTweener>;
+using TweenerBody =
+    std::variant<IntervalTweener, CallbackTweener, NestedTweener, ValueTweener<float>, ValueTweener<Vector2>,
+                 ValueTweener<Vector3>, ValueTweener<Color>, OffsetPathTweener, JumpTweener>;
 
 struct Tweener {
   double start = 0;  // in the owning tween's timeline, seconds

@@ -34,13 +34,11 @@ Tween Tweens::To(std::function<float()> getter, std::function<void(float)> sette
   return MakeTo(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-                 float duration) {
+Tween Tweens::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration) {
   return MakeTo(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                 float duration) {
+Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration) {
   return MakeTo(std::move(getter), std::move(setter), end, duration);
 }
 
@@ -49,8 +47,8 @@ Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> sette
 }
 
 // Punches and shakes carry their shape in their path, so they play it Linear.
-Tween Tweens::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
-                    float duration, int vibrato, float elasticity) {
+Tween Tweens::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
+                    int vibrato, float elasticity) {
   OffsetPathTweener body{std::move(getter), std::move(setter), true};
   TweenRecord& r = ValueTween(std::move(body), duration, Ease::Linear);
   BuildPunchPath(r.offsets, punch, duration, vibrato, elasticity);
@@ -66,8 +64,8 @@ Tween Tweens::Shake(std::function<Vector3()> getter, std::function<void(Vector3)
 }
 
 // Hops read as thrown: the way across is Linear and each hop its own parabola.
-Tween Tweens::Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                   float jumpPower, int numJumps, float duration) {
+Tween Tweens::Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float jumpPower,
+                   int numJumps, float duration) {
   JumpTweener body;
   body.getter = std::move(getter);
   body.setter = std::move(setter);

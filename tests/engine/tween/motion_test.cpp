@@ -85,7 +85,8 @@ TEST_F(TweenMotion, ElasticityScalesTheBackSwings) {
   const float elasticities[] = {0, 0.5f, 1};
   for (int i = 0; i < 3; ++i) {
     v = {};
-    const std::vector<Vector3> trace = Trace(Tweens::Punch(Get(), Set(), {1, 0, 0}, 1, 10, elasticities[i]), 1.0f / 600);
+    const std::vector<Vector3> trace =
+        Trace(Tweens::Punch(Get(), Set(), {1, 0, 0}, 1, 10, elasticities[i]), 1.0f / 600);
     deepest[i] = std::min_element(trace.begin(), trace.end(), [](Vector3 a, Vector3 b) { return a.x < b.x; })->x;
   }
   EXPECT_GE(deepest[0], 0);  // no back-swing goes past the start
@@ -123,8 +124,7 @@ TEST_F(TweenMotion, ShakeFadesOutOnlyWhenAskedTo) {
   for (const bool fadeOut : {true, false}) {
     SCOPED_TRACE(fadeOut);
     v = {};
-    const std::vector<Vector3> trace =
-        Trace(Tweens::Shake(Get(), Set(), 1, {1, 1, 0}, 20, 90, fadeOut), 1.0f / 600);
+    const std::vector<Vector3> trace = Trace(Tweens::Shake(Get(), Set(), 1, {1, 1, 0}, 20, 90, fadeOut), 1.0f / 600);
     float late = 0;
     for (size_t i = trace.size() * 8 / 10; i < trace.size() * 95 / 100; ++i)
       late = std::max(late, trace[i].magnitude());

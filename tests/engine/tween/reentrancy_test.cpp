@@ -11,7 +11,7 @@ struct SelfKillCase {
   const char* name;
   const char* hook;  // the callback that kills its own tween
   bool complete;
-  float x;           // x goes 0 → 10 in each of 3 loops of 1 s
+  float x;  // x goes 0 → 10 in each of 3 loops of 1 s
   std::vector<std::string> log;
 };
 

@@ -56,9 +56,19 @@ TEST_F(TweenSequence, AppendJoinInsertIntervalsAndCallbacksHappenAtTheirTimes) {
   const float dt = 1.0f / 64;
   const std::map<std::string, float> seen = Timeline(4, dt);
   const std::map<std::string, float> expected = {
-      {"A.start", 0},      {"D.start", 0.25f}, {"inserted", 0.6f},   {"D.complete", 0.75f}, {"A.complete", 1},
-      {"B.start", 1},      {"C.start", 1},     {"C.complete", 1.5f}, {"B.complete", 2},     {"appended", 2.5f},
-      {"E.start", 2.75f},  {"E.complete", 3.25f}, {"sequence.complete", 3.25f},
+      {"A.start", 0},
+      {"D.start", 0.25f},
+      {"inserted", 0.6f},
+      {"D.complete", 0.75f},
+      {"A.complete", 1},
+      {"B.start", 1},
+      {"C.start", 1},
+      {"C.complete", 1.5f},
+      {"B.complete", 2},
+      {"appended", 2.5f},
+      {"E.start", 2.75f},
+      {"E.complete", 3.25f},
+      {"sequence.complete", 3.25f},
   };
   ASSERT_EQ(seen.size(), expected.size());
   for (const auto& [name, at] : expected) {
@@ -145,11 +155,7 @@ TEST_F(TweenSequence, EaseRemapsTheWholeTimeline) {
 
 TEST_F(TweenSequence, RestartLoopsReplayNestedTweensAndCallbacks) {
   float x = 0;
-  Tweens::Sequence()
-      .Append(Part("A", x, 10, 1))
-      .AppendCallback(Note("cb"))
-      .SetLoops(2)
-      .OnStepComplete(Note("loop"));
+  Tweens::Sequence().Append(Part("A", x, 10, 1)).AppendCallback(Note("cb")).SetLoops(2).OnStepComplete(Note("loop"));
   Tweens::Update(1.5f, 1.5f);
   EXPECT_NEAR(x, 5, 1e-4f);  // the second loop starts again from 0
   Tweens::Update(1, 1);
@@ -306,9 +312,15 @@ class RandomTree {
   }
   void Place(Tween seq, Tween t, float time) {
     switch (Pick(0, 2)) {
-      case 0: seq.Append(t); break;
-      case 1: seq.Join(t); break;
-      default: seq.Insert(time, t); break;
+      case 0:
+        seq.Append(t);
+        break;
+      case 1:
+        seq.Join(t);
+        break;
+      default:
+        seq.Insert(time, t);
+        break;
     }
   }
 

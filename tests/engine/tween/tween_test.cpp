@@ -33,7 +33,9 @@ struct ValueCase<Color> {
 float Gap(float a, float b) { return std::fabs(a - b); }
 float Gap(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
 float Gap(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
-float Gap(Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) + std::fabs(a.a - b.a); }
+float Gap(Color a, Color b) {
+  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) + std::fabs(a.a - b.a);
+}
 
 template <class T>
 class TweenValueType : public TweenTest {};

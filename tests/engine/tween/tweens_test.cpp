@@ -16,9 +16,7 @@ class Prop : public Object {
 
 class TweenManagement : public TweenTest {
  protected:
-  Tween MoveX(Prop& p, float end, float duration) {
-    return Linear(p.x, end, duration).SetTarget(&p);
-  }
+  Tween MoveX(Prop& p, float end, float duration) { return Linear(p.x, end, duration).SetTarget(&p); }
 };
 
 struct CompleteCase {
@@ -73,9 +71,8 @@ TEST_F(TweenManagement, KillAllEndsEveryTween) {
     const float end = complete ? 10.0f : 5.0f;
     EXPECT_EQ(x, end);
     EXPECT_EQ(y, end);
-    const std::vector<std::string> expected =
-        complete ? std::vector<std::string>{"x.complete", "x.kill", "seq.kill"}
-                 : std::vector<std::string>{"x.kill", "seq.kill"};
+    const std::vector<std::string> expected = complete ? std::vector<std::string>{"x.complete", "x.kill", "seq.kill"}
+                                                       : std::vector<std::string>{"x.kill", "seq.kill"};
     EXPECT_EQ(log, expected);
     Step(60);
     EXPECT_EQ(x, end);
@@ -143,7 +140,16 @@ TEST_F(TweenManagement, TweenWhoseTargetIsDestroyedStopsWithoutTouchingIt) {
     auto prop = std::make_unique<Prop>();
     int reads = 0, writes = 0;
     Prop* p = prop.get();
-    Tween t = Tweens::To([&, p] { ++reads; return p->x; }, [&, p](float v) { ++writes; p->x = v; }, 10, 1)
+    Tween t = Tweens::To(
+                  [&, p] {
+                    ++reads;
+                    return p->x;
+                  },
+                  [&, p](float v) {
+                    ++writes;
+                    p->x = v;
+                  },
+                  10, 1)
                   .SetTarget(p)
                   .SetDelay(c.delay)
                   .OnUpdate(Note("update"))
@@ -169,7 +175,12 @@ TEST_F(TweenManagement, NestedTweenWithADestroyedTargetGoesQuietWhileItsSequence
   int writes = 0;
   float y = 0;
   Tweens::Sequence()
-      .Append(Tweens::To([p] { return p->x; }, [&, p](float v) { ++writes; p->x = v; }, 10, 1)
+      .Append(Tweens::To([p] { return p->x; },
+                         [&, p](float v) {
+                           ++writes;
+                           p->x = v;
+                         },
+                         10, 1)
                   .SetTarget(p)
                   .OnComplete(Note("prop.complete")))
       .Join(Linear(y, 10, 2))
