@@ -41,8 +41,8 @@ class Tweens {
   static Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
                      Vector3 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
   // Moves to END in NUM_JUMPS hops, each a parabola on y of height JUMP_POWER; ends exactly at END.
-  static Tween Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                    float jumpPower, int numJumps, float duration);
+  static Tween Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float jumpPower,
+                    int numJumps, float duration);
 
   // Calls CALLBACK once after DELAY seconds (of real time when UNSCALED).
   static Tween DelayedCall(float delay, std::function<void()> callback, bool unscaled = false);
@@ -60,6 +60,9 @@ class Tweens {
   // Live top-level tweens (a sequence counts once, with everything in it).
   static int ActiveCount();
 };
+
+// Kills the tweens started on TARGET by the shortcuts (or given it with SetTarget).
+inline int DOKill(const Object* target, bool complete = false) { return Tweens::Kill(target, complete); }
 
 template <class T, class Get, class Set, class V>
 Tween Tweens::To(T* target, Get get, Set set, V end, float duration) {
