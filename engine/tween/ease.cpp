@@ -23,17 +23,22 @@ float InOutSine(float t) { return -(std::cos(kPi * t) - 1) / 2; }
 
 // Power curves: In is t^n, Out its mirror, InOut the two halves joined at 0.5.
 template <int N>
+float Power(float x) {
+  float r = x;
+  for (int i = 1; i < N; ++i) r *= x;
+  return r;
+}
+template <int N>
 float InPow(float t) {
-  return std::pow(t, static_cast<float>(N));
+  return Power<N>(t);
 }
 template <int N>
 float OutPow(float t) {
-  return 1 - std::pow(1 - t, static_cast<float>(N));
+  return 1 - Power<N>(1 - t);
 }
 template <int N>
 float InOutPow(float t) {
-  return t < 0.5f ? std::pow(2.0f, static_cast<float>(N - 1)) * std::pow(t, static_cast<float>(N))
-                  : 1 - std::pow(-2 * t + 2, static_cast<float>(N)) / 2;
+  return t < 0.5f ? Power<N>(2 * t) / 2 : 1 - Power<N>(2 - 2 * t) / 2;
 }
 
 float InExpo(float t) { return std::pow(2.0f, 10 * t - 10); }

@@ -50,16 +50,15 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     }
   }
   updating_ = false;
-  Sweep();
+  if (dirty_) Sweep();
 }
 
 void TweenManager::StepTopLevel(TweenRecord& r, double delta) {
-  if (r.Inert()) return;
   r.state.halt = false;
   r.state.stepping = true;
-  r.Step(delta);
+  if (!r.Inert()) r.Step(delta);
   r.state.stepping = false;
-  if (r.state.killed) return;
+  if (NoteKilled(r)) return;
   if (r.state.completePending) {
     const bool kill = r.state.killAfterComplete || r.settings.autoKill;
     r.state.completePending = r.state.killAfterComplete = false;
@@ -78,7 +77,7 @@ void TweenManager::Kill(TweenRecord& r, bool complete) {
       return;
     }
     CompleteNow(r);
-    if (r.state.killed) return;
+    if (NoteKilled(r)) return;
   }
   Remove(r);
 }
@@ -89,7 +88,7 @@ void TweenManager::Complete(TweenRecord& r) {
     return;
   }
   CompleteNow(r);
-  if (r.settings.autoKill && !r.state.killed) Remove(r);
+  if (!NoteKilled(r) && r.settings.autoKill) Remove(r);
 }
 
 void TweenManager::Pause(TweenRecord& r) {
@@ -101,6 +100,7 @@ void TweenManager::Restart(TweenRecord& r) {
   r.state.paused = false;
   if (r.state.stepping) r.state.halt = true;
   r.SeekBack(0);
+  NoteKilled(r);
 }
 
 void TweenManager::CompleteNow(TweenRecord& r) {
@@ -130,6 +130,7 @@ void TweenManager::CompleteNow(TweenRecord& r) {
 void TweenManager::Remove(TweenRecord& r) {
   if (r.state.killed) return;
   r.MarkKilled();
+  dirty_ = true;
   NotifyKilled(r);
 }
 
@@ -147,7 +148,7 @@ int TweenManager::KillWhere(const std::function<bool(const Object*)>& pred, bool
   const size_t count = active_.size();
   for (size_t i = 0; i < count; ++i) {
     TweenRecord& r = *active_[i];
-    if (r.parent || r.state.killed || r.Inert()) continue;
+    if (r.parent || r.state.killed || NoteKilled(r)) continue;
     const Object* target = r.settings.target.empty() ? nullptr : Object::Resolve(r.settings.target);
     if (!pred(target)) continue;
     Kill(r, complete);
@@ -188,11 +189,19 @@ void TweenManager::Adopt(TweenRecord& seq, Tween tween, double start, const char
     child->settings.loops = 1;
   }
   child->parent = &seq;
+  dirty_ = true;  // it leaves the top-level list
   seq.stepStart = start;
   seq.AddTweener(start, child->TotalDuration(), NestedTweener{child});
 }
 
+bool TweenManager::NoteKilled(TweenRecord& r) {
+  if (!r.state.killed && !r.Inert()) return false;
+  dirty_ = true;
+  return true;
+}
+
 void TweenManager::Sweep() {
+  dirty_ = false;
   size_t kept = 0;
   for (TweenRecord* r : active_) {
     if (!r->inUse || r->parent) continue;  // released with its sequence, or now owned by one

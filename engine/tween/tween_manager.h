@@ -48,6 +48,8 @@ class TweenManager {
   // Marks it killed and runs OnKill for what is nested in it, then for it.
   void Remove(TweenRecord& r);
   void NotifyKilled(TweenRecord& r);
+  // Whether R is dead (killed, or its target gone), noting that the lists need a sweep.
+  bool NoteKilled(TweenRecord& r);
   void Sweep();
   void Release(TweenRecord& r);
 
@@ -55,6 +57,7 @@ class TweenManager {
   std::vector<uint32_t> free_;
   std::vector<TweenRecord*> active_;
   bool updating_ = false;
+  bool dirty_ = false;  // something was killed or nested since the last sweep
 };
 
 }  // namespace engine

@@ -357,8 +357,7 @@ bool TweenRecord::Muted() const {
 }
 
 bool TweenRecord::Fire(std::function<void()>& callback) {
-  if (Halted()) return false;
-  if (callback && !Muted() && !Inert()) Invoke(callback);
+  if (callback && !Halted() && !Muted() && !Inert()) Invoke(callback);
   return !Halted();
 }
 

@@ -59,7 +59,6 @@ class TweenRecord {
   uint32_t generation = 1;
   bool inUse = false;
   Settings settings;
-  Callbacks on;
   State state;
   TweenRecord* parent = nullptr;  // the sequence that owns it; null for a top-level tween
 
@@ -69,6 +68,7 @@ class TweenRecord {
   double stepStart = 0;
   double duration = 0;
   std::vector<Vector3> offsets;  // a punch's or shake's path
+  Callbacks on;                  // last: stepping reads them least
 
   // Moves forward by DELTA seconds, running everything it passes in time order; uses what it
   // needs and leaves the rest in DELTA (only non-zero once the last loop has ended).
