@@ -62,12 +62,13 @@ void TweenManager::StepTopLevel(TweenRecord& r, double delta) {
   if (r.state.completePending) {
     const bool kill = r.state.killAfterComplete || r.settings.autoKill;
     r.state.completePending = r.state.killAfterComplete = false;
-    r.state.halt = false;
     CompleteNow(r);
-    if (kill && !r.state.killed) Remove(r);
+    if (!NoteKilled(r) && kill) Remove(r);
     return;
   }
-  if (r.state.completed && r.settings.autoKill) Remove(r);
+  if (!r.state.completed) return;
+  CompleteNow(r);  // runs OnComplete if the step was stopped before it
+  if (!NoteKilled(r) && r.settings.autoKill) Remove(r);
 }
 
 void TweenManager::Kill(TweenRecord& r, bool complete) {
@@ -104,6 +105,7 @@ void TweenManager::Restart(TweenRecord& r) {
 }
 
 void TweenManager::CompleteNow(TweenRecord& r) {
+  r.state.halt = false;  // never stepping here: completing from inside a step waits for it to end
   if (!r.state.completed) {
     // A tween looping forever ends with the loop under way.
     if (r.settings.loops < 0) r.settings.loops = std::max(1, r.state.completedLoops + (r.state.loopEnded ? 0 : 1));
@@ -122,7 +124,6 @@ void TweenManager::CompleteNow(TweenRecord& r) {
   }
   if (!r.state.completeReached) {
     r.state.completeReached = true;
-    r.state.halt = false;
     r.Fire(r.on.complete);
   }
 }

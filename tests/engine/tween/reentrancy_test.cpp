@@ -135,6 +135,20 @@ TEST_F(TweenReentrancy, PauseFromACallbackStopsAHugeStepThere) {
   EXPECT_NEAR(x, 5, 1e-5f);
 }
 
+TEST_F(TweenReentrancy, PausedFromItsLastStepItStillCompletesAndCanBeCompletedLater) {
+  float x = 0, y = 0;
+  Tween last = Linear(x, 10, 1);
+  last.OnStepComplete([&] { last.Pause(); }).OnComplete(Note("x.complete")).OnKill(Note("x.kill"));
+  Tween early = Linear(y, 10, 1).SetLoops(2, LoopType::Yoyo);
+  early.OnStepComplete([&] { early.Pause(); }).OnComplete(Note("y.complete"));
+  Tweens::Update(5, 5);
+  EXPECT_EQ(log, (std::vector<std::string>{"x.complete", "x.kill"}));
+  EXPECT_EQ(y, 10);
+  early.Complete();  // back down the yoyo to its end
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"x.complete", "x.kill", "y.complete"}));
+}
+
 TEST_F(TweenReentrancy, UpdateFromInsideACallbackIsRefused) {
   float x = 0;
   LogCapture capture;

@@ -13,7 +13,7 @@ namespace {
 class TweenSequence : public TweenTest {
  protected:
   // A linear float tween whose start and end are logged under NAME.
-  Tween Part(const std::string& name, float& x, float end, float duration) {
+  Tween Logged(const std::string& name, float& x, float end, float duration) {
     return Linear(x, end, duration).OnStart(Note(name + ".start")).OnComplete(Note(name + ".complete"));
   }
   // Steps in frames of DT until SECONDS have passed, noting when each log entry first appeared
@@ -34,14 +34,14 @@ class TweenSequence : public TweenTest {
   // interval 2–2.5, a callback appended at 2.5, then E with a delay of 0.25: 2.75–3.25.
   Tween BuildShowcase() {
     return Tweens::Sequence()
-        .Append(Part("A", a, 1, 1))
-        .Append(Part("B", b, 1, 1))
-        .Join(Part("C", c, 1, 0.5f))
-        .Insert(0.25f, Part("D", d, 1, 0.5f))
+        .Append(Logged("A", a, 1, 1))
+        .Append(Logged("B", b, 1, 1))
+        .Join(Logged("C", c, 1, 0.5f))
+        .Insert(0.25f, Logged("D", d, 1, 0.5f))
         .InsertCallback(0.6f, Note("inserted"))
         .AppendInterval(0.5f)
         .AppendCallback(Note("appended"))
-        .Append(Part("E", e, 1, 0.5f).SetDelay(0.25f))
+        .Append(Logged("E", e, 1, 0.5f).SetDelay(0.25f))
         .OnComplete(Note("sequence.complete"));
   }
   const std::vector<std::string> kShowcaseOrder = {
@@ -117,7 +117,7 @@ TEST_F(TweenSequence, ATweenAfterAnotherOfTheSameValueStartsWhereTheFirstEnded) 
 
 TEST_F(TweenSequence, NestedTweenStartsAfterItsOwnDelay) {
   float x = 0;
-  Tweens::Sequence().AppendInterval(1).Append(Part("A", x, 10, 1).SetDelay(0.5f));
+  Tweens::Sequence().AppendInterval(1).Append(Logged("A", x, 10, 1).SetDelay(0.5f));
   Tweens::Update(1.25f, 1.25f);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(x, 0);
@@ -155,7 +155,7 @@ TEST_F(TweenSequence, EaseRemapsTheWholeTimeline) {
 
 TEST_F(TweenSequence, RestartLoopsReplayNestedTweensAndCallbacks) {
   float x = 0;
-  Tweens::Sequence().Append(Part("A", x, 10, 1)).AppendCallback(Note("cb")).SetLoops(2).OnStepComplete(Note("loop"));
+  Tweens::Sequence().Append(Logged("A", x, 10, 1)).AppendCallback(Note("cb")).SetLoops(2).OnStepComplete(Note("loop"));
   Tweens::Update(1.5f, 1.5f);
   EXPECT_NEAR(x, 5, 1e-4f);  // the second loop starts again from 0
   Tweens::Update(1, 1);
@@ -199,9 +199,9 @@ TEST_F(TweenSequence, NestedIncrementalTweenMovesOnWithEachOfItsLoops) {
 TEST_F(TweenSequence, KillCompletingSetsEveryEndAndSkipsTheCallbacksOnTheWay) {
   float x = 0, y = 0;
   Tween seq = Tweens::Sequence()
-                  .Append(Part("A", x, 10, 1))
+                  .Append(Logged("A", x, 10, 1))
                   .AppendCallback(Note("cb"))
-                  .Append(Part("B", y, 20, 1))
+                  .Append(Logged("B", y, 20, 1))
                   .OnComplete(Note("sequence.complete"))
                   .OnKill(Note("sequence.kill"));
   Tweens::Update(0.5f, 0.5f);
