@@ -39,10 +39,10 @@ TEST_F(FrameOrder, PhasesRunInTheirPlace) {
   order.clear();
   GameObject::Create("m")->AddComponent<Marker>();
   Step(3);
-  // Scheduled in frame 2's Update: the delayed call runs after Update in that frame; the tween
-  // steps from the next frame, after the routines, and both before LateUpdate.
+  // Scheduled in frame 2's Update: the zero-delay tween, then the delayed call, run in that
+  // frame before LateUpdate; the routine resumes in frame 3 after Update.
   std::vector<std::string> last(order.end() - 7, order.end());
-  EXPECT_EQ(last, (std::vector<std::string>{"Update", "invoke", "LateUpdate", "Update", "routine", "tween",
+  EXPECT_EQ(last, (std::vector<std::string>{"Update", "tween", "invoke", "LateUpdate", "Update", "routine",
                                             "LateUpdate"}));
 }
 
