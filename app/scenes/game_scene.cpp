@@ -1,0 +1,5 @@
+#include "app/scenes/game_scene.h"
+
+#include "app/scenes/shared_managers.h"
+
+void BuildGameScene() { AddSharedManagers(); }

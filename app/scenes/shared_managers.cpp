@@ -1,0 +1,27 @@
+#include "app/scenes/shared_managers.h"
+
+#include "engine/core/game_object.h"
+#include "game/core/ads_central.h"
+#include "game/core/progress_manager.h"
+#include "services/firebase_events_launcher.h"
+#include "shell/audio_manager.h"
+#include "shell/persistent_object.h"
+#include "shell/session_counter.h"
+#include "shell/unique_named_object_instancer.h"
+
+void AddSharedManagers() {
+  auto* go = engine::GameObject::Create("ManagersInstancer");
+  go->SetActive(false);
+  go->AddComponent<UniqueNamedObjectInstancer>()->uniqueNamedObjectTemplate = {
+      "Managers", [](engine::GameObject& m) {
+        m.AddComponent<PersistentObject>();
+        m.AddComponent<SessionCounter>();
+        auto* progress = m.AddComponent<Vorozedo::ProgressManager>();
+        progress->_initialMoney = {50, 5};
+        progress->_progressVariables = {{0, 1, 2}};
+        m.AddComponent<AudioManager>();
+        m.AddComponent<FirebaseEventsLauncher>();
+        m.AddComponent<Vorozedo::AdsCentral>();
+      }};
+  go->SetActive(true);
+}

@@ -1,0 +1,14 @@
+// The game's music and named sound effects. Until the sound library of the game is written,
+// requests are only logged.
+#pragma once
+
+#include <string>
+
+#include "engine/core/singleton.h"
+
+class AudioManager : public engine::Singleton<AudioManager> {
+ public:
+  void PlaySound(const std::string& name, float volume = 1.0f);
+  void GameMusic();
+  void FadeMusic();
+};
