@@ -129,13 +129,18 @@ ArtTexture ArtLibrary::Texture(const std::string& art, int width, int height, Ar
   const Source& src = SourceOf(art);
   if (!renderer_) return {};
   if (!src.ok) return Placeholder();
-  // Only SVGs have a size of their own choosing; other images are scaled when drawn.
-  int w = 0, h = 0;
+  // SVGs keep their aspect: the raster follows the larger of the two scales asked for, its
+  // long side rounded up to a size step. Other images are scaled when drawn.
+  int w = 0, h = 0, step = 0;
   if (src.svg) {
-    w = SizeStep(std::max(width, 1));
-    h = SizeStep(std::max(height, 1));
+    const float scale = std::max(static_cast<float>(std::max(width, 1)) / src.size.x,
+                                 static_cast<float>(std::max(height, 1)) / src.size.y);
+    const float longSide = std::max(src.size.x, src.size.y);
+    step = SizeStep(static_cast<int>(std::ceil(longSide * scale - 1e-3f)));
+    w = std::max(1, static_cast<int>(std::ceil(src.size.x * static_cast<float>(step) / longSide - 1e-3f)));
+    h = std::max(1, static_cast<int>(std::ceil(src.size.y * static_cast<float>(step) / longSide - 1e-3f)));
   }
-  Key key{art, w, h, style};
+  Key key{art, step, style};
   auto it = textures_.find(key);
   if (it != textures_.end()) {
     it->second.lastUsed = frame_;

@@ -58,7 +58,7 @@ class ArtLibrary {
     ArtTexture art;
     uint64_t lastUsed = 0;
   };
-  using Key = std::tuple<std::string, int, int, ArtStyle>;
+  using Key = std::tuple<std::string, int, ArtStyle>;  // art, long side's step, style
 
   const Source& SourceOf(const std::string& art);
   SDL_Surface* Rasterise(const Source& src, int width, int height);
