@@ -56,10 +56,12 @@ GlyphImage GlyphCache::Image(FontFace face, int pixelSize, char32_t cp, int outl
       SDL_FreeSurface(s);
       SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
-      // The surface is a line of text one glyph long: its top is the font's ascent above the
-      // baseline, and it starts left of the pen when the glyph reaches back.
+      // The surface is a line of text one glyph long: its top is the plain font's ascent above
+      // the baseline (an outline grows it by the outline on every side), and it starts left of
+      // the pen when the glyph reaches back.
+      const float ascent = Metrics(face, pixelSize, cp).ascent;
       image.offsetX = static_cast<float>(std::min(0, minx) - outline);
-      image.offsetY = static_cast<float>(-TTF_FontAscent(font) - outline);
+      image.offsetY = -ascent - static_cast<float>(outline);
     }
   }
   images_[key] = image;
