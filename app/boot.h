@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// Fresh engine, the random stream seeded, preferences opened from DATA_DIR, scenes registered.
-void BootGame(const std::string& dataDir, uint32_t seed);
-// Ends every object and closes the preferences (without saving).
+// Fresh engine, the random stream seeded, preferences opened from DATA_DIR, sound on the real
+// device unless HEADLESS, scenes registered.
+void BootGame(const std::string& dataDir, uint32_t seed, bool headless);
+// Ends every object, closes the sound and the preferences (without saving).
 void ShutdownGame();

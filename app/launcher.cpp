@@ -54,7 +54,7 @@ int RunForno(const std::vector<std::string>& args) {
 
   uint32_t seed = cl.seed ? *cl.seed
                           : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed);
+  BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed, /*headless=*/true);
   std::string scene = cl.scene.empty() ? FirstSceneName() : cl.scene;
   if (!Engine::Get().HasScene(scene)) {
     std::fprintf(stderr, "forno: unknown scene '%s'\n", scene.c_str());

@@ -1,5 +1,6 @@
 #include "engine/core/application.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -15,6 +16,7 @@ std::string Application::dataPath;
 void Application::NotifyPause(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
+  AudioSystem::SetPaused(paused);
   Engine::Get().SendApplicationPause(paused);
 }
 

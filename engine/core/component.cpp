@@ -24,6 +24,7 @@ void Component::RefreshEnabledState() {
     if (!started_) Engine::Get().QueueStart(this);
   } else if (!want && enabledState_) {
     enabledState_ = false;
+    if (auto& hook = Engine::Get().disableHook) hook(this);
     OnDisable();
     Engine::Get().routines().StopOwner(handle());
   }

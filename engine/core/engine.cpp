@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/scene_manager.h"
@@ -35,6 +36,7 @@ void Engine::Reset() {
   sceneLoaded.Clear();
   inputHook = nullptr;
   drawHook = nullptr;
+  disableHook = nullptr;
   MainThread::Clear();
   Time::Reset();
 }
@@ -48,6 +50,7 @@ void Engine::Frame(double realDelta) {
   routines_.Resume(false);
   RunInvokes();
   RunUpdates(true);
+  AudioSystem::Update(static_cast<float>(realDelta));
   if (drawHook) drawHook();
   routines_.Resume(true);
   RunDestruction();
@@ -214,6 +217,7 @@ void Engine::DestroyNow(GameObject* root) {
   forEachLive([&](Component* c) {
     if (c->enabledState_) {
       c->enabledState_ = false;
+      if (disableHook) disableHook(c);
       c->OnDisable();
     }
   });
@@ -245,6 +249,7 @@ void Engine::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject();
   if (c->enabledState_) {
     c->enabledState_ = false;
+    if (disableHook) disableHook(c);
     c->OnDisable();
   }
   routines_.StopOwner(c->handle());

@@ -31,6 +31,9 @@ class Engine {
   // Backends hook into the frame here.
   std::function<void()> inputHook;
   std::function<void()> drawHook;
+  // Called just before a component's OnDisable, also when it is being destroyed, so systems
+  // that hold it between frames (the pointer claims) can let go of it first.
+  std::function<void(Component*)> disableHook;
 
   Scene& activeScene() { return *active_; }
   Scene& persistentScene() { return *persistent_; }

@@ -101,6 +101,25 @@ struct Color {
   static constexpr Color clear() { return {0, 0, 0, 0}; }
 };
 
+// Axis-aligned rectangle from its minimum corner (bottom-left in y-up spaces, top-left in
+// screen pixels) and its size. Edges count as inside.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  constexpr Rect() = default;
+  constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
+  static constexpr Rect MinMax(Vector2 lo, Vector2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
+  constexpr bool operator==(const Rect&) const = default;
+  constexpr float xMin() const { return x; }
+  constexpr float yMin() const { return y; }
+  constexpr float xMax() const { return x + width; }
+  constexpr float yMax() const { return y + height; }
+  constexpr Vector2 min() const { return {x, y}; }
+  constexpr Vector2 max() const { return {x + width, y + height}; }
+  constexpr Vector2 size() const { return {width, height}; }
+  constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
+  constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+};
+
 // Column-major 2D affine transform: | a c tx |
 //                                   | b d ty |
 struct Matrix2D {

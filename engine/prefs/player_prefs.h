@@ -9,7 +9,8 @@
 // Save writes prefs.json.tmp, flushes it to disk, keeps the current prefs.json as prefs.json.bak
 // and renames the temporary over prefs.json, so a crash at any moment leaves a complete file under
 // prefs.json or, failing that, prefs.json.bak. Open falls back the same way. A file Open cannot
-// read stays untouched until the next Save, which first moves it aside to <its name>.corrupt.
+// read stays untouched until the next Save, which first moves it aside to <its name>.corrupt
+// (replacing an older one there) so that it can still be recovered by hand.
 #pragma once
 
 #include <string>

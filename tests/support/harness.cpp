@@ -1,9 +1,14 @@
 #include "tests/support/harness.h"
 
+#include <gtest/gtest.h>
+
 #include "app/boot.h"
 #include "engine/core/application.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/prefs/player_prefs.h"
 
 namespace forno_test {
@@ -16,7 +21,7 @@ Harness::Harness(Options options) : options_(options) {
   Log::SetEcho(false);
   log_ = std::make_unique<LogCapture>();
   dataDir_ = std::make_unique<TempDir>();
-  BootGame(dataDir_->str(), options_.seed);
+  BootGame(dataDir_->str(), options_.seed, /*headless=*/true);
 }
 
 Harness::~Harness() { ShutdownGame(); }
@@ -48,6 +53,88 @@ bool Harness::StepUntil(const std::function<bool()>& pred, double maxSeconds) {
 void Harness::Quit() {
   Application::NotifyQuit();
   PlayerPrefs::Save();
+}
+
+}  // namespace forno_test
+
+namespace forno_test {
+
+Vector2 Harness::ToScreen(Vector2 p, Space space) {
+  switch (space) {
+    case Space::Screen: return p;
+    case Space::Canvas: return Canvas::CanvasToScreen(p);
+    case Space::World: {
+      Camera* cam = Camera::main();
+      if (!cam) {
+        ADD_FAILURE() << "no main camera to place a world point";
+        return p;
+      }
+      return cam->WorldToScreenPoint(Vector3(p.x, p.y, 0)).xy();
+    }
+  }
+  return p;
+}
+
+void Harness::PointerDown(Vector2 p, Space space, int pointerId) {
+  Input::QueuePointerDown(pointerId, ToScreen(p, space));
+  Step();
+}
+
+void Harness::PointerMove(Vector2 p, Space space, int pointerId) {
+  Input::QueuePointerMove(pointerId, ToScreen(p, space));
+  Step();
+}
+
+void Harness::PointerUp(Vector2 p, Space space, int pointerId) {
+  Input::QueuePointerUp(pointerId, ToScreen(p, space));
+  Step();
+}
+
+void Harness::Tap(Vector2 p, Space space, int pointerId) {
+  PointerDown(p, space, pointerId);
+  PointerUp(p, space, pointerId);
+}
+
+void Harness::Drag(const std::vector<Vector2>& path, Space space, double seconds, int pointerId) {
+  if (path.empty()) return;
+  PointerDown(path.front(), space, pointerId);
+  // Moves are spread over the path's length so every part gets its share of frames.
+  std::vector<float> lengths{0};
+  for (size_t i = 1; i < path.size(); ++i) lengths.push_back(lengths.back() + Vector2::Distance(path[i - 1], path[i]));
+  int frames = std::max(1, static_cast<int>(seconds / kStep + 0.5));
+  size_t seg = 1;
+  for (int f = 1; f <= frames; ++f) {
+    float at = lengths.back() * static_cast<float>(f) / static_cast<float>(frames);
+    while (seg + 1 < path.size() && lengths[seg] < at) ++seg;
+    Vector2 p = path.back();
+    if (seg < path.size()) {
+      float segLen = lengths[seg] - lengths[seg - 1];
+      float t = segLen > 0 ? (at - lengths[seg - 1]) / segLen : 1.0f;
+      p = path[seg - 1] + (path[seg] - path[seg - 1]) * std::clamp(t, 0.0f, 1.0f);
+    }
+    PointerMove(p, space, pointerId);
+  }
+  PointerUp(path.back(), space, pointerId);
+}
+
+void Harness::Circle(Vector2 centre, float radius, bool clockwise, Space space, float turns, double seconds,
+                     float startDeg, int pointerId) {
+  int points = std::max(8, static_cast<int>(48 * turns));
+  std::vector<Vector2> path;
+  // Screen space has y down, so the sense of a turn flips there.
+  float sense = (clockwise ? -1.0f : 1.0f) * (space == Space::Screen ? -1.0f : 1.0f);
+  for (int i = 0; i <= points; ++i) {
+    float a = (startDeg + sense * 360.0f * turns * static_cast<float>(i) / static_cast<float>(points)) * kDeg2Rad;
+    path.push_back(centre + Vector2(std::cos(a), std::sin(a)) * radius);
+  }
+  Drag(path, space, seconds, pointerId);
+}
+
+void Harness::PressKey(Key key) {
+  Input::QueueKey(key, true);
+  Step();
+  Input::QueueKey(key, false);
+  Step();
 }
 
 }  // namespace forno_test

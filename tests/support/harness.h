@@ -11,12 +11,16 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/input/key.h"
 #include "tests/support/temp_dir.h"
 
 namespace forno_test {
 
+using engine::Vector2;
+
 // Where a point given to the harness lives: screen pixels (top-left origin, y down), the
-// interface canvas (1080 × 1920 reference, top-left origin, y down) or the world.
+// interface canvas (1080 wide reference, bottom-left origin, y up, as the canvas itself) or
+// the world under the main camera.
 enum class Space { Screen, Canvas, World };
 
 class Harness {
@@ -43,6 +47,21 @@ class Harness {
   bool StepUntil(const std::function<bool()>& pred, double maxSeconds = 30);
   // Quits the way the platform does: quit hooks run, the preferences are flushed.
   void Quit();
+
+  // Pointer gestures, each made of real pointer events over real frames.
+  static Vector2 ToScreen(Vector2 p, Space space);
+  void PointerDown(Vector2 p, Space space = Space::Screen, int pointerId = 0);
+  void PointerMove(Vector2 p, Space space = Space::Screen, int pointerId = 0);
+  void PointerUp(Vector2 p, Space space = Space::Screen, int pointerId = 0);
+  // Down, one frame, up, one frame.
+  void Tap(Vector2 p, Space space = Space::Screen, int pointerId = 0);
+  // Down at the first point, moves along the path over SECONDS (one move per frame), up at the end.
+  void Drag(const std::vector<Vector2>& path, Space space = Space::Screen, double seconds = 0.3, int pointerId = 0);
+  // A drag round CENTRE, starting at angle START_DEG (0 = right, counter-clockwise positive),
+  // TURNS times round, in the given sense.
+  void Circle(Vector2 centre, float radius, bool clockwise, Space space = Space::Screen, float turns = 1.0f,
+              double seconds = 0.6, float startDeg = 90.0f, int pointerId = 0);
+  void PressKey(engine::Key key);
 
   template <class T>
   T* Find(bool includeInactive = true) const {

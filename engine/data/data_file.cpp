@@ -1,0 +1,129 @@
+#include "engine/data/data_file.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+std::string Show(float v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+}  // namespace
+
+DataFile DataFile::Load(const std::string& path, std::string name) {
+  DataFile f;
+  f.name_ = std::move(name);
+  std::ifstream in(path);
+  if (!in) {
+    Log::Error(f.name_ + ": cannot be read (" + path + "); using built-in values");
+    return f;
+  }
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    Log::Error(f.name_ + ": is not a JSON object; using built-in values");
+    return f;
+  }
+  f.node_ = std::move(j);
+  f.loaded_ = true;
+  return f;
+}
+
+DataFile::DataFile(nlohmann::json node, std::string name) : name_(std::move(name)) {
+  if (node.is_object()) {
+    node_ = std::move(node);
+    loaded_ = true;
+  }
+}
+
+bool DataFile::Has(std::string_view field) const { return node_.contains(field); }
+
+void DataFile::Complain(std::string_view field, const std::string& problem, const std::string& def) const {
+  // A file that failed to load has said so once already; its fields stay quiet.
+  if (!loaded_) return;
+  Log::Error(name_ + ": field '" + std::string(field) + "' " + problem + "; using " + def);
+}
+
+const nlohmann::json* DataFile::Field(std::string_view field, const char* kind, const std::string& def) const {
+  auto it = node_.find(field);
+  if (it == node_.end()) {
+    Complain(field, "is missing", def);
+    return nullptr;
+  }
+  bool ok = std::string_view(kind) == "number" ? it->is_number()
+            : std::string_view(kind) == "whole number" ? it->is_number_integer()
+            : std::string_view(kind) == "true or false" ? it->is_boolean()
+            : std::string_view(kind) == "text" ? it->is_string()
+            : std::string_view(kind) == "list" ? it->is_array()
+                                               : it->is_object();
+  if (!ok) {
+    Complain(field, std::string("is not a ") + kind, def);
+    return nullptr;
+  }
+  return &*it;
+}
+
+float DataFile::Float(std::string_view field, float def) const {
+  const auto* v = Field(field, "number", Show(def));
+  return v ? v->get<float>() : def;
+}
+
+int DataFile::Int(std::string_view field, int def) const {
+  const auto* v = Field(field, "whole number", std::to_string(def));
+  return v ? v->get<int>() : def;
+}
+
+bool DataFile::Bool(std::string_view field, bool def) const {
+  const auto* v = Field(field, "true or false", def ? "true" : "false");
+  return v ? v->get<bool>() : def;
+}
+
+std::string DataFile::String(std::string_view field, const std::string& def) const {
+  const auto* v = Field(field, "text", "'" + def + "'");
+  return v ? v->get<std::string>() : def;
+}
+
+std::vector<float> DataFile::Floats(std::string_view field, const std::vector<float>& def) const {
+  std::string shown = "[";
+  for (size_t i = 0; i < def.size(); ++i) shown += (i ? ", " : "") + Show(def[i]);
+  shown += "]";
+  const auto* v = Field(field, "list", shown);
+  if (!v) return def;
+  std::vector<float> out;
+  for (const auto& e : *v) {
+    if (!e.is_number()) {
+      Complain(field, "holds something that is not a number", shown);
+      return def;
+    }
+    out.push_back(e.get<float>());
+  }
+  return out;
+}
+
+DataFile DataFile::Object(std::string_view field) const {
+  const auto* v = Field(field, "object", "built-in values");
+  DataFile f(v ? *v : nlohmann::json::object(), name_ + ":" + std::string(field));
+  f.loaded_ = v != nullptr;
+  return f;
+}
+
+std::vector<DataFile> DataFile::Objects(std::string_view field) const {
+  std::vector<DataFile> out;
+  const auto* v = Field(field, "list", "none");
+  if (!v) return out;
+  for (size_t i = 0; i < v->size(); ++i) {
+    std::string n = name_ + ":" + std::string(field) + "[" + std::to_string(i) + "]";
+    if (!(*v)[i].is_object()) {
+      Log::Error(n + " is not an object; skipped");
+      continue;
+    }
+    out.emplace_back((*v)[i], n);
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// A designer's JSON data file, read once and checked: a missing or malformed file, or a field
+// that is missing or of the wrong kind, gets one error line naming the file and the field,
+// and the caller's built-in default.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class DataFile {
+ public:
+  // Reads PATH, naming it NAME in messages (e.g. "data/progress.json").
+  static DataFile Load(const std::string& path, std::string name);
+  // Checks an object already in memory (a sub-object or an element of an array).
+  DataFile(nlohmann::json node, std::string name);
+
+  bool loaded() const { return loaded_; }
+  const std::string& name() const { return name_; }
+  bool Has(std::string_view field) const;
+
+  float Float(std::string_view field, float def) const;
+  int Int(std::string_view field, int def) const;
+  bool Bool(std::string_view field, bool def) const;
+  std::string String(std::string_view field, const std::string& def) const;
+  // A list of numbers; the default replaces it whole when any element is not a number.
+  std::vector<float> Floats(std::string_view field, const std::vector<float>& def) const;
+  // An object field, or an empty one (after an error line) when it is missing.
+  DataFile Object(std::string_view field) const;
+  // The objects of an array field; elements that are not objects are skipped with an error line.
+  std::vector<DataFile> Objects(std::string_view field) const;
+
+ private:
+  DataFile() = default;
+  const nlohmann::json* Field(std::string_view field, const char* kind, const std::string& def) const;
+  void Complain(std::string_view field, const std::string& problem, const std::string& def) const;
+
+  nlohmann::json node_ = nlohmann::json::object();
+  std::string name_;
+  bool loaded_ = false;
+};
+
+}  // namespace engine

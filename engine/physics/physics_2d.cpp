@@ -1,0 +1,57 @@
+#include "engine/physics/physics_2d.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider_2d.h"
+
+namespace engine {
+namespace {
+
+std::vector<Collider2D*> Queryable() {
+  std::vector<Collider2D*> out = Engine::Get().FindObjectsOfType<Collider2D>();
+  std::erase_if(out, [](const Collider2D* c) { return !c->isQueryable(); });
+  return out;
+}
+
+}  // namespace
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point) {
+  std::vector<Collider2D*> all = OverlapPointAll(point);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point) {
+  struct Hit {
+    Collider2D* collider;
+    Renderer::SortKey key;
+  };
+  std::vector<Hit> hits;
+  for (Collider2D* c : Queryable())
+    if (c->OverlapPoint(point)) hits.push_back({c, c->SortingKey()});
+  // The scenes list colliders in creation order; reversed, the later of two equals comes first.
+  std::reverse(hits.begin(), hits.end());
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return b.key < a.key; });
+  std::vector<Collider2D*> out;
+  out.reserve(hits.size());
+  for (const Hit& h : hits) out.push_back(h.collider);
+  return out;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance) {
+  RaycastHit2D best;
+  Renderer::SortKey bestKey;
+  for (Collider2D* c : Queryable()) {
+    std::optional<float> t = c->Raycast(origin, direction, distance);
+    if (!t) continue;
+    Renderer::SortKey key = c->SortingKey();
+    // At equal distance the one on top wins.
+    if (!best || *t < best.distance || (*t == best.distance && !(key < bestKey))) {
+      best = {c, origin + direction.normalized() * *t, *t};
+      bestKey = key;
+    }
+  }
+  return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+// Reads of stored values that tell when a value has the wrong type: one warning naming the
+// key, and the caller's default. Whole numbers stored for a real number are read as such.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+int ReadStoredInt(const std::string& key, int def);
+float ReadStoredFloat(const std::string& key, float def);
+std::string ReadStoredString(const std::string& key, const std::string& def);
+
+}  // namespace engine

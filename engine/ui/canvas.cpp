@@ -1,0 +1,68 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+void CollectGraphics(const GameObject* go, std::vector<Graphic*>& out) {
+  if (!go->activeInHierarchy()) return;
+  for (Graphic* g : go->GetComponents<Graphic>())
+    if (g->enabled() && !g->IsDestroying()) out.push_back(g);
+  for (const Transform* child : go->transform()->children())
+    if (!child->gameObject()->GetComponent<Canvas>()) CollectGraphics(child->gameObject(), out);
+}
+
+}  // namespace
+
+void Canvas::Awake() {
+  if (!rectTransform())
+    Log::Error("Canvas on '" + name() +
+               "' needs a RectTransform: create it with GameObject::CreateWith<RectTransform>");
+}
+
+void Canvas::LateUpdate() {
+  if (RectTransform* rt = rectTransform()) rt->ApplyLayout();
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+float Canvas::scaleFactor() { return Screen::viewport().width / kReferenceResolution.x; }
+
+Vector2 Canvas::size() { return {kReferenceResolution.x, Screen::viewport().height / scaleFactor()}; }
+
+Vector2 Canvas::CanvasToScreen(Vector2 p) {
+  Rect vp = Screen::viewport();
+  float s = scaleFactor();
+  return {vp.x + p.x * s, vp.yMax() - p.y * s};
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 p) {
+  Rect vp = Screen::viewport();
+  float s = scaleFactor();
+  return {(p.x - vp.x) / s, (vp.yMax() - p.y) / s};
+}
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+  std::vector<Graphic*> out;
+  if (!isActiveAndEnabled() || IsDestroying()) return out;
+  CollectGraphics(gameObject(), out);
+  return out;
+}
+
+std::vector<Canvas*> Canvas::AllInDrawOrder() {
+  std::vector<Canvas*> out;
+  for (Canvas* c : Engine::Get().FindObjectsOfType<Canvas>())
+    if (c->enabled()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Fades and gates a whole branch of the interface. Groups nest: the alphas of the groups above
+// an element multiply and their flags must all be on, up to a group that ignores its parents.
+// blocksRaycasts off makes the branch transparent to the pointer; interactable is read by
+// the controls (buttons) inside it.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class GameObject;
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+
+  // What the enabled groups on an object and its parents add up to.
+  struct Effective {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+  };
+  static Effective Evaluate(const GameObject* element);
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "shell/multitouch.h"
+
+#include "engine/core/application.h"
+
+void Multitouch::Awake() { engine::Application::SetMultiTouchEnabled(_multiTouchEnabled); }

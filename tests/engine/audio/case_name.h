@@ -1,0 +1,17 @@
+// Names table-driven cases after their `name` field, in test names and in failure output.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine {
+
+struct CaseName {
+  template <class Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& c) const {
+    return c.param.name;
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_manager.h"
+#include "engine/prefs/player_prefs.h"
+#include "shell/persistent_object.h"
+#include "shell/session_counter.h"
+#include "shell/unique_named_object.h"
+#include "shell/unique_named_object_instancer.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using engine::GameObject;
+using forno_test::Harness;
+
+// Two scenes that each carry an instancer for the same managers' object.
+void RegisterInstancerScenes(int& builds) {
+  auto scene = [&builds] {
+    auto* go = GameObject::Create("Instancer");
+    go->SetActive(false);
+    auto* inst = go->AddComponent<UniqueNamedObjectInstancer>();
+    inst->uniqueNamedObjectTemplate = {"Managers", [&builds](GameObject& m) {
+                                         ++builds;
+                                         m.AddComponent<PersistentObject>();
+                                         m.AddComponent<SessionCounter>();
+                                       }};
+    go->SetActive(true);
+  };
+  engine::SceneManager::RegisterScene("A", scene);
+  engine::SceneManager::RegisterScene("B", scene);
+}
+
+TEST(StartUp, SharedManagersAreCreatedOncePerRunAndCountLaunches) {
+  Harness h;
+  int builds = 0;
+  RegisterInstancerScenes(builds);
+  h.LoadScene("A");
+  h.Step();
+  h.LoadScene("B");
+  h.LoadScene("A");
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(h.FindAll<SessionCounter>().size(), 1u);
+  EXPECT_EQ(h.FindObject("Managers")->scene(), &engine::Engine::Get().persistentScene());
+  EXPECT_EQ(h.FindObject("Instancer"), nullptr) << "an instancer removes itself";
+  EXPECT_EQ(SessionCounter::Instance()->SessionCount(), 1);
+}
+
+TEST(StartUp, TheAppStartCountGrowsByOnePerLaunch) {
+  Harness h;
+  int builds = 0;
+  RegisterInstancerScenes(builds);
+  for (int launch = 1; launch <= 3; ++launch) {
+    h.LoadScene("A");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SessionCounter::PP_sessionCount), launch);
+    // A new launch: everything, the persistent managers too, goes away.
+    engine::Engine::Get().Reset();
+    RegisterInstancerScenes(builds);
+  }
+}
+
+}  // namespace
