@@ -21,6 +21,11 @@ class MaskCompositor {
   bool Begin(DrawDevice& device, RenderTarget& frame, const SDL_Rect& area);
   // Blends the group back into the frame where the shapes are (INSIDE) or are not.
   void End(const ShapeDrawer& shapes, bool inside);
+  // Frees the scratch targets (before their renderer goes).
+  void Release() {
+    work_.Release();
+    mask_.Release();
+  }
 
  private:
   void Copy(RenderTarget& from, SDL_BlendMode mode);

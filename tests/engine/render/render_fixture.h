@@ -1,16 +1,22 @@
-// Engine tests that draw: a fresh engine, empty art and glyph caches, a content folder of
-// the test's own art, and SDL's software renderer on a surface whose pixels the test reads.
+// Engine tests that draw: a fresh engine, screen and sorting layers, empty art and glyph
+// caches, a content folder of the test's own art, and SDL's software renderer on a surface
+// whose pixels the test reads.
 #pragma once
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "engine/art/art_library.h"
+#include "engine/core/screen.h"
 #include "engine/platform/content.h"
+#include "engine/platform/sdl_window_backend.h"
 #include "engine/render/draw_device.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_cache.h"
 #include "tests/engine/core/engine_fixture.h"
@@ -30,6 +36,8 @@ class RenderTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    Screen::ResetForTests();
+    SortingLayers::Reset();
     Content::SetRoot(content_.str());
     ArtLibrary::Get().Clear();
     GlyphCache::Get().Clear();
@@ -41,6 +49,20 @@ class RenderTest : public EngineTest {
     GlyphCache::Get().Clear();
     FreeCanvas();
     EngineTest::TearDown();
+    Screen::ResetForTests();
+    SortingLayers::Reset();
+  }
+
+  // A W × H screen drawn by the software renderer, letterboxed as the window would be.
+  void UseScreen(int w, int h) {
+    Resize(w, h);
+    Screen::SetSize(w, h);
+    Screen::SetViewport(SdlWindowBackend::Letterbox(w, h));
+  }
+  // Runs a frame (so new components start) and draws it onto the canvas.
+  void DrawFrame() {
+    Step();
+    pipeline_.DrawFrame(renderer_);
   }
 
   // A new software canvas of W × H pixels, cleared to black.
@@ -73,6 +95,14 @@ class RenderTest : public EngineTest {
     return {r, g, b};
   }
 
+  // The pixel at (X, Y) is EXPECTED, give or take rounding in the blending.
+  void ExpectPixel(int x, int y, Rgb expected, int tolerance = 2) const {
+    Rgb got = PixelAt(x, y);
+    EXPECT_TRUE(std::abs(got.r - expected.r) <= tolerance && std::abs(got.g - expected.g) <= tolerance &&
+                std::abs(got.b - expected.b) <= tolerance)
+        << "at (" << x << ", " << y << "): " << got << ", expected " << expected;
+  }
+
   SDL_Surface* surface() const { return surface_; }
   SDL_Renderer* renderer() const { return renderer_; }
   DrawDevice& device() { return *device_; }
@@ -80,6 +110,7 @@ class RenderTest : public EngineTest {
 
  private:
   void FreeCanvas() {
+    pipeline_.Release();
     ArtLibrary::Get().Bind(nullptr);
     GlyphCache::Get().Bind(nullptr);
     device_.reset();
@@ -93,6 +124,7 @@ class RenderTest : public EngineTest {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawDevice> device_;
+  RenderPipeline pipeline_;
 };
 
 }  // namespace engine
