@@ -26,8 +26,8 @@ constexpr Color kInk = Color::FromRGB(0x3B2418);
 constexpr Color kCocoa = Color::FromRGB(0x8A5A3C);
 constexpr float kUnit = 100;  // canvas units per world unit: the world lines up with the page
 
-// Keeps the world as wide as the canvas and its top on the canvas's top, whatever the
-// screen's shape, so world art sits where the page's captions expect it.
+// Keeps the world as wide as the canvas and centred on it, whatever the screen's shape, so
+// world art sits where the page's captions expect it.
 class PageCamera : public Component {
  public:
   void LateUpdate() override {
@@ -35,7 +35,6 @@ class PageCamera : public Component {
     if (!camera) return;
     const float halfHeight = Canvas::kReferenceResolution.x / 2 / kUnit / camera->aspect();
     camera->orthographicSize = halfHeight;
-    transform()->SetPosition({0, Canvas::kReferenceResolution.y / 2 / kUnit - halfHeight, -10});
   }
 };
 
@@ -44,14 +43,15 @@ Vector3 World(float x, float y, float z = 0) {
   return {(x - Canvas::kReferenceResolution.x / 2) / kUnit, (Canvas::kReferenceResolution.y / 2 - y) / kUnit, z};
 }
 
-// An element whose top-left corner sits X right of and Y down from its parent's top-left.
+// An element whose top-left corner sits X right of and Y down from the top-left of the page:
+// a 1080 × 1920 area centred on the canvas, so a taller screen adds room above and below.
 RectTransform* Element(const std::string& name, Transform* parent, float x, float y, float w, float h) {
   auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
-  rt->SetAnchorMin({0, 1});
-  rt->SetAnchorMax({0, 1});
+  rt->SetAnchorMin({0, 0.5f});
+  rt->SetAnchorMax({0, 0.5f});
   rt->SetPivot({0, 1});
   rt->SetSizeDelta({w, h});
-  rt->SetAnchoredPosition({x, -y});
+  rt->SetAnchoredPosition({x, Canvas::kReferenceResolution.y / 2 - y});
   return rt;
 }
 
@@ -71,6 +71,20 @@ RichText* Text(const std::string& name, Transform* parent, const std::string& ma
   text->block.style.color = kInk;
   text->block.horizontal = align;
   return text;
+}
+
+// A label filling its button, a little above centre to sit on the button's face.
+RichText* Label(Transform* button, const std::string& markup, float size) {
+  RichText* label = Text("Label", button, markup, 0, 0, 0, 0, size);
+  label->block.style.color = Color::white();
+  label->block.outlineWidth = size / 16;
+  auto* rect = static_cast<RectTransform*>(label->transform());
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta({0, -8});
+  rect->SetAnchoredPosition({0, 4});
+  return label;
 }
 
 void Heading(Transform* parent, const std::string& title, float y) {
@@ -100,13 +114,13 @@ SpriteMask* Mask(const std::string& name, Vector3 at, const char* back, const ch
 }
 
 void BuildMasks(Transform* page) {
-  WorldSprite("Masks panel", "art/samples/panel_wide.svg", World(540, 330), 10.2f, "Background");
-  Heading(page, "Sprite masks", 175);
+  WorldSprite("Masks panel", "art/samples/panel_wide.svg", World(540, 333), 10.2f, "Background")->size = {10.2f, 4.0f};
+  Heading(page, "Sprite masks", 158);
 
   // Sauce on dough, shown only where patches have been rubbed on.
-  const Vector3 a = World(205, 318);
-  WorldSprite("Dough A", "art/samples/dough.svg", a, 2.7f, "Dough");
-  WorldSprite("Sauce A", "art/samples/sauce.svg", a, 2.7f, "Sauce")->maskInteraction =
+  const Vector3 a = World(205, 325);
+  WorldSprite("Dough A", "art/samples/dough.svg", a, 2.5f, "Dough");
+  WorldSprite("Sauce A", "art/samples/sauce.svg", a, 2.5f, "Sauce")->maskInteraction =
       SpriteMaskInteraction::VisibleInsideMask;
   SpriteMask* sauce = Mask("Sauce patches", a, "Dough", "Sauce");
   for (int i = 0; i < 9; ++i) {
@@ -115,10 +129,10 @@ void BuildMasks(Transform* page) {
   }
 
   // Cheese revealed in shapes: star-shaped sprites and a polygon.
-  const Vector3 b = World(540, 318);
-  WorldSprite("Dough B", "art/samples/dough.svg", b, 2.7f, "Dough");
-  WorldSprite("Sauce B", "art/samples/sauce.svg", b, 2.7f, "Sauce");
-  WorldSprite("Cheese B", "art/samples/cheese.svg", b, 2.7f, "Cheese")->maskInteraction =
+  const Vector3 b = World(540, 325);
+  WorldSprite("Dough B", "art/samples/dough.svg", b, 2.5f, "Dough");
+  WorldSprite("Sauce B", "art/samples/sauce.svg", b, 2.5f, "Sauce");
+  WorldSprite("Cheese B", "art/samples/cheese.svg", b, 2.5f, "Cheese")->maskInteraction =
       SpriteMaskInteraction::VisibleInsideMask;
   SpriteMask* cheese = Mask("Cheese shapes", b, "Sauce", "Cheese");
   Sprite star("art/samples/star.svg");
@@ -128,8 +142,8 @@ void BuildMasks(Transform* page) {
   cheese->RevealPolygon({{-0.7f, -0.2f}, {0.1f, -0.35f}, {0.5f, -0.75f}, {-0.3f, -0.9f}});
 
   // A pepperoni slice with bites out of it: drawn only outside the mask.
-  const Vector3 c = World(875, 318);
-  WorldSprite("Pepperoni C", "art/samples/pepperoni.svg", c, 2.3f, "Toppings")->maskInteraction =
+  const Vector3 c = World(875, 325);
+  WorldSprite("Pepperoni C", "art/samples/pepperoni.svg", c, 2.2f, "Toppings")->maskInteraction =
       SpriteMaskInteraction::VisibleOutsideMask;
   SpriteMask* bites = Mask("Bites", c, "Cheese", "Toppings");
   bites->RevealCircle({0.95f, 0.6f}, 0.5f);
@@ -140,7 +154,7 @@ void BuildMasks(Transform* page) {
       {205, "sauce in patches"}, {540, "cheese in shapes"}, {875, "outside: bites"}};
   for (const auto& [x, caption] : captions) {
     auto* go = GameObject::Create("Caption");
-    go->transform()->SetPosition(World(x, 482));
+    go->transform()->SetPosition(World(x, 474));
     auto* text = go->AddComponent<WorldText>();
     text->sortingLayerName = "Toppings";
     text->block.style.size = 0.27f;
@@ -197,14 +211,7 @@ void BuildButtons(Transform* page) {
   auto* bake = Picture("Bake button", page, "art/samples/button.svg", 80, 1320, 300, 100);
   bake->raycastTarget = true;
   auto* button = bake->gameObject()->AddComponent<Button>();
-  RichText* label = Text("Label", bake->transform(), "<b>Bake!</b>", 0, 0, 300, 92, 46);
-  label->block.style.color = Color::white();
-  label->block.outlineWidth = 3;
-  auto* labelRect = static_cast<RectTransform*>(label->transform());
-  labelRect->SetAnchorMin({0, 0});
-  labelRect->SetAnchorMax({1, 1});
-  labelRect->SetSizeDelta({0, -8});
-  labelRect->SetAnchoredPosition({0, 4});
+  Label(bake->transform(), "<b>Bake!</b>", 46);
   Ref<RichText> counterRef = counter;
   auto baked = std::make_shared<int>(0);
   button->onClick.Subscribe(button, [counterRef, baked] {
@@ -214,7 +221,7 @@ void BuildButtons(Transform* page) {
   auto* soldOut = Picture("Sold out button", page, "art/samples/button.svg", 400, 1332, 130, 76);
   soldOut->raycastTarget = true;
   soldOut->gameObject()->AddComponent<Button>()->interactable = false;
-  Text("Label", soldOut->transform(), "<b>off</b>", 0, -4, 130, 70, 30)->block.style.color = Color::white();
+  Label(soldOut->transform(), "<b>off</b>", 30);
 }
 
 void BuildArt(Transform* page) {
