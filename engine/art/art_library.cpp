@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/platform/content.h"
@@ -85,6 +86,13 @@ const ArtLibrary::Source& ArtLibrary::SourceOf(const std::string& art) {
   src.bytes.assign(bytes, bytes + length);
   SDL_free(data);
   src.svg = EndsWith(art, ".svg");
+  // The SVG reader is only handed what looks like an SVG: it leaks on plain garbage.
+  const std::string_view text(reinterpret_cast<const char*>(src.bytes.data()), src.bytes.size());
+  if (src.svg && text.find("<svg") == std::string_view::npos) {
+    Log::Error("Art '" + art + "' is not an SVG; drawing a placeholder");
+    src.bytes.clear();
+    return src;
+  }
   SDL_Surface* natural = Rasterise(src, 0, 0);
   if (!natural) {
     Log::Error("Art '" + art + "' cannot be read (" + std::string(IMG_GetError()) + "); drawing a placeholder");

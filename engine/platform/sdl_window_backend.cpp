@@ -102,11 +102,7 @@ int SdlWindowBackend::PointerFor(SDL_FingerID finger, bool pressing) {
   if (!pressing) return -1;
   // The lowest id no pressed finger holds, so a lone touch is always pointer 0.
   int id = 0;
-  for (bool taken = true; taken; ++id) {
-    taken = false;
-    for (const auto& [f, used] : fingers_) taken = taken || used == id;
-    if (!taken) break;
-  }
+  while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
   fingers_[finger] = id;
   return id;
 }

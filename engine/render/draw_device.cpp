@@ -45,8 +45,14 @@ void DrawDevice::DrawQuad(SDL_Texture* texture, int texW, int texH, const Screen
     SDL_SetTextureAlphaMod(texture, c.a);
     float u0 = q.u0, u1 = q.u1, v0 = q.v0, v1 = q.v1;
     int flip = SDL_FLIP_NONE;
-    if (u1 < u0) std::swap(u0, u1), flip ^= SDL_FLIP_HORIZONTAL;
-    if (v1 < v0) std::swap(v0, v1), flip ^= SDL_FLIP_VERTICAL;
+    if (u1 < u0) {
+      std::swap(u0, u1);
+      flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (v1 < v0) {
+      std::swap(v0, v1);
+      flip ^= SDL_FLIP_VERTICAL;
+    }
     if (Vector2::Cross(e1, e2) < 0) flip ^= SDL_FLIP_VERTICAL;
     SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(texW))),
                  static_cast<int>(std::lround(v0 * static_cast<float>(texH))), 0, 0};

@@ -15,6 +15,9 @@ enum class FontFace { Regular, Bold };
 class FontLibrary {
  public:
   static FontLibrary& Get();
+  ~FontLibrary() { Clear(); }
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
 
   // A font file chosen by the player; empty goes back to the installed ones.
   void SetOverride(std::string path);

@@ -27,6 +27,13 @@ void TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSetting
   const bool wrap = s.wrap && boxW > 0;
 
   std::vector<std::vector<Item>> lines(1);
+  // The font a line started in, which gives an empty line its height.
+  std::vector<GlyphMetrics> started(1);
+  if (!runs.empty()) {
+    const TextStyle& first = runs.front().style;
+    started[0] = cache.Metrics(first.bold ? FontFace::Bold : FontFace::Regular,
+                               std::max(1, static_cast<int>(std::lround(first.size * s.scale))), U' ');
+  }
   float x = 0;
   int index = 0;
   for (const TextRun& run : runs) {
@@ -36,6 +43,7 @@ void TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSetting
     for (char32_t cp : DecodeUtf8(run.text)) {
       if (cp == U'\n') {
         lines.emplace_back();
+        started.push_back(cache.Metrics(face, px, U' '));
         x = 0;
         ++index;
         continue;
@@ -63,18 +71,21 @@ void TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSetting
       line.erase(line.begin() + static_cast<std::ptrdiff_t>(cut), line.end());
       x = 0;
       for (const Item& c : carried) x += c.advance;
+      started.push_back(carried.front().metrics);
       lines.push_back(std::move(carried));
     }
   }
 
-  // Lines stack by the tallest font on each; an empty line keeps the previous line's height.
+  // Lines stack by the tallest font on each; an empty line is as tall as the font it is in.
   struct LineBox {
     float width = 0, ascent = 0, height = 0;
   };
   std::vector<LineBox> boxes(lines.size());
-  float last = 0, total = 0;
+  float total = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     LineBox& b = boxes[i];
+    b.ascent = started[i].ascent;
+    b.height = started[i].lineSkip;
     float width = 0;
     for (const Item& item : lines[i]) {
       b.ascent = std::max(b.ascent, item.metrics.ascent);
@@ -82,8 +93,6 @@ void TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSetting
       width += item.advance;
       if (!IsSpace(item.glyph.cp)) b.width = width;  // trailing spaces do not count
     }
-    if (b.height == 0) b.height = last, b.ascent = last * 0.8f;
-    last = b.height;
     total += i + 1 < lines.size() ? b.height * s.lineSpacing : b.height;
   }
 

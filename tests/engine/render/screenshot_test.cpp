@@ -14,10 +14,10 @@ namespace {
 
 class ScreenshotTest : public RenderTest {};
 
+// S is 32 bits a pixel.
 Rgb PngPixel(SDL_Surface* s, int x, int y) {
   Uint8 r, g, b;
-  const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-  SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * s->format->BytesPerPixel), s->format, &r, &g, &b);
+  SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b);
   return {r, g, b};
 }
 
@@ -43,8 +43,10 @@ TEST_F(ScreenshotTest, SavesTheLastFrameAsAPngWithNoDisplay) {
     pipeline.DrawFrame(r);
     pipeline.Release();
   }));
-  SDL_Surface* png = IMG_Load(path.c_str());
-  ASSERT_NE(png, nullptr);
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
   EXPECT_EQ(png->w, 270);
   EXPECT_EQ(png->h, 480);
   EXPECT_EQ(PngPixel(png, 135, 240), (Rgb{255, 0, 0}));
