@@ -18,6 +18,8 @@
 #include "engine/platform/app_loop.h"
 #include "engine/platform/content.h"
 #include "engine/platform/headless_backend.h"
+#include "engine/platform/input_recorder.h"
+#include "engine/platform/input_replay.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/sdl_window_backend.h"
 #include "engine/render/render_pipeline.h"
@@ -113,8 +115,16 @@ int RunForno(const std::vector<std::string>& args) {
     backend = std::make_unique<HeadlessBackend>();
   }
 
+  InputRecorder recorder;
+  InputReplay replay;
+  if ((!cl.record.empty() && !recorder.Open(cl.record)) || (!cl.replay.empty() && !replay.Load(cl.replay))) {
+    ShutdownGame();
+    Log::SetFile("");
+    return 2;
+  }
+
   SceneManager::LoadScene(scene);
-  RunAppLoop(*backend, cl.runSeconds);
+  RunAppLoop(*backend, cl.runSeconds, cl.replay.empty() ? nullptr : &replay);
 
   int code = 0;
   if (!cl.screenshot.empty()) {

@@ -8,6 +8,7 @@
 #include "engine/core/main_thread.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ void Engine::Reset() {
     }
   active_ = std::make_unique<Scene>("");
   routines_.Clear();
+  Tweens::KillAll();
   invokes_.clear();
   timedDestroys_.clear();
   startQueue_.clear();
@@ -48,6 +50,7 @@ void Engine::Frame(double realDelta) {
   RunStarts();
   RunUpdates(false);
   routines_.Resume(false);
+  Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
   RunInvokes();
   RunUpdates(true);
   AudioSystem::Update(static_cast<float>(realDelta));
@@ -279,6 +282,12 @@ void Engine::LoadPending() {
   if (pendingLoad_.empty()) return;
   std::string name = std::exchange(pendingLoad_, {});
   std::shared_ptr<AsyncOperation> op = std::exchange(pendingOp_, {});
+  // Tweens of the old scene end with it; only those on persistent objects go on.
+  Tweens::KillIf([this](const Object* target) {
+    const auto* c = dynamic_cast<const Component*>(target);
+    const auto* go = c ? c->gameObject() : dynamic_cast<const GameObject*>(target);
+    return !go || go->scene() != persistent_.get();
+  });
   for (int guard = 0; !active_->objects_.empty() && guard < 16; ++guard) {
     for (auto& o : active_->objects_)
       if (!o->transform()->parent()) Destroy(o.get());

@@ -92,7 +92,16 @@ void Input::BeginFrame() {
   }
 }
 
-std::vector<Input::QueuedEvent> Input::TakeQueued() { return std::exchange(state().queue, {}); }
+Event<const Input::QueuedEvent&>& Input::taken() {
+  static Event<const QueuedEvent&> e;
+  return e;
+}
+
+std::vector<Input::QueuedEvent> Input::TakeQueued() {
+  std::vector<QueuedEvent> events = std::exchange(state().queue, {});
+  for (const QueuedEvent& e : events) taken().Raise(e);
+  return events;
+}
 
 std::optional<Input::PointerSample> Input::Apply(const QueuedEvent& e) {
   State& s = state();

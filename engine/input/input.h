@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/input/key.h"
 #include "engine/input/pointer_event.h"
@@ -50,6 +51,9 @@ class Input {
     Key key = Key::Back;
     bool keyDown = false;
   };
+  // Raised for every queued event as the frame takes it, before it is applied (the recorder).
+  static Event<const QueuedEvent&>& taken();
+
   // One pointer event that counts, as the event system routes it.
   struct PointerSample {
     int pointerId;

@@ -3,11 +3,12 @@
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/platform/input_replay.h"
 #include "engine/prefs/player_prefs.h"
 
 namespace engine {
 
-int RunAppLoop(Backend& backend, std::optional<double> runSeconds) {
+int RunAppLoop(Backend& backend, std::optional<double> runSeconds, InputReplay* replay) {
   Engine& engine = Engine::Get();
   int frames = 0;
   // Half a step of slack so a fixed-step run of S seconds plays exactly S / step frames.
@@ -16,7 +17,9 @@ int RunAppLoop(Backend& backend, std::optional<double> runSeconds) {
     if (runSeconds && Time::unscaledTimeAsDouble() >= *runSeconds - epsilon) break;
     backend.PollEvents();
     if (Application::quitRequested()) break;
-    engine.Frame(backend.NextFrameDelta());
+    double dt = backend.NextFrameDelta();
+    if (replay) replay->QueueUpTo(Time::unscaledTimeAsDouble() + dt);
+    engine.Frame(dt);
     backend.EndFrame();
     ++frames;
   }

@@ -8,7 +8,10 @@
 
 namespace engine {
 
-// Returns the number of frames run.
-int RunAppLoop(Backend& backend, std::optional<double> runSeconds);
+class InputReplay;
+
+// Returns the number of frames run. With REPLAY, recorded events are queued for the frames
+// whose time reaches theirs.
+int RunAppLoop(Backend& backend, std::optional<double> runSeconds, InputReplay* replay = nullptr);
 
 }  // namespace engine

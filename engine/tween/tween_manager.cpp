@@ -1,0 +1,227 @@
+#include "engine/tween/tween_manager.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+TweenManager& TweenManager::Get() {
+  static TweenManager manager;
+  return manager;
+}
+
+TweenRecord& TweenManager::Create(Ease ease) {
+  TweenRecord* r;
+  if (!free_.empty()) {
+    r = pool_[free_.back()].get();
+    free_.pop_back();
+  } else {
+    pool_.push_back(std::make_unique<TweenRecord>());
+    r = pool_.back().get();
+    r->index = static_cast<uint32_t>(pool_.size() - 1);
+  }
+  r->inUse = true;
+  r->settings.ease = ease;
+  active_.push_back(r);
+  return *r;
+}
+
+TweenRecord* TweenManager::Find(uint32_t index, uint32_t generation) const {
+  if (generation == 0 || index >= pool_.size()) return nullptr;
+  TweenRecord* r = pool_[index].get();
+  return r->inUse && r->generation == generation && !r->state.killed ? r : nullptr;
+}
+
+void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+  if (updating_) {
+    Log::Warning("Tweens::Update: called from inside a tween callback; ignored");
+    return;
+  }
+  updating_ = true;
+  const size_t count = active_.size();  // tweens made from now on wait for the next update
+  for (const bool unscaled : {false, true}) {
+    const double delta = std::max(0.0f, unscaled ? unscaledDelta : scaledDelta);
+    for (size_t i = 0; i < count; ++i) {
+      TweenRecord& r = *active_[i];
+      if (r.parent || r.state.killed || r.state.paused || r.state.completed || r.settings.unscaled != unscaled)
+        continue;
+      StepTopLevel(r, delta);
+    }
+  }
+  updating_ = false;
+  if (dirty_) Sweep();
+}
+
+void TweenManager::StepTopLevel(TweenRecord& r, double delta) {
+  r.state.halt = false;
+  r.state.stepping = true;
+  if (!r.Inert()) r.Step(delta);
+  r.state.stepping = false;
+  if (NoteKilled(r)) return;
+  if (r.state.completePending) {
+    const bool kill = r.state.killAfterComplete || r.settings.autoKill;
+    r.state.completePending = r.state.killAfterComplete = false;
+    CompleteNow(r);
+    if (!NoteKilled(r) && kill) Remove(r);
+    return;
+  }
+  if (!r.state.completed) return;
+  CompleteNow(r);  // runs OnComplete if the step was stopped before it
+  if (!NoteKilled(r) && r.settings.autoKill) Remove(r);
+}
+
+void TweenManager::Kill(TweenRecord& r, bool complete) {
+  if (complete && !r.state.completed) {
+    if (r.state.stepping) {
+      r.state.completePending = r.state.killAfterComplete = r.state.halt = true;
+      return;
+    }
+    CompleteNow(r);
+    if (NoteKilled(r)) return;
+  }
+  Remove(r);
+}
+
+void TweenManager::Complete(TweenRecord& r) {
+  if (r.state.stepping) {
+    r.state.completePending = r.state.halt = true;
+    return;
+  }
+  CompleteNow(r);
+  if (!NoteKilled(r) && r.settings.autoKill) Remove(r);
+}
+
+void TweenManager::Pause(TweenRecord& r) {
+  r.state.paused = true;
+  if (r.state.stepping) r.state.halt = true;
+}
+
+void TweenManager::Restart(TweenRecord& r) {
+  r.state.paused = false;
+  if (r.state.stepping) r.state.halt = true;
+  r.SeekBack(0);
+  NoteKilled(r);
+}
+
+void TweenManager::CompleteNow(TweenRecord& r) {
+  r.state.halt = false;  // never stepping here: completing from inside a step waits for it to end
+  if (!r.state.completed) {
+    // A tween looping forever ends with the loop under way.
+    if (r.settings.loops < 0) r.settings.loops = std::max(1, r.state.completedLoops + (r.state.loopEnded ? 0 : 1));
+    if (r.state.loopEnded && r.state.completedLoops >= r.settings.loops) {
+      r.state.completed = true;
+    } else {
+      ++r.state.muted;
+      r.state.stepping = true;
+      double rest = r.TotalDuration() - r.Position();
+      r.Step(rest);
+      r.state.stepping = false;
+      --r.state.muted;
+      if (r.state.killed) return;
+      r.state.completed = true;
+    }
+  }
+  if (!r.state.completeReached) {
+    r.state.completeReached = true;
+    r.Fire(r.on.complete);
+  }
+}
+
+void TweenManager::Remove(TweenRecord& r) {
+  if (r.state.killed) return;
+  r.MarkKilled();
+  dirty_ = true;
+  NotifyKilled(r);
+}
+
+void TweenManager::NotifyKilled(TweenRecord& r) {
+  for (Tweener& t : r.tweeners)
+    if (auto* nested = std::get_if<NestedTweener>(&t.body)) NotifyKilled(*nested->tween);
+  if (!r.on.kill || r.Inert()) return;
+  std::function<void()> callback = std::move(r.on.kill);  // once only
+  r.on.kill = nullptr;
+  callback();
+}
+
+int TweenManager::KillWhere(const std::function<bool(const Object*)>& pred, bool complete) {
+  int killed = 0;
+  const size_t count = active_.size();
+  for (size_t i = 0; i < count; ++i) {
+    TweenRecord& r = *active_[i];
+    if (r.parent || r.state.killed || NoteKilled(r)) continue;
+    const Object* target = r.settings.target.empty() ? nullptr : Object::Resolve(r.settings.target);
+    if (!pred(target)) continue;
+    Kill(r, complete);
+    ++killed;
+  }
+  return killed;
+}
+
+int TweenManager::ActiveCount() const {
+  int n = 0;
+  for (const TweenRecord* r : active_)
+    if (!r->parent && !r->state.killed) ++n;
+  return n;
+}
+
+bool TweenManager::CanExtend(TweenRecord& seq, const char* what) const {
+  if (seq.parent || seq.state.started) {
+    Log::Warning(std::string("Tween::") + what + ": the sequence is " +
+                 (seq.parent ? "inside another sequence" : "already playing") + "; ignored");
+    return false;
+  }
+  return true;
+}
+
+void TweenManager::Adopt(TweenRecord& seq, Tween tween, double start, const char* what) {
+  TweenRecord* child = Find(tween.index_, tween.generation_);
+  const char* refusal = !child                                                  ? "the tween is not active"
+                        : child == &seq                                         ? "a sequence cannot hold itself"
+                        : child->parent                                         ? "the tween is already in a sequence"
+                        : child->state.started || child->state.delayElapsed > 0 ? "the tween has already begun"
+                                                                                : nullptr;
+  if (refusal) {
+    Log::Warning(std::string("Tween::") + what + ": " + refusal + "; ignored");
+    return;
+  }
+  if (child->settings.loops < 0) {
+    Log::Warning(std::string("Tween::") + what + ": a tween looping forever plays once inside a sequence");
+    child->settings.loops = 1;
+  }
+  child->parent = &seq;
+  dirty_ = true;  // it leaves the top-level list
+  seq.stepStart = start;
+  seq.AddTweener(start, child->TotalDuration(), NestedTweener{child});
+}
+
+bool TweenManager::NoteKilled(TweenRecord& r) {
+  if (!r.state.killed && !r.Inert()) return false;
+  dirty_ = true;
+  return true;
+}
+
+void TweenManager::Sweep() {
+  dirty_ = false;
+  size_t kept = 0;
+  for (TweenRecord* r : active_) {
+    if (!r->inUse || r->parent) continue;  // released with its sequence, or now owned by one
+    if (r->state.killed) {
+      Release(*r);
+      continue;
+    }
+    active_[kept++] = r;
+  }
+  active_.resize(kept);
+}
+
+void TweenManager::Release(TweenRecord& r) {
+  for (Tweener& t : r.tweeners)
+    if (auto* nested = std::get_if<NestedTweener>(&t.body)) Release(*nested->tween);
+  r.Reset();
+  r.inUse = false;
+  if (++r.generation == 0) r.generation = 1;
+  free_.push_back(r.index);
+}
+
+}  // namespace engine

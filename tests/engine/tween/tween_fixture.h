@@ -1,0 +1,39 @@
+// Every tween test starts and ends with no tweens and drives time itself. Callbacks write to
+// the fixture's log, which outlives the tweens the fixture kills in TearDown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/tween/tweens.h"
+
+namespace engine {
+
+class TweenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    Tweens::KillAll();
+  }
+  void TearDown() override { Tweens::KillAll(); }
+
+  // FRAMES frames of DT seconds on both clocks.
+  static void Step(int frames = 1, float dt = 1.0f / 60) {
+    for (int i = 0; i < frames; ++i) Tweens::Update(dt, dt);
+  }
+  // A callback that appends NAME to the log.
+  std::function<void()> Note(std::string name) {
+    return [this, name] { log.push_back(name); };
+  }
+  // A float tween of x from its current value to END over DURATION, eased Linear.
+  Tween Linear(float& x, float end, float duration) {
+    return Tweens::To([&x] { return x; }, [&x](float v) { x = v; }, end, duration).SetEase(Ease::Linear);
+  }
+
+  std::vector<std::string> log;
+};
+
+}  // namespace engine
