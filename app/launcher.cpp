@@ -14,10 +14,16 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
 #include "engine/platform/app_loop.h"
+#include "engine/platform/content.h"
 #include "engine/platform/headless_backend.h"
 #include "engine/platform/input_recorder.h"
 #include "engine/platform/input_replay.h"
+#include "engine/platform/screenshot.h"
+#include "engine/platform/sdl_window_backend.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/text/font_library.h"
 
 namespace {
 
@@ -27,6 +33,15 @@ std::string DefaultDataDir() {
   std::string dir = path;
   SDL_free(path);
   return dir;
+}
+
+// --content DIR, else a content folder beside the executable or a few levels above it.
+std::string FindContent(const std::string& given) {
+  if (!given.empty()) return std::filesystem::is_directory(given) ? given : std::string();
+  char* base = SDL_GetBasePath();
+  std::string found = engine::Content::FindNear(base ? base : ".");
+  SDL_free(base);
+  return found;
 }
 
 }  // namespace
@@ -54,9 +69,16 @@ int RunForno(const std::vector<std::string>& args) {
     return 2;
   }
 
+  std::string content = FindContent(cl.contentDir);
+  if (content.empty() && !cl.contentDir.empty()) {
+    std::fprintf(stderr, "forno: the content folder '%s' does not exist\n", cl.contentDir.c_str());
+    Log::SetFile("");
+    return 2;
+  }
+
   uint32_t seed = cl.seed ? *cl.seed
                           : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed, /*headless=*/true);
+  BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed, cl.headless);
   std::string scene = cl.scene.empty() ? FirstSceneName() : cl.scene;
   if (!Engine::Get().HasScene(scene)) {
     std::fprintf(stderr, "forno: unknown scene '%s'\n", scene.c_str());
@@ -66,9 +88,32 @@ int RunForno(const std::vector<std::string>& args) {
   }
   Log::Info("Forno " + std::string(FORNO_VERSION) + ", data in " + Application::dataPath + ", seed " +
             std::to_string(seed));
+  if (content.empty())
+    Log::Warning("No content folder found beside the game; art is drawn as placeholders (pass --content DIR)");
+  else
+    Content::SetRoot(content);
+  FontLibrary::Get().SetOverride(cl.font);
 
-  std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
-  if (!cl.headless) Log::Info("No window backend in this build; running headless");
+  const int width = cl.windowWidth > 0 ? cl.windowWidth : Screen::kDefaultWidth;
+  const int height = cl.windowHeight > 0 ? cl.windowHeight : Screen::kDefaultHeight;
+  RenderPipeline pipeline;
+  std::unique_ptr<Backend> backend;
+  if (!cl.headless) {
+    auto window = std::make_unique<SdlWindowBackend>();
+    if (window->Open(width, height, "Forno")) {
+      SDL_Renderer* renderer = window->renderer();
+      Engine::Get().drawHook = [&pipeline, renderer] { pipeline.DrawFrame(renderer); };
+      backend = std::move(window);
+    } else {
+      Log::Info("Running headless");
+    }
+  }
+  if (!backend) {
+    // Headless frames draw nothing; a screenshot draws the last one at the end.
+    Screen::SetSize(width, height);
+    Screen::SetViewport(SdlWindowBackend::Letterbox(width, height));
+    backend = std::make_unique<HeadlessBackend>();
+  }
 
   InputRecorder recorder;
   InputReplay replay;
@@ -81,7 +126,18 @@ int RunForno(const std::vector<std::string>& args) {
   SceneManager::LoadScene(scene);
   RunAppLoop(*backend, cl.runSeconds, cl.replay.empty() ? nullptr : &replay);
 
+  int code = 0;
+  if (!cl.screenshot.empty()) {
+    bool saved = Screenshot::Capture(Screen::width(), Screen::height(), cl.screenshot, [&pipeline](SDL_Renderer* r) {
+      pipeline.DrawFrame(r);
+      pipeline.Release();
+    });
+    code = saved ? 0 : 1;
+  }
+  pipeline.Release();
+
   ShutdownGame();
+  backend.reset();
   Log::SetFile("");
-  return 0;
+  return code;
 }

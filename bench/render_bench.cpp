@@ -1,0 +1,138 @@
+// What drawing through the engine costs over drawing with SDL alone: one frame of 2,000
+// turned sprites on the software renderer, once through the scene (objects, sorting, art
+// library, drawing pass) and once as a bare SDL loop copying the same textures to the same
+// places. Both run in one process, so their times compare directly.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include "engine/art/art_library.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/platform/content.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kSprites = 2000;
+constexpr int kWidth = 540, kHeight = 960;
+constexpr float kHalfHeight = 5;     // the camera's
+constexpr float kSpriteSize = 0.6f;  // world units: 58 px on this screen
+const char* const kColors[] = {"#E5482F", "#4C9A2A", "#FFD35C", "#8A5A3C"};
+
+struct Placement {
+  int art;
+  Vector2 position;
+  float angle;
+};
+
+// The same scatter for both loops.
+std::vector<Placement> Scatter() {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> x(-2.6f, 2.6f), y(-4.7f, 4.7f), a(0, 360);
+  std::vector<Placement> out;
+  for (int i = 0; i < kSprites; ++i) out.push_back({i % 4, {x(rng), y(rng)}, a(rng)});
+  return out;
+}
+
+// Four flat round pieces of art with an outline, written to a folder of their own.
+std::filesystem::path WriteArt() {
+  auto dir = std::filesystem::temp_directory_path() / "forno-render-bench";
+  std::filesystem::create_directories(dir / "art");
+  for (int i = 0; i < 4; ++i)
+    std::ofstream(dir / "art" / ("piece" + std::to_string(i) + ".svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='128' height='128'><circle cx='64' cy='64' r='56' fill='"
+        << kColors[i] << "' stroke='#3B2418' stroke-width='8'/><rect x='44' y='30' width='40' height='14' rx='7' "
+        << "fill='#FFFFFF' fill-opacity='0.5'/></svg>";
+  return dir;
+}
+
+struct Canvas {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~Canvas() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+void BM_EngineFrame2000Sprites(benchmark::State& state) {
+  Log::SetEcho(false);
+  Engine::Get().Reset();
+  const auto dir = WriteArt();
+  Content::SetRoot(dir.string());
+  Screen::SetSize(kWidth, kHeight);
+  GameObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = kHalfHeight;
+  for (const Placement& p : Scatter()) {
+    auto* go = GameObject::Create("sprite");
+    go->transform()->SetPosition(p.position);
+    go->transform()->SetLocalEulerAngles({0, 0, p.angle});
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite("art/piece" + std::to_string(p.art) + ".svg");
+    sr->sprite.pixelsPerUnit = 128 / kSpriteSize;
+  }
+  Canvas canvas;
+  RenderPipeline pipeline;
+  Engine::Get().drawHook = [&] { pipeline.DrawFrame(canvas.renderer); };
+  Engine::Get().Frame(1.0 / 60);  // starts the components and rasterises the art
+  for (auto _ : state) {
+    Engine::Get().Frame(1.0 / 60);
+    SDL_RenderFlush(canvas.renderer);
+  }
+  state.counters["draw_calls"] = pipeline.drawCalls();
+  pipeline.Release();
+  Engine::Get().Reset();
+  ArtLibrary::Get().Clear();
+  Screen::ResetForTests();
+}
+BENCHMARK(BM_EngineFrame2000Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_BareSdlFrame2000Sprites(benchmark::State& state) {
+  const auto dir = WriteArt();
+  Canvas canvas;
+  // The textures at the size the engine's art library rasterises them at for this screen.
+  const float pixelsPerUnit = kHeight / (2 * kHalfHeight);
+  const int drawn = static_cast<int>(std::ceil(kSpriteSize * pixelsPerUnit));
+  const int raster = ArtLibrary::SizeStep(drawn);
+  std::vector<SDL_Texture*> textures;
+  for (int i = 0; i < 4; ++i) {
+    SDL_RWops* rw = SDL_RWFromFile((dir / "art" / ("piece" + std::to_string(i) + ".svg")).c_str(), "rb");
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, raster, raster);
+    SDL_RWclose(rw);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(canvas.renderer, s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_FreeSurface(s);
+    textures.push_back(t);
+  }
+  const std::vector<Placement> placements = Scatter();
+  const float size = kSpriteSize * pixelsPerUnit;
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(canvas.renderer, 0x30, 0x30, 0x30, 255);
+    SDL_RenderClear(canvas.renderer);
+    for (const Placement& p : placements) {
+      const float cx = kWidth / 2.0f + p.position.x * pixelsPerUnit;
+      const float cy = kHeight / 2.0f - p.position.y * pixelsPerUnit;
+      const SDL_FRect dst{cx - size / 2, cy - size / 2, size, size};
+      SDL_Texture* t = textures[static_cast<size_t>(p.art)];
+      SDL_SetTextureColorMod(t, 255, 255, 255);
+      SDL_SetTextureAlphaMod(t, 255);
+      SDL_RenderCopyExF(canvas.renderer, t, nullptr, &dst, -p.angle, nullptr, SDL_FLIP_NONE);
+    }
+    SDL_RenderFlush(canvas.renderer);
+  }
+  for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+}
+BENCHMARK(BM_BareSdlFrame2000Sprites)->Unit(benchmark::kMillisecond);
+
+}  // namespace

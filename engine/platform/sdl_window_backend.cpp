@@ -1,0 +1,217 @@
+#include "engine/platform/sdl_window_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+namespace {
+constexpr double kWidest = 9.0 / 16.0;    // width over height
+constexpr double kNarrowest = 9.0 / 21.0;
+}  // namespace
+
+SdlWindowBackend::~SdlWindowBackend() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindowBackend::Open(int width, int height, const std::string& title) {
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a touch arrives once, as a touch
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("No window can be opened: ") + SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    Log::Error(std::string("No window can be opened: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) {
+    Log::Warning(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
+    Application::screenRefreshRate = mode.refresh_rate;
+  Log::Info(std::string("Window ") + std::to_string(width) + "x" + std::to_string(height) + " drawn by " + info.name +
+            (vsync_ ? " with vsync" : ""));
+  RefreshSize();
+  return true;
+}
+
+Rect SdlWindowBackend::Letterbox(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  const double aspect = static_cast<double>(width) / height;
+  const auto fw = static_cast<float>(width), fh = static_cast<float>(height);
+  // Whole pixels, so the bars and the game's edge fall on pixel boundaries.
+  if (aspect > kWidest) {
+    const auto w = static_cast<float>(std::lround(height * kWidest));
+    return {std::floor((fw - w) / 2), 0, w, fh};
+  }
+  if (aspect < kNarrowest) {
+    const auto h = static_cast<float>(std::lround(width / kNarrowest));
+    return {0, std::floor((fh - h) / 2), fw, h};
+  }
+  return {0, 0, fw, fh};
+}
+
+void SdlWindowBackend::RefreshSize() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w == Screen::width() && h == Screen::height() && Screen::viewport() == Letterbox(w, h)) return;
+  Screen::SetSize(w, h);
+  Screen::SetViewport(Letterbox(w, h));
+  int points = 0;
+  SDL_GetWindowSize(window_, &points, nullptr);
+  float ddpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+    Screen::SetDpi(ddpi * static_cast<float>(w) / static_cast<float>(std::max(points, 1)));
+}
+
+Vector2 SdlWindowBackend::FromWindow(int x, int y) const {
+  int pw = 1, ph = 1;
+  SDL_GetWindowSize(window_, &pw, &ph);
+  return {static_cast<float>(x) * static_cast<float>(Screen::width()) / static_cast<float>(std::max(pw, 1)),
+          static_cast<float>(y) * static_cast<float>(Screen::height()) / static_cast<float>(std::max(ph, 1))};
+}
+
+int SdlWindowBackend::PointerFor(SDL_FingerID finger, bool pressing) {
+  if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+  if (!pressing) return -1;
+  // The lowest id no pressed finger holds, so a lone touch is always pointer 0.
+  int id = 0;
+  while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
+  fingers_[finger] = id;
+  return id;
+}
+
+namespace {
+std::optional<Key> KeyFor(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    default: return std::nullopt;
+  }
+}
+}  // namespace
+
+void SdlWindowBackend::PollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(e);
+}
+
+void SdlWindowBackend::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      Application::Quit();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      Application::NotifyPause(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      Application::NotifyPause(false);
+      break;
+    case SDL_APP_LOWMEMORY:
+      Application::NotifyLowMemory();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        Input::QueuePointerDown(0, FromWindow(e.button.x, e.button.y));
+      else
+        Input::QueuePointerUp(0, FromWindow(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) Input::QueuePointerMove(0, FromWindow(e.motion.x, e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const int id = PointerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      if (id < 0) break;
+      const Vector2 at{e.tfinger.x * static_cast<float>(Screen::width()), e.tfinger.y * static_cast<float>(Screen::height())};
+      if (e.type == SDL_FINGERDOWN) {
+        Input::QueuePointerDown(id, at);
+      } else if (e.type == SDL_FINGERMOTION) {
+        Input::QueuePointerMove(id, at);
+      } else {
+        Input::QueuePointerUp(id, at);
+        fingers_.erase(e.tfinger.fingerId);
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (e.key.repeat) break;
+      if (auto key = KeyFor(e.key.keysym.sym)) Input::QueueKey(*key, e.type == SDL_KEYDOWN);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
+        // A desktop window that is minimised is in the background, as a phone app would be.
+        case SDL_WINDOWEVENT_MINIMIZED: Application::NotifyPause(true); break;
+        case SDL_WINDOWEVENT_RESTORED: Application::NotifyPause(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
+        default: break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+double SdlWindowBackend::NextFrameDelta() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  frameStart_ = now;
+  if (lastFrame_ == 0) {
+    lastFrame_ = now;
+    return 1.0 / std::max(1, Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60);
+  }
+  double delta = static_cast<double>(now - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastFrame_ = now;
+  return std::clamp(delta, 0.0, kMaxDelta);
+}
+
+void SdlWindowBackend::EndFrame() {
+  SDL_RenderPresent(renderer_);
+  // Vsync paces the loop unless the game asks for fewer frames than the display shows.
+  const int target = Application::targetFrameRate();
+  if (target <= 0 || (vsync_ && target >= Application::screenRefreshRate)) return;
+  const double frame = 1.0 / target;
+  const double spent =
+      static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/render/draw_device.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+}  // namespace
+
+SDL_Color DrawDevice::ToSDL(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+SDL_Vertex DrawDevice::Vertex(Vector2 p, Color c, float u, float v) {
+  return SDL_Vertex{{p.x, p.y}, ToSDL(c), {u, v}};
+}
+
+void DrawDevice::OutputSize(int& width, int& height) const {
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    return;
+  }
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+void DrawDevice::Clear(Color color) {
+  SDL_Color c = ToSDL(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void DrawDevice::DrawQuad(SDL_Texture* texture, int texW, int texH, const ScreenQuad& q, Color tint) {
+  if (!texture || tint.a <= 0) return;
+  const Vector2 e1 = q.corners[1] - q.corners[0];
+  const Vector2 e2 = q.corners[3] - q.corners[0];
+  const float w = e1.magnitude(), h = e2.magnitude();
+  if (w < 1e-3f || h < 1e-3f) return;
+  SDL_Color c = ToSDL(tint);
+  ++drawCalls;
+
+  // A rectangle (turned or mirrored, not skewed) is a plain copy, which every renderer does
+  // fastest; anything else becomes two textured triangles.
+  if (std::fabs(Vector2::Dot(e1, e2)) <= 1e-3f * w * h) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    float u0 = q.u0, u1 = q.u1, v0 = q.v0, v1 = q.v1;
+    int flip = SDL_FLIP_NONE;
+    if (u1 < u0) {
+      std::swap(u0, u1);
+      flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (v1 < v0) {
+      std::swap(v0, v1);
+      flip ^= SDL_FLIP_VERTICAL;
+    }
+    if (Vector2::Cross(e1, e2) < 0) flip ^= SDL_FLIP_VERTICAL;
+    SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(texW))),
+                 static_cast<int>(std::lround(v0 * static_cast<float>(texH))), 0, 0};
+    src.w = std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(texW))) - src.x);
+    src.h = std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(texH))) - src.y);
+    const Vector2 centre = (q.corners[0] + q.corners[2]) * 0.5f;
+    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    const double angle = std::atan2(e1.y, e1.x) * kRad2Deg;
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Vertex v[4] = {
+      {{q.corners[0].x, q.corners[0].y}, c, {q.u0, q.v0}},
+      {{q.corners[1].x, q.corners[1].y}, c, {q.u1, q.v0}},
+      {{q.corners[2].x, q.corners[2].y}, c, {q.u1, q.v1}},
+      {{q.corners[3].x, q.corners[3].y}, c, {q.u0, q.v1}},
+  };
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void DrawDevice::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                               const std::vector<int>* indices) {
+  if (vertices.empty()) return;
+  ++drawCalls;
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
+}
+
+void DrawDevice::FillRect(const SDL_FRect& rect, Color color, SDL_BlendMode mode) {
+  SDL_Color c = ToSDL(color);
+  ++drawCalls;
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void DrawDevice::FillPolygon(const std::vector<Vector2>& points, Color color) {
+  if (points.size() < 3) return;
+  std::vector<SDL_Vertex> v;
+  v.reserve((points.size() - 2) * 3);
+  for (size_t i = 1; i + 1 < points.size(); ++i) {
+    v.push_back(Vertex(points[0], color));
+    v.push_back(Vertex(points[i], color));
+    v.push_back(Vertex(points[i + 1], color));
+  }
+  DrawTriangles(nullptr, v);
+}
+
+void DrawDevice::FillCircle(Vector2 centre, float radius, Color color) {
+  if (radius <= 0) return;
+  // Enough segments that the edge never shows a corner at this size.
+  int segments = std::clamp(static_cast<int>(radius * 0.8f), 16, 128);
+  std::vector<Vector2> points;
+  points.reserve(static_cast<size_t>(segments));
+  for (int i = 0; i < segments; ++i) {
+    float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+    points.push_back(centre + Vector2{std::cos(a), std::sin(a)} * radius);
+  }
+  FillPolygon(points, color);
+}
+
+void DrawDevice::SetClip(const SDL_Rect* rect) { SDL_RenderSetClipRect(renderer_, rect); }
+
+}  // namespace engine

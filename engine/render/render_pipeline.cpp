@@ -1,0 +1,189 @@
+#include "engine/render/render_pipeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/art/art_library.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/i_drawable.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+namespace {
+
+struct WorldItem {
+  Renderer* renderer;
+  IDrawable* drawable;
+  Renderer::SortKey key;
+};
+
+SDL_Rect Rounded(const Rect& r) {
+  const int x0 = static_cast<int>(std::lround(r.xMin())), y0 = static_cast<int>(std::lround(r.yMin()));
+  return {x0, y0, static_cast<int>(std::lround(r.xMax())) - x0, static_cast<int>(std::lround(r.yMax())) - y0};
+}
+
+// The masks that act on a renderer at KEY, in a fixed order so groups can be compared.
+std::vector<SpriteMask*> MasksFor(const std::vector<SpriteMask*>& masks, const Renderer::SortKey& key) {
+  std::vector<SpriteMask*> out;
+  for (SpriteMask* m : masks)
+    if (m->Affects(key)) out.push_back(m);
+  return out;
+}
+
+// The screen rect a sprite covers, grown to whole pixels and clipped to CLIP.
+SDL_Rect ScreenBounds(const SpriteRenderer& sr, const Matrix2D& toScreen, const SDL_Rect& clip) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (Vector2 w : sr.WorldCorners()) {
+    Vector2 p = toScreen.MultiplyPoint(w);
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  SDL_Rect r{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0, 0};
+  r.w = static_cast<int>(std::ceil(x1)) + 1 - r.x;
+  r.h = static_cast<int>(std::ceil(y1)) + 1 - r.y;
+  SDL_Rect out;
+  return SDL_IntersectRect(&r, &clip, &out) ? out : SDL_Rect{0, 0, 0, 0};
+}
+
+}  // namespace
+
+Matrix2D RenderPipeline::WorldToScreen(const Camera& camera) {
+  const Vector3 o = camera.WorldToScreenPoint({0, 0, 0});
+  const Vector3 x = camera.WorldToScreenPoint({1, 0, 0});
+  const Vector3 y = camera.WorldToScreenPoint({0, 1, 0});
+  return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+}
+
+void RenderPipeline::DrawFrame(SDL_Renderer* renderer) {
+  ArtLibrary::Get().Bind(renderer);
+  GlyphCache::Get().Bind(renderer);
+  if (!device_ || device_->renderer() != renderer) {
+    device_ = std::make_unique<DrawDevice>(renderer);
+    frame_.Release();
+  }
+  DrawDevice& device = *device_;
+  device.drawCalls = 0;
+  SDL_SetRenderTarget(renderer, nullptr);
+  const SDL_Rect clip = Rounded(Screen::viewport());
+  bool offscreen = false;
+  DrawWorld(device, clip, offscreen);
+  if (offscreen) {
+    // The world went to the offscreen frame for its masks; it is the whole picture so far.
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(frame_.texture(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, frame_.texture(), nullptr, nullptr);
+  }
+  device.SetClip(&clip);
+  DrawInterface(device);
+  device.SetClip(nullptr);
+  ArtLibrary::Get().EndFrame();
+}
+
+void RenderPipeline::Release() {
+  if (device_ && ArtLibrary::Get().renderer() == device_->renderer()) ArtLibrary::Get().Bind(nullptr);
+  if (device_ && GlyphCache::Get().renderer() == device_->renderer()) GlyphCache::Get().Bind(nullptr);
+  frame_.Release();
+  masks_.Release();
+  device_.reset();
+}
+
+void RenderPipeline::DrawWorld(DrawDevice& device, const SDL_Rect& clip, bool& offscreen) {
+  SDL_Renderer* r = device.renderer();
+  Camera* camera = Camera::main();
+
+  std::vector<WorldItem> items;
+  std::vector<SpriteMask*> masks;
+  bool anyMasked = false;
+  if (camera) {
+    for (Renderer* rend : Engine::Get().FindObjectsOfType<Renderer>())
+      if (rend->enabled())
+        if (auto* d = dynamic_cast<IDrawable*>(rend)) {
+          items.push_back({rend, d, rend->SortingKey()});
+          auto* sr = dynamic_cast<SpriteRenderer*>(rend);
+          anyMasked = anyMasked || (sr && sr->maskInteraction != SpriteMaskInteraction::None);
+        }
+    for (SpriteMask* m : Engine::Get().FindObjectsOfType<SpriteMask>())
+      if (m->enabled()) masks.push_back(m);
+    // Equal keys keep creation order, so what was made later lies on top.
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.key < b.key; });
+  }
+
+  int w = 0, h = 0;
+  device.OutputSize(w, h);
+  if (anyMasked && !masks.empty()) {
+    offscreen = frame_.Ensure(r, w, h);
+    if (!offscreen && !warnedNoTargets_) {
+      warnedNoTargets_ = true;
+      Log::Warning(std::string("This renderer cannot draw offscreen (") + SDL_GetError() + "); masks are not applied");
+    }
+  }
+  if (offscreen) SDL_SetRenderTarget(r, frame_.texture());
+  device.Clear(kBarColor);
+  const SDL_FRect area{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                       static_cast<float>(clip.h)};
+  device.FillRect(area, camera ? camera->backgroundColor : Color::FromRGB(0x303030), SDL_BLENDMODE_NONE);
+  if (!camera) return;
+
+  const Matrix2D toScreen = WorldToScreen(*camera);
+  const float ppu = std::sqrt(std::fabs(toScreen.Determinant()));
+  const DrawContext ctx{device, toScreen, ppu, 1, Time::time()};
+  device.SetClip(&clip);
+  for (size_t i = 0; i < items.size(); ++i) {
+    auto* sr = dynamic_cast<SpriteRenderer*>(items[i].renderer);
+    const SpriteMaskInteraction mode = sr ? sr->maskInteraction : SpriteMaskInteraction::None;
+    if (mode == SpriteMaskInteraction::None || !offscreen) {
+      items[i].drawable->Draw(ctx);
+      continue;
+    }
+    const std::vector<SpriteMask*> set = MasksFor(masks, items[i].key);
+    const bool inside = mode == SpriteMaskInteraction::VisibleInsideMask;
+    if (set.empty()) {
+      if (!inside) items[i].drawable->Draw(ctx);  // nothing hides it; nothing reveals it
+      continue;
+    }
+    // Neighbours in the order with the same masking are drawn as one group.
+    size_t end = i + 1;
+    SDL_Rect bounds = ScreenBounds(*sr, toScreen, clip);
+    for (; end < items.size(); ++end) {
+      auto* next = dynamic_cast<SpriteRenderer*>(items[end].renderer);
+      if (!next || next->maskInteraction != mode || MasksFor(masks, items[end].key) != set) break;
+      SDL_Rect b = ScreenBounds(*next, toScreen, clip);
+      SDL_UnionRect(&bounds, &b, &bounds);
+    }
+    if (bounds.w > 0 && bounds.h > 0 && masks_.Begin(device, frame_, bounds)) {
+      for (size_t k = i; k < end; ++k) items[k].drawable->Draw(ctx);
+      masks_.End(
+          [&](DrawDevice& dev, Color c) {
+            for (const SpriteMask* m : set) m->DrawShapes(dev, toScreen, c);
+          },
+          inside);
+      device.SetClip(&clip);
+    }
+    i = end - 1;
+  }
+}
+
+void RenderPipeline::DrawInterface(DrawDevice& device) {
+  const Rect vp = Screen::viewport();
+  const float s = Canvas::scaleFactor();
+  const Matrix2D canvasToScreen{s, 0, 0, -s, vp.x, vp.yMax()};
+  for (Canvas* canvas : Canvas::AllInDrawOrder())
+    for (Graphic* g : canvas->GraphicsInDrawOrder()) {
+      auto* d = dynamic_cast<IDrawable*>(g);
+      if (!d) continue;
+      const float alpha = CanvasGroup::Evaluate(g->gameObject()).alpha;
+      if (alpha <= 0) continue;
+      d->Draw(DrawContext{device, canvasToScreen, s, alpha, Time::unscaledTime()});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/text/rich_text_markup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace engine {
+
+namespace {
+
+struct NamedColor {
+  const char* name;
+  uint32_t rgb;
+};
+// The plain names plus the game's warm palette, so texts can say "tomato" not "#E5482F".
+constexpr NamedColor kNamed[] = {
+    {"white", 0xFFFFFF},  {"black", 0x000000},   {"red", 0xE53935},    {"green", 0x43A047},
+    {"blue", 0x1E88E5},   {"yellow", 0xFDD835},  {"orange", 0xFB8C00}, {"purple", 0x8E24AA},
+    {"pink", 0xF06292},   {"brown", 0x795548},   {"grey", 0x9E9E9E},   {"gray", 0x9E9E9E},
+    {"cyan", 0x00ACC1},   {"magenta", 0xFF00FF}, {"tomato", 0xE5482F}, {"cream", 0xFFF3DC},
+    {"crust", 0xE0A458},  {"basil", 0x4C9A2A},   {"cheese", 0xFFD35C}, {"ink", 0x3B2418},
+};
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+std::optional<float> ParseNumber(std::string_view s) {
+  float v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// One open tag: its name and what it does to the style beneath it.
+struct Open {
+  std::string name;
+  std::optional<Color> color;
+  std::optional<float> size;
+  std::optional<float> sizePercent;
+  std::optional<float> amp;
+  std::optional<float> freq;
+};
+
+// "name", "name=value" or "name a=1 b=2"; nullopt for anything else or an unknown tag.
+std::optional<Open> ParseOpen(std::string_view body) {
+  Open open;
+  size_t nameEnd = body.find_first_of("= ");
+  open.name = Lower(body.substr(0, nameEnd));
+  std::string_view rest = nameEnd == std::string_view::npos ? std::string_view{} : body.substr(nameEnd);
+  if (open.name == "b") return rest.empty() ? std::optional(open) : std::nullopt;
+  if (open.name == "color" || open.name == "size") {
+    if (rest.size() < 2 || rest[0] != '=') return std::nullopt;
+    std::string_view value = rest.substr(1);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+      value = value.substr(1, value.size() - 2);
+    if (open.name == "color") {
+      open.color = RichTextMarkup::ParseColor(value);
+      return open.color ? std::optional(open) : std::nullopt;
+    }
+    bool percent = !value.empty() && value.back() == '%';
+    auto n = ParseNumber(percent ? value.substr(0, value.size() - 1) : value);
+    if (!n || *n <= 0) return std::nullopt;
+    (percent ? open.sizePercent : open.size) = *n;
+    return open;
+  }
+  if (open.name == "wiggle") {
+    while (!rest.empty()) {
+      if (rest[0] == ' ') {
+        rest.remove_prefix(1);
+        continue;
+      }
+      size_t end = rest.find(' ');
+      std::string_view attr = rest.substr(0, end);
+      rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+      size_t eq = attr.find('=');
+      if (eq == std::string_view::npos) return std::nullopt;
+      std::string key = Lower(attr.substr(0, eq));
+      auto n = ParseNumber(attr.substr(eq + 1));
+      if (!n || *n < 0) return std::nullopt;
+      if (key == "amp")
+        open.amp = n;
+      else if (key == "freq")
+        open.freq = n;
+      else
+        return std::nullopt;
+    }
+    return open;
+  }
+  return std::nullopt;
+}
+
+bool KnownName(std::string_view name) { return name == "b" || name == "color" || name == "size" || name == "wiggle"; }
+
+TextStyle Apply(TextStyle style, const Open& o) {
+  if (o.name == "b") style.bold = true;
+  if (o.color) style.color = *o.color;
+  if (o.size) style.size = *o.size;
+  if (o.sizePercent) style.size = style.size * *o.sizePercent / 100.0f;
+  if (o.name == "wiggle") {
+    style.wiggle = true;
+    if (o.amp) style.wiggleAmplitude = *o.amp;
+    if (o.freq) style.wiggleFrequency = *o.freq;
+  }
+  return style;
+}
+
+}  // namespace
+
+std::optional<Color> RichTextMarkup::ParseColor(std::string_view text) {
+  if (!text.empty() && text[0] == '#') {
+    std::string_view hex = text.substr(1);
+    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+    uint32_t v = 0;
+    auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), v, 16);
+    if (ec != std::errc() || end != hex.data() + hex.size()) return std::nullopt;
+    return hex.size() == 6 ? Color::FromRGB(v) : Color::FromRGBA(v);
+  }
+  std::string name = Lower(text);
+  for (const NamedColor& c : kNamed)
+    if (name == c.name) return Color::FromRGB(c.rgb);
+  return std::nullopt;
+}
+
+std::vector<TextRun> RichTextMarkup::Parse(std::string_view markup, const TextStyle& base) {
+  std::vector<TextRun> runs;
+  std::vector<Open> stack;
+  TextStyle style = base;
+  std::string pending;
+
+  auto flush = [&] {
+    if (pending.empty()) return;
+    if (!runs.empty() && runs.back().style == style)
+      runs.back().text += pending;
+    else
+      runs.push_back({pending, style});
+    pending.clear();
+  };
+  auto restyle = [&] {
+    style = base;
+    for (const Open& o : stack) style = Apply(style, o);
+  };
+
+  size_t i = 0;
+  while (i < markup.size()) {
+    size_t close = markup[i] == '<' ? markup.find('>', i + 1) : std::string_view::npos;
+    // A '<' inside the tag means the first one was plain text.
+    if (close != std::string_view::npos && markup.substr(i + 1, close - i - 1).find('<') != std::string_view::npos)
+      close = std::string_view::npos;
+    if (close == std::string_view::npos) {
+      pending += markup[i++];
+      continue;
+    }
+    std::string_view body = markup.substr(i + 1, close - i - 1);
+    if (!body.empty() && body[0] == '/') {
+      std::string name = Lower(body.substr(1));
+      if (KnownName(name)) {
+        // The innermost open tag of that name ends; with none open the tag is dropped.
+        auto it = std::find_if(stack.rbegin(), stack.rend(), [&](const Open& o) { return o.name == name; });
+        if (it != stack.rend()) {
+          flush();
+          stack.erase(std::next(it).base());
+          restyle();
+        }
+        i = close + 1;
+        continue;
+      }
+    } else if (auto open = ParseOpen(body)) {
+      flush();
+      stack.push_back(*open);
+      restyle();
+      i = close + 1;
+      continue;
+    }
+    pending.append(markup.substr(i, close - i + 1));
+    i = close + 1;
+  }
+  flush();
+  return runs;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/text/text_block.h"
+
+#include <cmath>
+
+#include "engine/text/text_painter.h"
+
+namespace engine {
+
+const std::vector<TextRun>& TextBlock::runs() {
+  if (!parsed_ || text != parsedText_ || !(style == parsedStyle_)) {
+    runs_ = RichTextMarkup::Parse(text, style);
+    parsedText_ = text;
+    parsedStyle_ = style;
+    parsed_ = true;
+    laidOut_ = false;
+  }
+  return runs_;
+}
+
+const TextLayout& TextBlock::Layout(float boxW, float boxH, float pixelsPerUnit) {
+  const std::vector<TextRun>& r = runs();
+  TextLayoutSettings s;
+  // Eighth-octave steps: at most 4.5% away from the exact scale.
+  s.scale = pixelsPerUnit > 0 ? std::exp2(std::round(8.0f * std::log2(pixelsPerUnit)) / 8.0f) : 1.0f;
+  s.width = boxW;
+  s.height = boxH;
+  s.wrap = wrap;
+  s.horizontal = horizontal;
+  s.vertical = vertical;
+  s.lineSpacing = lineSpacing;
+  if (!laidOut_ || !(s == settings_)) {
+    layout_.Build(r, s);
+    settings_ = s;
+    laidOut_ = true;
+  }
+  return layout_;
+}
+
+void TextBlock::Draw(DrawDevice& device, const Matrix2D& toScreen, Vector2 boxTopLeft, float boxW, float boxH,
+                     Color tint, float time) {
+  const float ppu = std::sqrt(std::fabs(toScreen.Determinant()));
+  const TextLayout& layout = Layout(boxW, boxH, ppu);
+  const float inv = 1.0f / settings_.scale;
+  // Layout pixels run right and down from the box's top-left.
+  const Matrix2D layoutToSpace{inv, 0, 0, -inv, boxTopLeft.x, boxTopLeft.y};
+  TextEffects fx;
+  fx.outlineWidth = outlineWidth * settings_.scale;
+  fx.outlineColor = outlineColor;
+  fx.shadowOffset = Vector2{shadowOffset.x, -shadowOffset.y} * settings_.scale;
+  fx.shadowColor = shadowColor;
+  TextPainter::Draw(device, layout, toScreen * layoutToSpace, tint, time, fx);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Text as interface and world text both hold it: the markup, its base style, the layout
+// and the readability effects. Parsed again only when the text or style changes and laid
+// out again only when the box or the drawn scale does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_device.h"
+#include "engine/text/rich_text_markup.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+class TextBlock {
+ public:
+  std::string text;
+  TextStyle style;
+  HorizontalAlign horizontal = HorizontalAlign::Center;
+  VerticalAlign vertical = VerticalAlign::Middle;
+  bool wrap = true;
+  float lineSpacing = 1;
+  // In the text's units; zero for none.
+  float outlineWidth = 0;
+  Color outlineColor = Color::FromRGB(0x3B2418);
+  Vector2 shadowOffset{};  // x right, y up
+  Color shadowColor{0, 0, 0, 0.35f};
+
+  // The runs the markup reads as.
+  const std::vector<TextRun>& runs();
+  // The text laid out in a box of BOX_W × BOX_H units (0 for unbounded), for drawing at
+  // about PIXELS_PER_UNIT. The layout's own scale is that rounded to a step, so a text that
+  // grows and shrinks is not laid out and rasterised anew every frame.
+  const TextLayout& Layout(float boxW, float boxH, float pixelsPerUnit);
+  float layoutScale() const { return settings_.scale; }
+
+  // Draws the text whose box has its top-left at BOX_TOP_LEFT in a y-up space that
+  // TO_SCREEN maps to the target; TINT multiplies every colour.
+  void Draw(DrawDevice& device, const Matrix2D& toScreen, Vector2 boxTopLeft, float boxW, float boxH, Color tint,
+            float time);
+
+ private:
+  std::string parsedText_;
+  TextStyle parsedStyle_;
+  bool parsed_ = false;
+  std::vector<TextRun> runs_;
+  TextLayoutSettings settings_;
+  bool laidOut_ = false;
+  TextLayout layout_;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/text/rich_text_markup.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+// A run as the tests write it: text, colour, size, bold, wiggle.
+struct Expect {
+  std::string text;
+  uint32_t rgb = 0xFFFFFF;
+  float size = 40;
+  bool bold = false;
+  bool wiggle = false;
+};
+
+struct Case {
+  const char* markup;
+  std::vector<Expect> runs;
+};
+
+TextStyle Base() {
+  TextStyle s;
+  s.color = Color::white();
+  s.size = 40;
+  return s;
+}
+
+uint32_t Rgb(Color c) {
+  auto ch = [](float v) { return static_cast<uint32_t>(v * 255.0f + 0.5f); };
+  return (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+}
+
+TEST(RichTextMarkup, ParsesTagsIntoStyledRuns) {
+  const Case cases[] = {
+      {"plain", {{"plain"}}},
+      {"a <b>bold</b> word", {{"a "}, {"bold", 0xFFFFFF, 40, true}, {" word"}}},
+      {"<color=#FF0000>red</color>", {{"red", 0xFF0000}}},
+      {"<color=#00FF0080>half</color>", {{"half", 0x00FF00}}},
+      {"<color=tomato>t</color>", {{"t", 0xE5482F}}},
+      {"<size=20>small</size>", {{"small", 0xFFFFFF, 20}}},
+      {"<size=150%>big</size>", {{"big", 0xFFFFFF, 60}}},
+      {"<wiggle>hi</wiggle>", {{"hi", 0xFFFFFF, 40, false, true}}},
+      {"<wiggle amp=3 freq=1.5>hi</wiggle>", {{"hi", 0xFFFFFF, 40, false, true}}},
+      // Nesting: the inner tag adds to the outer one, and the outer comes back after it.
+      {"<b>x<color=#0000FF>y</color>z</b>", {{"x", 0xFFFFFF, 40, true}, {"y", 0x0000FF, 40, true}, {"z", 0xFFFFFF, 40, true}}},
+      {"<size=50%><size=50%>q</size>r</size>", {{"q", 0xFFFFFF, 10}, {"r", 0xFFFFFF, 20}}},
+      // Unknown tags and bad values stay as text.
+      {"<i>x</i>", {{"<i>x</i>"}}},
+      {"<color=nope>x</color>", {{"<color=nope>x"}}},
+      {"<size=-3>x", {{"<size=-3>x"}}},
+      {"<wiggle speed=2>x", {{"<wiggle speed=2>x"}}},
+      {"a < b > c", {{"a < b > c"}}},
+      {"1 <2 <b>3</b>", {{"1 <2 "}, {"3", 0xFFFFFF, 40, true}}},
+      // Unclosed tags run to the end; stray closing tags vanish.
+      {"<b>bold to the end", {{"bold to the end", 0xFFFFFF, 40, true}}},
+      {"no</b> stray</color>", {{"no stray"}}},
+      {"<b>x</color>y</b>", {{"xy", 0xFFFFFF, 40, true}}},
+      {"", {}},
+      {"<b></b>", {}},
+      {"Größe, <b>Käse</b>", {{"Größe, "}, {"Käse", 0xFFFFFF, 40, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.markup);
+    std::vector<TextRun> runs = RichTextMarkup::Parse(c.markup, Base());
+    ASSERT_EQ(runs.size(), c.runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].text, c.runs[i].text);
+      EXPECT_EQ(Rgb(runs[i].style.color), c.runs[i].rgb);
+      EXPECT_FLOAT_EQ(runs[i].style.size, c.runs[i].size);
+      EXPECT_EQ(runs[i].style.bold, c.runs[i].bold);
+      EXPECT_EQ(runs[i].style.wiggle, c.runs[i].wiggle);
+    }
+  }
+}
+
+TEST(RichTextMarkup, ReadsColourAlphaAndWiggleAttributes) {
+  auto runs = RichTextMarkup::Parse("<color=#11223380><wiggle amp=3 freq=1.5>a</wiggle></color>", Base());
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_NEAR(runs[0].style.color.a, 128.0f / 255.0f, 1e-6);
+  EXPECT_FLOAT_EQ(runs[0].style.wiggleAmplitude, 3);
+  EXPECT_FLOAT_EQ(runs[0].style.wiggleFrequency, 1.5f);
+}
+
+}  // namespace
+}  // namespace engine
