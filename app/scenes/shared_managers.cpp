@@ -5,7 +5,9 @@
 #include "game/core/progress_manager.h"
 #include "services/firebase_events_launcher.h"
 #include "shell/audio_manager.h"
+#include "shell/data_saver.h"
 #include "shell/persistent_object.h"
+#include "shell/scene_loader.h"
 #include "shell/session_counter.h"
 #include "shell/unique_named_object_instancer.h"
 
@@ -16,6 +18,8 @@ void AddSharedManagers() {
       "Managers", [](engine::GameObject& m) {
         m.AddComponent<PersistentObject>();
         m.AddComponent<SessionCounter>();
+        m.AddComponent<SceneLoader>();
+        m.AddComponent<DataSaver>();
         auto* progress = m.AddComponent<Vorozedo::ProgressManager>();
         progress->_initialMoney = {50, 5};
         progress->_progressVariables = {{0, 1, 2}};
