@@ -29,19 +29,6 @@ namespace {
 
 constexpr float kFillTime = 0.25f;
 
-const char* MovementName(DoughMovements m) {
-  switch (m) {
-    case DoughMovements::up: return "up";
-    case DoughMovements::down: return "down";
-    case DoughMovements::left: return "left";
-    case DoughMovements::right: return "right";
-    case DoughMovements::cwCircle: return "cwCircle";
-    case DoughMovements::ccwCircle: return "ccwCircle";
-    case DoughMovements::Count: break;
-  }
-  return "Count";
-}
-
 void Play(const char* sound, float volume) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound, volume);
 }
@@ -104,12 +91,12 @@ void DoughInputController::InitMovement() {
 
 void DoughInputController::SendMoveStarted(DoughInputController* c) {
   if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance())
-    analytics->DoughMoveStartedEvent(MovementName(c->currentMovementType), false);
+    analytics->DoughMoveStartedEvent(DoughMovementName(c->currentMovementType), false);
 }
 
 void DoughInputController::SendMoveCompleted(DoughInputController* c) {
   if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance())
-    analytics->DoughMoveCompletedEvent(MovementName(c->currentMovementType), false);
+    analytics->DoughMoveCompletedEvent(DoughMovementName(c->currentMovementType), false);
 }
 
 Vector2 DoughInputController::centre() const { return transform()->position().xy(); }

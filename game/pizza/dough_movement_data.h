@@ -6,8 +6,12 @@
 #include "engine/art/sprite.h"
 #include "engine/core/math.h"
 #include "engine/render/fill_geometry.h"
+#include "game/core/game_types.h"
 
 namespace Vorozedo {
+
+// The name a move goes by in designer data and analytics ("up", "cwCircle").
+const char* DoughMovementName(DoughMovements m);
 
 struct DoughMovementData {
   // The arrow template: copied into the ribbon slot that shows this move.
