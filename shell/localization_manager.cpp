@@ -50,6 +50,4 @@ void LocalizationManager::SetLanguage(Texts::LanguageCode lang) {
   OnChangeLanguage.Raise();
 }
 
-void LocalizationManager::SavePreferences() {
-  engine::PlayerPrefs::SetInt(LANGUAGE_KEY, static_cast<int>(language));
-}
+void LocalizationManager::SavePreferences() { engine::PlayerPrefs::SetInt(LANGUAGE_KEY, static_cast<int>(language)); }

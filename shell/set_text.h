@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/ref.h"
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/rich_text.h"
 
