@@ -1,5 +1,4 @@
-// Sets an interface text and gives its element a punch of scale, so a changing figure (the money
-// counter) catches the eye. Every punch starts from the element's own scale.
+// A text that punches its parent's scale when it changes: the money counter's shaking text.
 #pragma once
 
 #include <string>
@@ -12,17 +11,21 @@
 
 class TextShakeTween : public engine::Component {
  public:
-  // The element punched; this object when not set.
+  // The element that is punched; this object's when not set.
   engine::Ref<engine::Transform> _shakeParent;
   engine::Ref<engine::RichText> _text;
   engine::Vector3 _punch{0.2f, 0.2f, 0.2f};
   float _duration = 0.25f;
   int _vibrato = 10;
   float _elasticity = 1;
-  engine::Vector3 _defaultScale = engine::Vector3::one();
 
   void Awake() override;
 
   void SetText(const std::string& text, bool shake = true, float shakeMultiplier = 1);
   void SetText(const std::string& text, float shakeMultiplier) { SetText(text, true, shakeMultiplier); }
+  const std::string& text() const;
+  engine::Vector3 defaultScale() const { return _defaultScale; }
+
+ private:
+  engine::Vector3 _defaultScale{1, 1, 1};
 };

@@ -1,5 +1,7 @@
 #include "app/scenes/gallery_scene.h"
 
+#include "app/scenes/scene_kit.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -22,8 +24,10 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kInk = Color::FromRGB(0x3B2418);
-constexpr Color kCocoa = Color::FromRGB(0x8A5A3C);
+using scene_kit::kCocoa;
+using scene_kit::kInk;
+using scene_kit::Picture;
+using scene_kit::Text;
 constexpr float kUnit = 100;  // canvas units per world unit: the world lines up with the page
 
 // Keeps the world as wide as the canvas and centred on it, whatever the screen's shape, so
@@ -41,50 +45,6 @@ class PageCamera : public Component {
 // A point on the page: X from the left, Y down from the top, in canvas units.
 Vector3 World(float x, float y, float z = 0) {
   return {(x - Canvas::kReferenceResolution.x / 2) / kUnit, (Canvas::kReferenceResolution.y / 2 - y) / kUnit, z};
-}
-
-// An element whose top-left corner sits X right of and Y down from the top-left of the page:
-// a 1080 × 1920 area centred on the canvas, so a taller screen adds room above and below.
-RectTransform* Element(const std::string& name, Transform* parent, float x, float y, float w, float h) {
-  auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
-  rt->SetAnchorMin({0, 0.5f});
-  rt->SetAnchorMax({0, 0.5f});
-  rt->SetPivot({0, 1});
-  rt->SetSizeDelta({w, h});
-  rt->SetAnchoredPosition({x, Canvas::kReferenceResolution.y / 2 - y});
-  return rt;
-}
-
-Image* Picture(const std::string& name, Transform* parent, const char* art, float x, float y, float w, float h) {
-  auto* image = Element(name, parent, x, y, w, h)->gameObject()->AddComponent<Image>();
-  image->sprite = art;
-  image->raycastTarget = false;
-  return image;
-}
-
-RichText* Text(const std::string& name, Transform* parent, const std::string& markup, float x, float y, float w,
-               float h, float size, HorizontalAlign align = HorizontalAlign::Center) {
-  auto* text = Element(name, parent, x, y, w, h)->gameObject()->AddComponent<RichText>();
-  text->raycastTarget = false;
-  text->block.text = markup;
-  text->block.style.size = size;
-  text->block.style.color = kInk;
-  text->block.horizontal = align;
-  return text;
-}
-
-// A label filling its button, a little above centre to sit on the button's face.
-RichText* Label(Transform* button, const std::string& markup, float size) {
-  RichText* label = Text("Label", button, markup, 0, 0, 0, 0, size);
-  label->block.style.color = Color::white();
-  label->block.outlineWidth = size / 16;
-  auto* rect = static_cast<RectTransform*>(label->transform());
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetPivot({0.5f, 0.5f});
-  rect->SetSizeDelta({0, -8});
-  rect->SetAnchoredPosition({0, 4});
-  return label;
 }
 
 void Heading(Transform* parent, const std::string& title, float y) {
@@ -208,20 +168,16 @@ void BuildButtons(Transform* page) {
   Heading(page, "Buttons", 1265);
   RichText* counter = Text("Counter", page, "Pizzas baked: <b>0</b>", 560, 1345, 440, 60, 40, HorizontalAlign::Left);
 
-  auto* bake = Picture("Bake button", page, "art/samples/button.svg", 80, 1320, 300, 100);
-  bake->raycastTarget = true;
-  auto* button = bake->gameObject()->AddComponent<Button>();
-  Label(bake->transform(), "<b>Bake!</b>", 46);
+  Button* button =
+      scene_kit::LabelledButton("Bake button", page, "art/samples/button.svg", 80, 1320, 300, 100, "<b>Bake!</b>", 46);
   Ref<RichText> counterRef = counter;
   auto baked = std::make_shared<int>(0);
   button->onClick.Subscribe(button, [counterRef, baked] {
     if (counterRef) counterRef->SetText("Pizzas baked: <b>" + std::to_string(++*baked) + "</b>");
   });
 
-  auto* soldOut = Picture("Sold out button", page, "art/samples/button.svg", 400, 1332, 130, 76);
-  soldOut->raycastTarget = true;
-  soldOut->gameObject()->AddComponent<Button>()->interactable = false;
-  Label(soldOut->transform(), "<b>off</b>", 30);
+  scene_kit::LabelledButton("Sold out button", page, "art/samples/button.svg", 400, 1332, 130, 76, "<b>off</b>", 30)
+      ->interactable = false;
 }
 
 void BuildArt(Transform* page) {
@@ -229,7 +185,7 @@ void BuildArt(Transform* page) {
   Heading(page, "Art", 1475);
   const char* arts[] = {"tomato", "basil", "mushroom", "pepperoni", "olive", "oven"};
   for (int i = 0; i < 6; ++i) {
-    Image* art = Picture(arts[i], page, ("art/samples/" + std::string(arts[i]) + ".svg").c_str(),
+    Image* art = Picture(arts[i], page, "art/samples/" + std::string(arts[i]) + ".svg",
                          80 + static_cast<float>(i) * 155, 1530, 140, 140);
     art->preserveAspect = true;
   }

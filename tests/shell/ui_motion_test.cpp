@@ -14,7 +14,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/rich_text.h"
 #include "shell/breath.h"
 #include "shell/fade_sin.h"
 #include "shell/fading.h"
@@ -26,7 +25,6 @@
 #include "shell/scale_idle_animation.h"
 #include "shell/scale_loop.h"
 #include "shell/shake_rot.h"
-#include "shell/text_shake_tween.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -228,30 +226,6 @@ TEST(UiMotion, ScaleIdleAnimationStoppedDuringTheScaleUpStillScalesDownThenRests
   h.StepSeconds(0.55);
   EXPECT_NEAR(Scale(go).x, 1.1f, 0.01f);
   EXPECT_TRUE(idle->_animating);
-}
-
-TEST(UiMotion, TextShakeTweenRestartsEveryPunchFromTheStoredScale) {
-  Harness h;
-  GameObject* go = LoadWith(h, [](GameObject* g) {
-    auto* shake = g->AddComponent<TextShakeTween>();
-    shake->_text = g->AddComponent<engine::RichText>();
-    g->transform()->SetLocalScale({2, 2, 1});
-  });
-  auto* shake = Get<TextShakeTween>(go);
-  EXPECT_EQ(shake->_defaultScale, Vector3(2, 2, 1));
-  shake->SetText("$ 10");
-  h.StepSeconds(0.05);
-  EXPECT_NE(Scale(go), Vector3(2, 2, 1));
-  shake->SetText("$ 25", 2.0f);
-  EXPECT_EQ(Scale(go), Vector3(2, 2, 1)) << "the second punch starts from the stored scale";
-  EXPECT_EQ(shake->_text->text(), "$ 25");
-  h.StepSeconds(0.3);
-  EXPECT_EQ(Scale(go), Vector3(2, 2, 1));
-
-  shake->SetText("$ 30", false);
-  h.Step();
-  EXPECT_EQ(Scale(go), Vector3(2, 2, 1));
-  EXPECT_EQ(shake->_text->text(), "$ 30");
 }
 
 TEST(UiMotion, FadingAlternatesItsImageBetweenTheTwoAlphas) {

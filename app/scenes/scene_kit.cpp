@@ -1,0 +1,71 @@
+#include "app/scenes/scene_kit.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+
+using namespace engine;
+
+namespace scene_kit {
+
+RectTransform* Element(const std::string& name, Transform* parent, float x, float y, float w, float h) {
+  auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+  rt->SetAnchorMin({0, 0.5f});
+  rt->SetAnchorMax({0, 0.5f});
+  rt->SetPivot({0, 1});
+  rt->SetSizeDelta({w, h});
+  rt->SetAnchoredPosition({x, Canvas::kReferenceResolution.y / 2 - y});
+  return rt;
+}
+
+RectTransform* FullScreen(const std::string& name, Transform* parent) {
+  auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({1, 1});
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta({0, 0});
+  rt->SetAnchoredPosition({0, 0});
+  return rt;
+}
+
+Image* Picture(const std::string& name, Transform* parent, const std::string& art, float x, float y, float w,
+               float h) {
+  auto* image = Element(name, parent, x, y, w, h)->gameObject()->AddComponent<Image>();
+  image->sprite = art.c_str();
+  image->raycastTarget = false;
+  return image;
+}
+
+RichText* Text(const std::string& name, Transform* parent, const std::string& markup, float x, float y, float w,
+               float h, float size, HorizontalAlign align) {
+  auto* text = Element(name, parent, x, y, w, h)->gameObject()->AddComponent<RichText>();
+  text->raycastTarget = false;
+  text->block.text = markup;
+  text->block.style.size = size;
+  text->block.style.color = kInk;
+  text->block.horizontal = align;
+  return text;
+}
+
+RichText* Label(Transform* button, const std::string& markup, float size) {
+  RichText* label = Text("Label", button, markup, 0, 0, 0, 0, size);
+  label->block.style.color = Color::white();
+  label->block.outlineWidth = size / 16;
+  auto* rect = static_cast<RectTransform*>(label->transform());
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta({0, -8});
+  rect->SetAnchoredPosition({0, 4});
+  return label;
+}
+
+Button* LabelledButton(const std::string& name, Transform* parent, const std::string& art, float x, float y, float w,
+                       float h, const std::string& label, float labelSize) {
+  Image* face = Picture(name, parent, art, x, y, w, h);
+  face->raycastTarget = true;
+  auto* button = face->gameObject()->AddComponent<Button>();
+  if (!label.empty()) Label(face->transform(), label, labelSize);
+  return button;
+}
+
+}  // namespace scene_kit

@@ -1,0 +1,38 @@
+// Small builders shared by the scene compositions: interface elements placed on a 1080 × 1920
+// page measured from its top-left corner (the page stays centred on taller screens), pictures,
+// texts and labelled buttons.
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/text/text_style.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
+
+namespace scene_kit {
+
+constexpr engine::Color kInk = engine::Color::FromRGB(0x3B2418);
+constexpr engine::Color kCocoa = engine::Color::FromRGB(0x8A5A3C);
+constexpr engine::Color kCream = engine::Color::FromRGB(0xF7E7CE);
+
+// An element whose top-left corner sits x right of and y down from the page's top-left.
+engine::RectTransform* Element(const std::string& name, engine::Transform* parent, float x, float y, float w,
+                               float h);
+// An element stretched over its whole parent.
+engine::RectTransform* FullScreen(const std::string& name, engine::Transform* parent);
+
+engine::Image* Picture(const std::string& name, engine::Transform* parent, const std::string& art, float x, float y,
+                       float w, float h);
+engine::RichText* Text(const std::string& name, engine::Transform* parent, const std::string& markup, float x,
+                       float y, float w, float h, float size,
+                       engine::HorizontalAlign align = engine::HorizontalAlign::Center);
+// A white outlined label filling its button, a little above centre to sit on the button's face.
+engine::RichText* Label(engine::Transform* button, const std::string& markup, float size);
+// A picture that takes taps, with a Button on it and an optional label.
+engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const std::string& art, float x,
+                               float y, float w, float h, const std::string& label = {}, float labelSize = 0);
+
+}  // namespace scene_kit
