@@ -10,6 +10,7 @@
 #include "services/remote_config_manager.h"
 #include "shell/audio_manager.h"
 #include "shell/data_saver.h"
+#include "shell/localization_manager.h"
 #include "shell/persistent_object.h"
 #include "shell/scene_loader.h"
 #include "shell/session_counter.h"
@@ -24,6 +25,7 @@ void AddSharedManagers() {
         m.AddComponent<SessionCounter>();
         m.AddComponent<SceneLoader>();
         m.AddComponent<DataSaver>();
+        m.AddComponent<LocalizationManager>();
         auto* progress = m.AddComponent<Vorozedo::ProgressManager>();
         game_data::Progress data = game_data::ReadProgress();
         progress->_initialMoney = data.initialMoney;
