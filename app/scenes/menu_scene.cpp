@@ -47,7 +47,7 @@ void BuildMenuScene() {
 
   Ref<Vorozedo::FrontFade> fadeRef = fade;
   play->onClick.Subscribe(play, [fadeRef] {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound("button");
+    AudioManager::Play("button");
     if (fadeRef) fadeRef->AppearAndGame(true);
   });
   DOPunchScale(play->transform(), {0.06f, 0.06f, 0}, 1.2f, 2, 0.5f).SetLoops(-1);

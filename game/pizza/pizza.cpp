@@ -28,7 +28,7 @@ void Pizza::Awake() {
 }
 
 void Pizza::Start() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound("doughFall");
+  AudioManager::Play("doughFall");
   moveSequence_ = engine::DOLocalMoveY(transform(), _startPosition, 0.35f)
                       .SetEase(engine::Ease::InQuart)
                       .OnComplete([this] {
