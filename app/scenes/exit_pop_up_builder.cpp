@@ -55,7 +55,7 @@ Button* PanelButton(const std::string& name, Transform* panel, const char* art, 
 }
 
 void BuildExitButton(Transform* canvas, ExitPopUp* popUp) {
-  Button* button = scene_kit::LabelledButton("Exit button", canvas, "art/button_round.svg", 28, 36, 150, 150);
+  Button* button = scene_kit::LabelledButton("Exit button", canvas, "art/button_round.svg", 902, 36, 150, 150);
   Image* icon = scene_kit::Picture("Exit icon", button->transform(), "art/icon_exit.svg", 0, 0, 96, 96);
   RectTransform* iconRect = icon->rectTransform();
   iconRect->SetAnchorMin({0.5f, 0.5f});
@@ -83,7 +83,7 @@ ExitPopUp* BuildExitPopUp(Transform* canvas, Vorozedo::FrontFade* frontFade, Opt
   panel->SetSizeDelta(kPanelSize);
   panel->gameObject()->AddComponent<Image>()->sprite = "art/popup_panel.svg";
 
-  RichText* title = PanelText("Exit title", panel, "exitTitle", 28, 150, 52, Color::white());
+  RichText* title = PanelText("Exit title", panel, "exitTitle", 28, 150, 46, Color::white());
   title->block.style.bold = true;
   title->block.outlineWidth = 4;
   InPanel("Exit door", panel, 360, 226, 180, 180)->gameObject()->AddComponent<Image>()->sprite = "art/icon_exit.svg";

@@ -1,4 +1,4 @@
-// Builds the in-game exit: the round exit button in the page's top-left corner and the
+// Builds the in-game exit: the round exit button in the page's top-right corner and the
 // "leave the shop?" pop-up it opens.
 #pragma once
 
