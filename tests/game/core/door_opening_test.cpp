@@ -6,6 +6,7 @@
 #include "game/core/door_closing.h"
 #include "game/core/progress_manager.h"
 #include "game/economy/store_manager.h"
+#include "shell/localization_manager.h"
 #include "tests/game/core/game_scene_fixture.h"
 
 namespace Vorozedo {
@@ -54,9 +55,11 @@ TEST_F(GameSceneTest, TheCalendarCountsThePlayedDays) {
 TEST_F(GameSceneTest, TheSignTurnsFromClosedToOpenAsTheDoorOpens) {
   Load();
   DoorOpening* door = game->doorOpening;
-  EXPECT_EQ(door->_signText->text(), "CLOSED");
+  LocalizationManager* texts = LocalizationManager::Instance();
+  ASSERT_NE(texts, nullptr);
+  EXPECT_EQ(door->_signText->text(), texts->GetText("closedSign"));
   h.StepSeconds(2.6);  // 1.5 s of lights, then the sign's turn ends at 1.0 s into the opening
-  EXPECT_EQ(door->_signText->text(), "OPEN");
+  EXPECT_EQ(door->_signText->text(), texts->GetText("openSign"));
   EXPECT_EQ(door->_sign->sprite.art, "art/front_sign_open.svg");
 }
 
@@ -70,7 +73,7 @@ TEST_F(GameSceneTest, ClosingTheDoorShowsTheFrontAgainAndGoesOnToTheStore) {
   EXPECT_NEAR(closing->_door->sizeDelta().x, 820, 1e-3);
   EXPECT_NEAR(closing->_doorFrame->localScale().x, 1, 1e-4);
   h.StepSeconds(0.2);
-  EXPECT_EQ(closing->_signText->text(), "CLOSED");
+  EXPECT_EQ(closing->_signText->text(), LocalizationManager::Instance()->GetText("closedSign"));
   EXPECT_TRUE(game->storeManager->isOpen()) << "a day without reviews goes straight to the store";
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/clock.h"
 #include "game/core/day_glosary.h"
+#include "game/core/dough_button.h"
 #include "game/core/progress_manager.h"
 #include "game/economy/store_manager.h"
 #include "game/pizza/ingredient_manager.h"
@@ -40,7 +41,7 @@ TEST_F(GameSceneTest, TappingTheDoughButtonChargesTheDoughAndSpawnsADough) {
   EXPECT_FLOAT_EQ(game->moneySpent(), price);
   EXPECT_FLOAT_EQ(game->totalMoney(), 50 - price);
   EXPECT_EQ(game->moneyText->text(), "48.00");
-  EXPECT_FALSE(game->doughButton->gameObject()->activeSelf()) << "one dough at a time";
+  EXPECT_FALSE(game->doughButton->isShown()) << "one dough at a time";
   EXPECT_TRUE(pizza->eventsSubscribed());
 
   h.StepSeconds(0.5);
@@ -69,7 +70,9 @@ TEST_F(GameSceneTest, ShapingTheDoughShowsTheTrashCanAndThrowingThePizzaAwayBrin
   h.Step();
   EXPECT_FALSE(game->activePizza);
   EXPECT_FALSE(game->trashCan->isShown());
-  EXPECT_TRUE(game->doughButton->gameObject()->activeSelf());
+  EXPECT_FALSE(game->doughButton->isShown());
+  h.StepSeconds(0.3);
+  EXPECT_TRUE(game->doughButton->isShown()) << "slid back in";
 }
 
 TEST_F(GameSceneTest, AWholeDayPaysItsNetIntoTheStoreAndQuittingFlushesIt) {
