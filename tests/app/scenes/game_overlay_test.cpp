@@ -12,6 +12,16 @@ namespace {
 
 using forno_test::Space;
 
+engine::Vector2 CentreOf(const forno_test::Harness& h, const char* name) {
+  engine::GameObject* go = h.FindObject(name);
+  if (!go) {
+    ADD_FAILURE() << "no " << name;
+    return {};
+  }
+  auto corners = static_cast<engine::RectTransform*>(go->transform())->GetCanvasCorners();
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
 TEST_F(GameSceneTest, TheShopOpensWithTheNextDayButtonHiddenAndTheExitAtHand) {
   LoadAndOpen();
   auto* playAgain = h.Find<PlayAgainButton>();
@@ -20,10 +30,7 @@ TEST_F(GameSceneTest, TheShopOpensWithTheNextDayButtonHiddenAndTheExitAtHand) {
 
   auto* exit = h.Find<ExitPopUp>();
   ASSERT_NE(exit, nullptr);
-  engine::GameObject* button = h.FindObject("Exit button");
-  ASSERT_NE(button, nullptr);
-  auto corners = static_cast<engine::RectTransform*>(button->transform())->GetCanvasCorners();
-  h.Tap((corners[0] + corners[2]) * 0.5f, Space::Canvas);
+  h.Tap(CentreOf(h, "Exit button"), Space::Canvas);
   EXPECT_TRUE(exit->_exitShown);
   h.StepSeconds(1);
   h.PressKey(engine::Key::Back);
@@ -31,6 +38,15 @@ TEST_F(GameSceneTest, TheShopOpensWithTheNextDayButtonHiddenAndTheExitAtHand) {
   h.StepSeconds(1);
   EXPECT_FALSE(exit->_exitGroup->gameObject()->activeSelf());
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Game");
+}
+
+TEST_F(GameSceneTest, LeavingFromTheExitPopUpEndsTheDayAtTheMenu) {
+  LoadAndOpen();
+  h.PressKey(engine::Key::Back);
+  h.StepSeconds(1);
+  h.Tap(CentreOf(h, "Exit yes"), Space::Canvas);
+  EXPECT_TRUE(h.log().Contains("day_leave"));
+  EXPECT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 5));
 }
 
 }  // namespace
