@@ -68,21 +68,18 @@ struct Canvas {
   }
 };
 
-void BM_EngineFrame2000Sprites(benchmark::State& state) {
+// A fresh engine with the benchmark's art and a camera on a screen of the canvas's size.
+void BeginScene() {
   Log::SetEcho(false);
   Engine::Get().Reset();
   const auto dir = WriteArt();
   Content::SetRoot(dir.string());
   Screen::SetSize(kWidth, kHeight);
   GameObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = kHalfHeight;
-  for (const Placement& p : Scatter()) {
-    auto* go = GameObject::Create("sprite");
-    go->transform()->SetPosition(p.position);
-    go->transform()->SetLocalEulerAngles({0, 0, p.angle});
-    auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sprite = Sprite("art/piece" + std::to_string(p.art) + ".svg");
-    sr->sprite.pixelsPerUnit = 128 / kSpriteSize;
-  }
+}
+
+// Times whole engine frames, drawn onto a software canvas, then clears the scene away.
+void TimeFrames(benchmark::State& state) {
   Canvas canvas;
   RenderPipeline pipeline;
   Engine::Get().drawHook = [&] { pipeline.DrawFrame(canvas.renderer); };
@@ -96,6 +93,19 @@ void BM_EngineFrame2000Sprites(benchmark::State& state) {
   Engine::Get().Reset();
   ArtLibrary::Get().Clear();
   Screen::ResetForTests();
+}
+
+void BM_EngineFrame2000Sprites(benchmark::State& state) {
+  BeginScene();
+  for (const Placement& p : Scatter()) {
+    auto* go = GameObject::Create("sprite");
+    go->transform()->SetPosition(p.position);
+    go->transform()->SetLocalEulerAngles({0, 0, p.angle});
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite("art/piece" + std::to_string(p.art) + ".svg");
+    sr->sprite.pixelsPerUnit = 128 / kSpriteSize;
+  }
+  TimeFrames(state);
 }
 BENCHMARK(BM_EngineFrame2000Sprites)->Unit(benchmark::kMillisecond);
 
@@ -141,11 +151,7 @@ BENCHMARK(BM_BareSdlFrame2000Sprites)->Unit(benchmark::kMillisecond);
 // moves them all and draws them as one batch.
 void BM_EngineFrame5000Particles(benchmark::State& state) {
   constexpr int kParticles = 5000;
-  Log::SetEcho(false);
-  Engine::Get().Reset();
-  Content::SetRoot(WriteArt().string());
-  Screen::SetSize(kWidth, kHeight);
-  GameObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = kHalfHeight;
+  BeginScene();
   auto* ps = GameObject::Create("particles")->AddComponent<ParticleSystem>();
   ps->sprite = "art/piece1.svg";
   ps->SetMaxParticles(kParticles);
@@ -159,21 +165,8 @@ void BM_EngineFrame5000Particles(benchmark::State& state) {
   ps->gravity = {0, -0.01f};
   ps->sizeOverLifetime = Keyframes<float>::Between(1, 0.5f);
   ps->colorOverLifetime = Keyframes<Color>::Between(Color::white(), Color{1, 0.8f, 0.6f, 0.5f});
-  ps->Emit(kParticles);
-  Canvas canvas;
-  RenderPipeline pipeline;
-  Engine::Get().drawHook = [&] { pipeline.DrawFrame(canvas.renderer); };
-  Engine::Get().Frame(1.0 / 60);
-  for (auto _ : state) {
-    Engine::Get().Frame(1.0 / 60);
-    SDL_RenderFlush(canvas.renderer);
-  }
-  state.counters["particles"] = ps->particleCount();
-  state.counters["draw_calls"] = pipeline.drawCalls();
-  pipeline.Release();
-  Engine::Get().Reset();
-  ArtLibrary::Get().Clear();
-  Screen::ResetForTests();
+  state.counters["particles"] = ps->Emit(kParticles);
+  TimeFrames(state);
 }
 BENCHMARK(BM_EngineFrame5000Particles)->Unit(benchmark::kMillisecond);
 
