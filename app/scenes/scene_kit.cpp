@@ -1,11 +1,28 @@
 #include "app/scenes/scene_kit.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "shell/set_text.h"
 
 using namespace engine;
 
 namespace scene_kit {
+
+Transform* NewPage(Color backdrop) {
+  GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = backdrop;
+  Transform* page = GameObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>()->transform();
+  FullScreen("Backdrop", page)->gameObject()->AddComponent<Image>()->color = backdrop;
+  return page;
+}
+
+void Brand(Transform* page, float top, float size) {
+  const float x = (Canvas::kReferenceResolution.x - size) / 2;
+  Picture("Emblem", page, "art/logo_emblem.svg", x, top, size, size)->preserveAspect = true;
+  RichText* name = Text("Name", page, "<b>Forno</b>", 140, top + size * 1.02f, 800, size * 0.32f, size * 0.27f);
+  name->block.style.color = Color::FromRGB(0xD8432F);
+  name->block.outlineWidth = size / 70;
+}
 
 RectTransform* Element(const std::string& name, Transform* parent, float x, float y, float w, float h) {
   auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
@@ -66,6 +83,10 @@ Button* LabelledButton(const std::string& name, Transform* parent, const std::st
   auto* button = face->gameObject()->AddComponent<Button>();
   if (!label.empty()) Label(face->transform(), label, labelSize);
   return button;
+}
+
+void Localize(GameObject* label, const std::string& key) {
+  label->AddComponent<Texts::SetText>()->textCode = key;
 }
 
 }  // namespace scene_kit

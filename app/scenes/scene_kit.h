@@ -18,6 +18,11 @@ constexpr engine::Color kInk = engine::Color::FromRGB(0x3B2418);
 constexpr engine::Color kCocoa = engine::Color::FromRGB(0x8A5A3C);
 constexpr engine::Color kCream = engine::Color::FromRGB(0xF7E7CE);
 
+// A camera and an interface canvas over a plain backdrop; returns the page to build on.
+engine::Transform* NewPage(engine::Color backdrop);
+// Forno's emblem with the shop's name under it; SIZE is the emblem's width.
+void Brand(engine::Transform* page, float top, float size);
+
 // An element whose top-left corner sits x right of and y down from the page's top-left.
 engine::RectTransform* Element(const std::string& name, engine::Transform* parent, float x, float y, float w,
                                float h);
@@ -34,5 +39,9 @@ engine::RichText* Label(engine::Transform* button, const std::string& markup, fl
 // A picture that takes taps, with a Button on it and an optional label.
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const std::string& art, float x,
                                float y, float w, float h, const std::string& label = {}, float labelSize = 0);
+
+// Binds a text element to a key of the text table: it shows the key's text in the player's
+// language, in the label's own style.
+void Localize(engine::GameObject* label, const std::string& key);
 
 }  // namespace scene_kit

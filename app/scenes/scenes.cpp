@@ -2,13 +2,17 @@
 
 #include "app/scenes/gallery_scene.h"
 #include "app/scenes/game_scene.h"
+#include "app/scenes/logo_scene.h"
+#include "app/scenes/menu_scene.h"
 #include "engine/core/scene_manager.h"
 
 void RegisterScenes() {
-  // An empty scene: the engine runs, nothing is shown yet.
+  // An empty scene: the engine runs, nothing is shown.
   engine::SceneManager::RegisterScene("Empty", [] {});
+  engine::SceneManager::RegisterScene("Logo", BuildLogoScene);
+  engine::SceneManager::RegisterScene("Menu", BuildMenuScene);
   engine::SceneManager::RegisterScene("Game", BuildGameScene);
   engine::SceneManager::RegisterScene("Gallery", BuildGalleryScene);
 }
 
-std::string FirstSceneName() { return "Empty"; }
+std::string FirstSceneName() { return "Logo"; }

@@ -130,6 +130,22 @@ void Harness::Circle(Vector2 centre, float radius, bool clockwise, Space space, 
   Drag(path, space, seconds, pointerId);
 }
 
+void Harness::Stroke(Vector2 from, Vector2 to, Space space, double seconds, int pointerId) {
+  Drag({from, to}, space, seconds, pointerId);
+}
+
+void Harness::Rub(engine::Rect area, Space space, int rows, double seconds, int pointerId) {
+  rows = std::max(1, rows);
+  std::vector<Vector2> path;
+  for (int r = 0; r < rows; ++r) {
+    const float y = area.y + area.height * (static_cast<float>(r) + 0.5f) / static_cast<float>(rows);
+    const bool leftToRight = r % 2 == 0;
+    path.emplace_back(leftToRight ? area.x : area.x + area.width, y);
+    path.emplace_back(leftToRight ? area.x + area.width : area.x, y);
+  }
+  Drag(path, space, seconds, pointerId);
+}
+
 void Harness::PressKey(Key key) {
   Input::QueueKey(key, true);
   Step();

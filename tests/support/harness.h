@@ -61,6 +61,11 @@ class Harness {
   // TURNS times round, in the given sense.
   void Circle(Vector2 centre, float radius, bool clockwise, Space space = Space::Screen, float turns = 1.0f,
               double seconds = 0.6, float startDeg = 90.0f, int pointerId = 0);
+  // A straight drag from FROM to TO.
+  void Stroke(Vector2 from, Vector2 to, Space space = Space::Screen, double seconds = 0.25, int pointerId = 0);
+  // Rubbing a finger over AREA (a rectangle in SPACE): back and forth in ROWS lines from one
+  // edge to the other, without lifting, the way a player spreads sauce.
+  void Rub(engine::Rect area, Space space = Space::Screen, int rows = 6, double seconds = 1.5, int pointerId = 0);
   void PressKey(engine::Key key);
 
   template <class T>

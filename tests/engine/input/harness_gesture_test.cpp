@@ -81,5 +81,24 @@ TEST_F(HarnessGestures, DragFollowsThePathToItsEnd) {
   EXPECT_TRUE(corner);
 }
 
+TEST_F(HarnessGestures, RubSweepsTheWholeAreaInOneTouch) {
+  h.Rub(Rect(-3, -2, 6, 4), Space::World, 4);
+  EXPECT_EQ(pad->downs, 1);
+  EXPECT_EQ(pad->ups, 1);
+  // Every quarter of the area is visited, and every row reaches both edges.
+  for (float qx : {-1.5f, 1.5f}) {
+    for (float qy : {-1.0f, 1.0f}) {
+      const bool visited = std::any_of(pad->points.begin(), pad->points.end(), [&](Vector2 p) {
+        return std::abs(p.x - qx) < 1.5f && std::abs(p.y - qy) < 1.0f;
+      });
+      EXPECT_TRUE(visited) << qx << ", " << qy;
+    }
+  }
+  const auto [minX, maxX] = std::minmax_element(pad->points.begin(), pad->points.end(),
+                                                [](Vector2 a, Vector2 b) { return a.x < b.x; });
+  EXPECT_NEAR(minX->x, -3, 0.05);
+  EXPECT_NEAR(maxX->x, 3, 0.05);
+}
+
 }  // namespace
 }  // namespace engine

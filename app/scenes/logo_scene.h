@@ -1,0 +1,4 @@
+// The launch screen with Forno's logo; it hands over to the menu by itself.
+#pragma once
+
+void BuildLogoScene();
