@@ -29,10 +29,6 @@ namespace {
 
 constexpr float kFillTime = 0.25f;
 
-void Play(const char* sound, float volume) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(sound, volume);
-}
-
 }  // namespace
 
 std::vector<DoughMovements> DoughInputController::RandomSequence(int length) {
@@ -134,7 +130,7 @@ void DoughInputController::OnPointerUp(const engine::PointerEvent&) {
     ++doughAttemps_;
     if (ribbon)
       ribbon->FillCurrent(0, kFillTime, [r = engine::Ref<DoughArrowRibbon>(ribbon)] {
-        Play("XPDown", 2);
+        AudioManager::Play("XPDown", 2);
         if (r) r->PunchCurrent();
       });
   }
@@ -163,7 +159,7 @@ PokeCheckResult DoughInputController::CheckLinear(Vector2 touch) {
   if (!next || Vector2::Distance(touch, next->position().xy()) >= d.pointDetectionRadius) return PokeCheckResult::none;
   ++d.currentPoint;
   PokeFeedback(static_cast<float>(d.currentPoint) / static_cast<float>(count));
-  Play("pokePizza", 1);
+  AudioManager::Play("pokePizza", 1);
   return PokeCheckResult::poke;
 }
 
@@ -194,7 +190,7 @@ PokeCheckResult DoughInputController::CheckCircular(Vector2 touch) {
   if (s < circularMovementAngle || s >= circularMovementAngle + sector) return PokeCheckResult::none;
   const float b = static_cast<float>(d.currentPoint) / static_cast<float>(sectors);
   PokeFeedback(b);
-  Play("pokePizza", 0.8f);  // pitch 0.5 + 2 * min(b, 1): the higher the further round
+  AudioManager::Play("pokePizza", 0.8f);  // pitch 0.5 + 2 * min(b, 1): the higher the further round
   ++d.currentPoint;
   circularMovementAngle += sector;
   return PokeCheckResult::poke;
@@ -220,7 +216,7 @@ void DoughInputController::NextMovement() {
   const Vector2 range = sequenceSuccessPitchRange;
   lastSuccessPitch_ = range.x + (range.y - range.x) * static_cast<float>(sequenceSuccessStreak_) /
                                     static_cast<float>(std::max(1, sequenceLength));
-  Play("winScreen", 0.75f);
+  AudioManager::Play("winScreen", 0.75f);
 
   if (currentMovementSequenceIndex_ >= sequenceLength) {
     FinishDough();
@@ -260,7 +256,7 @@ void DoughInputController::FinishDough() {
   if (pizza) pizza->PlayHeartParticles();
   if (GameManager* game = GameManager::Instance())
     if (game->cook) game->cook->AnimAlegre();
-  Play("woohoo", 1);
+  AudioManager::Play("woohoo", 1);
   if (doughCollider) doughCollider->SetEnabled(false);
   if (pizza) pizza->EndDough();
   if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance())

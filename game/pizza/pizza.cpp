@@ -58,7 +58,7 @@ void Pizza::Awake() {
 }
 
 void Pizza::Start() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound("doughFall");
+  AudioManager::Play("doughFall");
   if (doughInputController) {
     const ProgressManager* progress = ProgressManager::Instance();
     const int level = progress ? std::max(0, progress->GetUpgradeLevel(UpgradeType::NumOfRolls)) : 0;
