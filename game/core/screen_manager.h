@@ -1,6 +1,6 @@
 // The three kitchen screens side by side and the camera that visits them. Until the screens'
-// moves and navigation buttons are in, it owns the current screen and the move events, and
-// records that the game controller wired it.
+// moves and the navigation rules are in, it owns the current screen, the move events and the
+// navigation buttons, and offers the dough button once the game controller has wired it.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "game/core/game_types.h"
+#include "game/core/pop_button.h"
 
 namespace Vorozedo {
 
@@ -18,6 +19,11 @@ class ScreenManager : public engine::Component {
 
   engine::Event<GameScreen> OnStartChangeScreen;
   engine::Event<GameScreen> OnEndChangeScreen;
+
+  engine::Ref<PopButton> toDoughButton;
+  engine::Ref<PopButton> toOvenButton;
+  engine::Ref<PopButton> toIngredientsButton;
+  engine::Ref<PopButton> toBoxButton;
 
   // True while the camera moves (and while a pizza is dragged into or out of an oven).
   bool Locked = false;
