@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/scenes/ingredients_builder.h"
 #include "engine/core/game_object.h"
+#include "game/pizza/ingredient_input_controller.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -235,9 +237,9 @@ Vorozedo::ObjectTemplate BuildDoughTemplate(OvenPlaces places, dough_data::Dough
 
             pizza->_rend = Layer("Base", go.transform(), d.finishedPicture, 0);
             pizza->_rend->SetEnabled(false);
-            // The toppings station (sauce, cheese and the pieces) is attached to this object by its
-            // own builder; its layers sit between the base and the baking overlays.
-            GameObject::Create("Toppings", go.transform());
+            // The toppings station (sauce, cheese and the pieces); its layers sit between the base
+            // and the baking overlays.
+            pizza->ingredientInputController = ingredients_builder::BuildToppingsController(*pizza);
             pizza->_toastedDough = Layer("Toasted dough", go.transform(), "pizza_baked_overlay", 40, 0);
             pizza->_toastedCheese = Layer("Toasted cheese", go.transform(), "pizza_toasted_cheese", 41, 0);
             pizza->_burnt = Layer("Burnt", go.transform(), "pizza_burnt_overlay", 42, 0);

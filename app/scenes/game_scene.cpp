@@ -4,6 +4,8 @@
 #include "app/scenes/game_data.h"
 #include "app/scenes/game_hud_builder.h"
 #include "app/scenes/game_overlay_builder.h"
+#include "app/scenes/ingredients_builder.h"
+#include "app/scenes/ingredients_data.h"
 #include "app/scenes/kitchen_builder.h"
 #include "app/scenes/shared_managers.h"
 #include "app/scenes/shop_front_builder.h"
@@ -63,7 +65,7 @@ void BuildGameScene() {
   clients->deliveryPoint = k.deliveryPoint;
   clients->_clientAdPopUp = managers->AddComponent<Vorozedo::ClientAdPopUp>();
   auto* ingredients = managers->AddComponent<Vorozedo::IngredientManager>();
-  ingredients->DoughPrice = game_data::ReadDoughPrice();
+  ingredients_builder::BuildDrawerShelf(k.ingredientsScreen, *ingredients);
   auto* reviews = managers->AddComponent<Vorozedo::PopReviewsSpawner>();
   auto* summary = managers->AddComponent<Vorozedo::DayGlosary>();
   summary->_doorClosing = front.closing;
@@ -71,6 +73,7 @@ void BuildGameScene() {
 
   game->screenManager = managers->AddComponent<Vorozedo::ScreenManager>();
   game->satisfactionManager = managers->AddComponent<Vorozedo::SatisfactionManager>();
+  game->satisfactionManager->LotsAmountMin = ingredients_data::Get().lotsAmountMin;
   game->orderManager = managers->AddComponent<Vorozedo::OrderManager>();
   game->clientManager = clients;
   game->characterManager = managers->AddComponent<Vorozedo::CharacterManager>();

@@ -64,20 +64,8 @@ std::vector<Transform*> BuildDeliveryScreen(Transform* root) {
   return places;
 }
 
-// The worktable: the drawer shelf with one drawer per ingredient (sauce, cheese, then the
-// toppings), locked ones shown locked. The drawers' own behaviour comes with the toppings.
-void BuildIngredientsScreen(Transform* root) {
-  Sprite("Background", root, "bg_ingredients", {0, 0, 0}, "Background");
-  SpriteRenderer* shelf = Sprite("Drawer shelf", root, "drawer_shelf", {0, 6.8f, 0}, "Furniture");
-  const float slotX[] = {-5.52f, -1.84f, 1.84f, 5.52f};
-  const float slotY[] = {1.2f, -1.2f};
-  Vorozedo::ProgressManager* progress = Vorozedo::ProgressManager::Instance();
-  for (int i = 0; i < static_cast<int>(Vorozedo::IngredientType::Count); ++i) {
-    const bool unlocked = progress && progress->IsIngredientUnlocked(static_cast<Vorozedo::IngredientType>(i));
-    Sprite("Drawer " + std::to_string(i), shelf->transform(), unlocked ? "drawer_closed" : "drawer_locked",
-           {slotX[i % 4], slotY[i / 4], 0}, "Furniture", 1);
-  }
-}
+// The worktable; its drawer shelf comes with the ingredients station.
+void BuildIngredientsScreen(Transform* root) { Sprite("Background", root, "bg_ingredients", {0, 0, 0}, "Background"); }
 
 // The oven wall with the stone oven standing on the floor, its fire and its bellows.
 Vorozedo::OvenSelector* BuildOvenScreen(Transform* root) {
@@ -186,6 +174,7 @@ Kitchen BuildKitchen() {
   auto* oven = Marker("Oven screen", kitchenRoot, {ScreenX(GameScreen::oven), 0, 0});
   k.clientPlaces = BuildDeliveryScreen(delivery);
   BuildIngredientsScreen(ingredients);
+  k.ingredientsScreen = ingredients;
   k.ovenSelector = BuildOvenScreen(oven);
 
   // Both markers ride with the camera, like the pizza: a dough falls on whichever screen is

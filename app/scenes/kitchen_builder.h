@@ -23,6 +23,7 @@ struct Kitchen {
   engine::Transform* spawnPoint = nullptr;     // where a new dough appears (travels with the camera)
   engine::Transform* deliveryPoint = nullptr;  // where a finished pizza's box is put
   std::vector<engine::Transform*> clientPlaces;
+  engine::Transform* ingredientsScreen = nullptr;  // the worktable, where the drawer shelf goes
   Vorozedo::CookPostures* cook = nullptr;
   Vorozedo::OvenSelector* ovenSelector = nullptr;
 };
