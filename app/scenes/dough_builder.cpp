@@ -4,7 +4,6 @@
 
 #include "app/scenes/ingredients_builder.h"
 #include "engine/core/game_object.h"
-#include "game/pizza/ingredient_input_controller.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,6 +14,7 @@
 #include "game/pizza/dough_arrow_ribbon.h"
 #include "game/pizza/dough_input_controller.h"
 #include "game/pizza/dough_poke_feedback.h"
+#include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/pizza.h"
 
 using namespace engine;
@@ -71,7 +71,7 @@ void Hearts(ParticleSystem* ps) {
 void Flour(ParticleSystem* ps) {
   ps->startLifetime = {0.35f, 0.6f};
   ps->startSpeed = {0.8f, 2.2f};
-  ps->startSize = {0.25f, 0.5f};
+  ps->startSize = {0.4f, 0.75f};
   ps->startRotation = {0, 360};
   ps->rotationSpeed = {-90, 90};
   ps->shape.spread = 360;

@@ -1,6 +1,8 @@
 // The dough station played with real strokes and circles on the dough.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/game/pizza/dough_fixture.h"
 
 namespace Vorozedo {
@@ -30,7 +32,8 @@ TEST_P(DoughRollsTest, TheRollsUpgradeSetsTheMovesAndARandomSequenceEndsWithItsC
 INSTANTIATE_TEST_SUITE_P(Levels, DoughRollsTest,
                          ::testing::Values(RollsCase{0, 10, 2}, RollsCase{1, 5, 1}, RollsCase{2, 3, 1},
                                            RollsCase{3, 2, 1}, RollsCase{4, 2, 1}, RollsCase{5, 1, 1},
-                                           RollsCase{7, 1, 1}));
+                                           RollsCase{7, 1, 1}),
+                         [](const auto& p) { return "Level" + std::to_string(p.param.level); });
 
 TEST_F(DoughTest, AStrokeMustStartOnItsFirstWaypoint) {
   Spawn(0, std::vector<M>{M::up, M::down});
@@ -161,7 +164,8 @@ TEST_P(DoughFailRateTest, FailedAttemptsCountTowardsTheFailRate) {
   EXPECT_TRUE(h.log().Contains("fail_percentage=" + std::to_string(c.percent)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Attempts, DoughFailRateTest, ::testing::Values(FailCase{0, 0}, FailCase{3, 30}));
+INSTANTIATE_TEST_SUITE_P(Attempts, DoughFailRateTest, ::testing::Values(FailCase{0, 0}, FailCase{3, 30}),
+                         [](const auto& p) { return std::to_string(p.param.failures) + "Failed"; });
 
 }  // namespace
 }  // namespace Vorozedo

@@ -2,6 +2,8 @@
 // and thrown away.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/sprite_renderer.h"
 #include "game/core/screen_manager.h"
 #include "game/ovens/oven.h"
@@ -90,6 +92,10 @@ struct HeightCase {
   float blend;
 };
 
+std::string HeightName(const ::testing::TestParamInfo<HeightCase>& p) {
+  return p.param.t < 0 ? "BelowTheTable" : p.param.t > 1 ? "AboveTheOvens" : "Between";
+}
+
 class PizzaHeightTest : public PizzaTest, public ::testing::WithParamInterface<HeightCase> {};
 
 TEST_P(PizzaHeightTest, AHeldPizzaIsScaledByItsHeightBetweenTableAndOvens) {
@@ -107,7 +113,8 @@ TEST_P(PizzaHeightTest, AHeldPizzaIsScaledByItsHeightBetweenTableAndOvens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, PizzaHeightTest,
-                         ::testing::Values(HeightCase{0.5f, 0.5f}, HeightCase{1.6f, 1}, HeightCase{-0.5f, 0}));
+                         ::testing::Values(HeightCase{0.5f, 0.5f}, HeightCase{1.6f, 1}, HeightCase{-0.5f, 0}),
+                         HeightName);
 
 TEST_F(PizzaTest, APizzaLetGoOverAnAcceptingOvenGoesIntoIt) {
   OnTheOvenScreen();
