@@ -1,0 +1,42 @@
+// The cook in the kitchen: walks to each screen's spot, turns to face the work and takes that
+// screen's pose; reacts to the stations (mamma mia, happy, taking a note).
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/tween/tween.h"
+#include "game/core/game_types.h"
+
+namespace Vorozedo {
+
+class PlayerVisuals;
+
+class CookPostures : public engine::Component {
+ public:
+  engine::Ref<engine::Transform> _cookBody;
+  float _clientsPos = -3.25f;
+  float _ingredientsPos = 0;
+  float _ovenPos = -2.75f;
+  engine::Ref<PlayerVisuals> Visuals;
+
+  void MoveCook(GameScreen screen, float t = 0.25f);
+  void SetPosture(GameScreen screen);
+  void PosePedidos() { SetTrigger("pedidos"); }
+  void PoseIngredientes() { SetTrigger("ingredientes"); }
+  void PoseHorno() { SetTrigger("horno"); }
+  void AnimMammaMia() { SetTrigger("mamma"); }
+  void AnimAlegre() { SetTrigger("alegre"); }
+  void AnimNota() { SetTrigger("nota"); }
+
+  int zona() const { return zona_; }
+
+ private:
+  void SetZona(int zona);
+  void SetTrigger(const char* trigger);
+
+  engine::Tween moveSequence;
+  int zona_ = 0;
+};
+
+}  // namespace Vorozedo
