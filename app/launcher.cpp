@@ -44,6 +44,18 @@ std::string FindContent(const std::string& given) {
   return found;
 }
 
+// --language CODE, else the system's first preferred language ("pt-BR"), else English.
+std::string SystemLanguageCode(const std::string& given) {
+  if (!given.empty()) return given;
+  std::string code = "en";
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    if (locales[0].language) code = locales[0].language;
+    if (locales[0].language && locales[0].country) code += std::string("-") + locales[0].country;
+    SDL_free(locales);
+  }
+  return code;
+}
+
 }  // namespace
 
 int RunForno(const std::vector<std::string>& args) {
@@ -79,6 +91,7 @@ int RunForno(const std::vector<std::string>& args) {
   uint32_t seed = cl.seed ? *cl.seed
                           : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed, cl.headless);
+  Application::systemLanguage = SystemLanguageCode(cl.language);
   std::string scene = cl.scene.empty() ? FirstSceneName() : cl.scene;
   if (!Engine::Get().HasScene(scene)) {
     std::fprintf(stderr, "forno: unknown scene '%s'\n", scene.c_str());

@@ -6,6 +6,7 @@
 #include "services/firebase_events_launcher.h"
 #include "shell/audio_manager.h"
 #include "shell/data_saver.h"
+#include "shell/localization_manager.h"
 #include "shell/persistent_object.h"
 #include "shell/scene_loader.h"
 #include "shell/session_counter.h"
@@ -20,6 +21,7 @@ void AddSharedManagers() {
         m.AddComponent<SessionCounter>();
         m.AddComponent<SceneLoader>();
         m.AddComponent<DataSaver>();
+        m.AddComponent<LocalizationManager>();
         auto* progress = m.AddComponent<Vorozedo::ProgressManager>();
         progress->_initialMoney = {50, 5};
         progress->_progressVariables = {{0, 1, 2}};

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/system_language.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -46,6 +48,19 @@ TEST_F(Launcher, HeadlessRunLeavesAValidPrefsFileAndALog) {
   std::string first;
   std::getline(logFile, first);
   EXPECT_NE(first.find("seed 7"), std::string::npos);
+}
+
+TEST_F(Launcher, TheLanguageFlagIsThePhonesLanguage) {
+  TempDir dir;
+  const std::string saved = engine::Application::systemLanguage;
+  ASSERT_EQ(
+      RunForno({"--headless", "--scene", "Game", "--run-seconds", "0.1", "--data-dir", dir.str(), "--language", "es"}),
+      0);
+  EXPECT_EQ(engine::SystemLanguage::Name(), "Spanish");
+  std::ifstream prefs(dir.path() / "prefs.json");
+  auto json = nlohmann::json::parse(prefs, nullptr, false);
+  EXPECT_EQ(json.value("Language", -1), 1) << "the first run starts in the phone's language, Spanish";
+  engine::Application::systemLanguage = saved;
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "shell/language_code.h"
+
+#include <array>
+#include <charconv>
+
+namespace Texts {
+
+namespace {
+constexpr std::array<std::string_view, static_cast<int>(LanguageCode::Count)> kNames = {"EN", "ES", "PT",
+                                                                                        "IT", "FR", "DE"};
+}
+
+std::string_view LanguageCodeName(LanguageCode code) {
+  const int i = static_cast<int>(code);
+  return i >= 0 && i < static_cast<int>(kNames.size()) ? kNames[i] : std::string_view();
+}
+
+std::optional<LanguageCode> ParseLanguageCode(std::string_view name) {
+  for (size_t i = 0; i < kNames.size(); ++i)
+    if (name == kNames[i]) return static_cast<LanguageCode>(i);
+  int value = 0;
+  auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
+  if (error == std::errc() && end == name.data() + name.size() && !name.empty() && value >= 0 &&
+      value < static_cast<int>(LanguageCode::Count))
+    return static_cast<LanguageCode>(value);
+  return std::nullopt;
+}
+
+}  // namespace Texts

@@ -1,0 +1,188 @@
+#include "shell/localization_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/application.h"
+#include "engine/platform/content.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/rect_transform.h"
+#include "shell/data_saver.h"
+#include "shell/set_text.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::LogLevel;
+using engine::PlayerPrefs;
+using forno_test::Harness;
+using forno_test::TempDir;
+using Texts::LanguageCode;
+
+const char* const kTable =
+    "Code,EN,ES,PT,IT,FR,DE\n"
+    "openSign,Open,Abierto,Aberto,Aperto,Ouvert,Geöffnet\n"
+    "twoLines,Good\\nmorning,Buenos\\ndías,Bom\\ndia,Buon\\ngiorno,Bon\\nmatin,Guten\\nMorgen\n";
+
+// A manager and its texts the way the persistent managers' object gets them, over a content
+// folder of the test's own.
+class LocalizationTest : public ::testing::Test {
+ protected:
+  Harness h;
+  TempDir content;
+  const std::string savedRoot = engine::Content::Root();
+  const std::string savedLanguage = engine::Application::systemLanguage;
+
+  void SetUp() override {
+    engine::Content::SetRoot(content.str());
+    engine::Application::systemLanguage = "en";
+    WriteTable(kTable);
+  }
+  void TearDown() override {
+    engine::Content::SetRoot(savedRoot);
+    engine::Application::systemLanguage = savedLanguage;
+  }
+  void WriteTable(const std::string& text) { std::ofstream(content.path() / "texts.csv", std::ios::binary) << text; }
+  LocalizationManager* Make() { return GameObject::Create("Managers")->AddComponent<LocalizationManager>(); }
+  struct Label {
+    engine::WorldText* text;
+    Texts::SetText* binding;
+    const std::string& shown() const { return text->text(); }
+  };
+  static Label Bind(const std::string& key) {
+    auto* go = GameObject::Create("Label");
+    Label label{go->AddComponent<engine::WorldText>(), go->AddComponent<Texts::SetText>()};
+    label.binding->textCode = key;
+    return label;
+  }
+  void Remove(GameObject* go) {
+    engine::Engine::Get().Destroy(go);
+    h.Step();
+  }
+};
+
+TEST_F(LocalizationTest, StartsInTheStoredLanguageElseThePhones) {
+  struct Case {
+    const char* phone;
+    std::optional<int> stored;
+    LanguageCode language;
+  };
+  const Case cases[] = {
+      {"pt-BR", std::nullopt, LanguageCode::PT},
+      {"ja", std::nullopt, LanguageCode::EN},
+      {"es", 5, LanguageCode::DE},
+      {"fr", 0, LanguageCode::EN},
+      {"it", 17, LanguageCode::IT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phone);
+    engine::Application::systemLanguage = c.phone;
+    PlayerPrefs::DeleteAll();
+    if (c.stored) PlayerPrefs::SetInt(LocalizationManager::LANGUAGE_KEY, *c.stored);
+    LocalizationManager* manager = Make();
+    EXPECT_EQ(manager->language, c.language);
+    Remove(manager->gameObject());
+  }
+}
+
+TEST_F(LocalizationTest, AnswersLookupsInTheCurrentOrAGivenLanguage) {
+  LocalizationManager* manager = Make();
+  EXPECT_EQ(manager->GetText("openSign"), "Open");
+  EXPECT_EQ(manager->GetText(LanguageCode::FR, "openSign"), "Ouvert");
+  EXPECT_EQ(manager->GetText("closedSign"), "closedSign Key Not Found");
+  manager->SetLanguage(LanguageCode::DE);
+  EXPECT_EQ(manager->GetText("openSign"), "Geöffnet");
+  EXPECT_EQ(manager->GetText("twoLines"), "Guten\\nMorgen") << "lookups keep the written line break";
+}
+
+TEST_F(LocalizationTest, WritesTheLanguageOnlyOnTheSaveEvent) {
+  LocalizationManager* manager = Make();
+  manager->SetLanguage(LanguageCode::IT);
+  EXPECT_FALSE(PlayerPrefs::HasKey(LocalizationManager::LANGUAGE_KEY));
+  DataSaver::OnSavePreferences.Raise();
+  EXPECT_EQ(PlayerPrefs::GetInt(LocalizationManager::LANGUAGE_KEY), static_cast<int>(LanguageCode::IT));
+}
+
+TEST_F(LocalizationTest, AMissingOrMalformedTableGivesOneErrorAndKeysNotFound) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"missing", std::nullopt},
+      {"empty", ""},
+      {"only a header", "Code,EN,ES,PT,IT,FR,DE\n"},
+      {"no Code column", "Key,EN\nopenSign,Open\n"},
+      {"not a table", "\x89PNG\r\n\x1a\n"},
+  };
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove(content.path() / "texts.csv");
+    if (text) WriteTable(*text);
+    engine::LogCapture log;
+    LocalizationManager* manager = Make();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "texts.csv"), 1);
+    EXPECT_TRUE(manager->texts.empty());
+    EXPECT_EQ(manager->GetText("openSign"), "openSign Key Not Found");
+    Remove(manager->gameObject());
+  }
+}
+
+TEST_F(LocalizationTest, SetTextShowsItsKeyAndFollowsLanguageChanges) {
+  LocalizationManager* manager = Make();
+  const Label sign = Bind("openSign");
+  const Label greeting = Bind("twoLines");
+  const Label unnamed = Bind("");
+  h.Step();
+  EXPECT_EQ(sign.shown(), "Open");
+  EXPECT_EQ(greeting.shown(), "Good\nmorning");
+  EXPECT_EQ(greeting.binding->GetRawText(), "Good\\nmorning");
+  EXPECT_EQ(unnamed.shown(), "Missing text code");
+
+  manager->SetLanguage(LanguageCode::ES);
+  EXPECT_EQ(sign.shown(), "Abierto");
+  EXPECT_EQ(greeting.shown(), "Buenos\ndías");
+
+  Remove(sign.text->gameObject());
+  EXPECT_EQ(manager->OnChangeLanguage.count(), 2u) << "a destroyed binding stops listening";
+}
+
+TEST_F(LocalizationTest, SetTextPrefersTheInterfaceText) {
+  Make();
+  auto* go = GameObject::CreateWith<engine::RectTransform>("Label");
+  auto* rich = go->AddComponent<engine::RichText>();
+  auto* world = go->AddComponent<engine::WorldText>();
+  go->AddComponent<Texts::SetText>()->textCode = "openSign";
+  h.Step();
+  EXPECT_EQ(rich->text(), "Open");
+  EXPECT_EQ(world->text(), "");
+}
+
+TEST_F(LocalizationTest, SetTextWithoutAManagerLeavesItsTextAlone) {
+  const Label sign = Bind("openSign");
+  sign.text->SetText("as built");
+  h.Step();
+  EXPECT_EQ(sign.shown(), "as built");
+  EXPECT_EQ(sign.binding->GetRawText(), "");
+}
+
+// The table the game ships: every key has a text in each of the six languages.
+TEST(ShippedTexts, EveryKeyHasATextInEveryLanguage) {
+  std::ifstream file(std::string(FORNO_SOURCE_DIR) + "/content/texts.csv", std::ios::binary);
+  ASSERT_TRUE(file.good());
+  std::ostringstream text;
+  text << file.rdbuf();
+  const std::vector<Texts::CSVReader::Row> rows = Texts::CSVReader::Read(text.str());
+  const Texts::Texts table = Texts::Texts::Build(rows);
+  ASSERT_EQ(table.languages.size(), static_cast<size_t>(LanguageCode::Count));
+  ASSERT_FALSE(rows.empty());
+  for (const Texts::CSVReader::Row& row : rows) {
+    ASSERT_EQ(row.size(), 7u) << row.front().second;
+    for (const auto& [column, cell] : row) EXPECT_FALSE(cell.empty()) << row.front().second << " " << column;
+  }
+  for (const char* key : {"openSign", "closedSign", "day", "newIngredient", "newClient"})
+    for (const auto& [language, texts] : table.languages) EXPECT_TRUE(texts.contains(key)) << key;
+}
+
+}  // namespace

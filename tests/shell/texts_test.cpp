@@ -1,0 +1,85 @@
+#include "shell/texts.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+
+namespace Texts {
+namespace {
+
+Texts Table(const std::string& csv) { return Texts::Build(CSVReader::Read(csv)); }
+
+TEST(Texts, BuildsOneMapPerLanguageColumn) {
+  struct Case {
+    const char* what;
+    std::string csv;
+    std::vector<LanguageCode> languages;
+  };
+  const std::vector<Case> cases = {
+      {"named columns, in any order, unknown ones ignored",
+       "Code,FR,Notes,EN\nhi,Salut,greeting,Hi",
+       {LanguageCode::EN, LanguageCode::FR}},
+      {"a column named by the language's number", "Code,2\nhi,Oi", {LanguageCode::PT}},
+      {"names are case-sensitive", "Code,en,Es\nhi,Hi,Hola", {}},
+      {"only the Code column", "Code\nhi", {}},
+      {"no Code column", "Key,EN\nhi,Hi", {}},
+      {"no rows", "Code,EN\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<LanguageCode> built;
+    for (const auto& [language, texts] : Table(c.csv).languages) built.push_back(language);
+    EXPECT_EQ(built, c.languages);
+  }
+}
+
+TEST(Texts, LooksUpTextsWithTheirFallbacks) {
+  const Texts table = Table("Code,EN,ES\nhi,Hi,Hola\nbye,Bye,\n2,Two,Dos");
+  struct Case {
+    LanguageCode language;
+    const char* key;
+    const char* text;
+  };
+  const Case cases[] = {
+      {LanguageCode::ES, "hi", "Hola"},
+      {LanguageCode::EN, "2", "Two"},
+      {LanguageCode::EN, "nope", "nope Key Not Found"},
+      {LanguageCode::ES, "bye", "NoTextFound"},
+      {LanguageCode::DE, "hi", "hi Key Not Found"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(table.GetText(c.language, c.key), c.text) << c.key;
+  EXPECT_EQ(Texts().GetText(LanguageCode::EN, "openSign"), "openSign Key Not Found");
+}
+
+TEST(Texts, ARepeatedKeyKeepsItsFirstTextAndIsReportedOnce) {
+  engine::LogCapture log;
+  const Texts table = Table("Code,EN,ES\nhi,Hi,Hola\nhi,Hey,Ey");
+  EXPECT_EQ(table.GetText(LanguageCode::ES, "hi"), "Hola");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "hi appears twice"), 1);
+}
+
+TEST(Texts, TheSystemLanguageComesFromThePhonesLanguageName) {
+  struct Case {
+    const char* name;
+    LanguageCode language;
+  };
+  const Case cases[] = {
+      {"Spanish", LanguageCode::ES},    {"Portuguese (Brazil)", LanguageCode::PT},
+      {"Portuguese", LanguageCode::PT}, {"French", LanguageCode::FR},
+      {"German", LanguageCode::DE},     {"Italian", LanguageCode::IT},
+      {"Japanese", LanguageCode::EN},   {"English", LanguageCode::EN},
+      {"Unknown", LanguageCode::EN},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Texts::LanguageOfName(c.name), c.language) << c.name;
+
+  const std::string saved = engine::Application::systemLanguage;
+  engine::Application::systemLanguage = "pt-BR";
+  EXPECT_EQ(Texts::GetSystemLanguage(), LanguageCode::PT);
+  engine::Application::systemLanguage = "ja";
+  EXPECT_EQ(Texts::GetSystemLanguage(), LanguageCode::EN);
+  engine::Application::systemLanguage = saved;
+}
+
+}  // namespace
+}  // namespace Texts
