@@ -1,9 +1,13 @@
 #include "app/scenes/shared_managers.h"
 
+#include <utility>
+
+#include "app/scenes/game_data.h"
 #include "engine/core/game_object.h"
 #include "game/core/ads_central.h"
 #include "game/core/progress_manager.h"
 #include "services/firebase_events_launcher.h"
+#include "services/remote_config_manager.h"
 #include "shell/audio_manager.h"
 #include "shell/data_saver.h"
 #include "shell/localization_manager.h"
@@ -23,10 +27,12 @@ void AddSharedManagers() {
         m.AddComponent<DataSaver>();
         m.AddComponent<LocalizationManager>();
         auto* progress = m.AddComponent<Vorozedo::ProgressManager>();
-        progress->_initialMoney = {50, 5};
-        progress->_progressVariables = {{0, 1, 2}};
+        game_data::Progress data = game_data::ReadProgress();
+        progress->_initialMoney = data.initialMoney;
+        progress->_progressVariables = std::move(data.progressVariables);
         m.AddComponent<AudioManager>();
         m.AddComponent<FirebaseEventsLauncher>();
+        m.AddComponent<RemoteConfigManager>();
         m.AddComponent<Vorozedo::AdsCentral>();
       }};
   go->SetActive(true);

@@ -7,26 +7,32 @@
 namespace Vorozedo {
 
 void TrashCan::Awake() {
-  for (engine::SpriteRenderer* r : {_image.get(), _lid.get()})
-    if (r) r->color.a = 0;
+  if (_button) _button->onClick.Subscribe(this, &TrashCan::Tosh);
+  if (_group) {
+    _group->alpha = 0;
+    _group->blocksRaycasts = false;
+  }
 }
 
-void TrashCan::FadeTo(float alpha) {
-  for (engine::SpriteRenderer* r : {_image.get(), _lid.get()}) {
-    if (!r) continue;
-    engine::DOKill(r);
-    engine::DOFade(r, alpha, 0.25f);
-  }
+void TrashCan::Fade(float alpha) {
+  if (!_group) return;
+  engine::DOKill(_group.get());
+  engine::Tween fade = engine::DOFade(_group.get(), alpha, 0.25f);
+  if (alpha > 0)
+    fade.OnComplete([this] {
+      if (_group && shown_) _group->blocksRaycasts = true;
+    });
 }
 
 void TrashCan::Show() {
   shown_ = true;
-  FadeTo(1);
+  Fade(1);
 }
 
 void TrashCan::Hide() {
   shown_ = false;
-  FadeTo(0);
+  if (_group) _group->blocksRaycasts = false;
+  Fade(0);
 }
 
 void TrashCan::Tosh() { engine::Log::Info("Trash can: throwing pizzas away is not in yet"); }

@@ -1,0 +1,160 @@
+#include "app/scenes/kitchen_builder.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/camera_shake.h"
+#include "game/core/cook_postures.h"
+#include "game/core/progress_manager.h"
+#include "game/economy/player_visuals.h"
+#include "game/ovens/oven.h"
+#include "game/ovens/oven_selector.h"
+#include "game/pizza/deliver_box.h"
+#include "game/pizza/pizza.h"
+
+using namespace engine;
+using Vorozedo::GameScreen;
+
+namespace kitchen {
+
+namespace {
+
+// Keeps one screen exactly as wide as the view, whatever the screen's shape (9:16 to 9:21):
+// taller screens show more of the kitchen above and below.
+class KitchenCamera : public Component {
+ public:
+  void LateUpdate() override { Fit(); }
+  void Fit() {
+    if (auto* camera = GetComponent<Camera>()) camera->orthographicSize = kScreenWidth / 2 / camera->aspect();
+  }
+};
+
+// Art is drawn at 100 px per world unit. PIVOT is in the file's own pixels from its top-left.
+SpriteRenderer* Sprite(const std::string& name, Transform* parent, const std::string& art, Vector3 at,
+                       const char* layer, int order = 0, Vector2 pivotPx = {-1, -1}) {
+  auto* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(at);
+  auto* sr = go->AddComponent<SpriteRenderer>();
+  sr->sprite = ("art/" + art + ".svg").c_str();
+  if (pivotPx.x >= 0) {
+    const Vector2 size = sr->sprite.PixelSize();
+    sr->sprite.pivot = {pivotPx.x / size.x, 1 - pivotPx.y / size.y};
+  }
+  sr->sortingLayerName = layer;
+  sr->sortingOrder = order;
+  return sr;
+}
+
+Transform* Marker(const std::string& name, Transform* parent, Vector3 at) {
+  auto* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(at);
+  return go->transform();
+}
+
+float ScreenX(GameScreen screen) { return static_cast<float>(static_cast<int>(screen)) * kScreenWidth; }
+
+// The counter: customers stand at x -4.5, 0 and 4.5 behind it, money piles lie on it.
+std::vector<Transform*> BuildDeliveryScreen(Transform* root) {
+  Sprite("Background", root, "bg_delivery", {0, 0, 0}, "Background");
+  Sprite("Counter top", root, "counter_top", {0, -5.45f, 0}, "Counter");
+  std::vector<Transform*> places;
+  for (float x : {-4.5f, 0.0f, 4.5f}) places.push_back(Marker("Client place", root, {x, -6.9f, 0}));
+  return places;
+}
+
+// The worktable: the drawer shelf with one drawer per ingredient (sauce, cheese, then the
+// toppings), locked ones shown locked. The drawers' own behaviour comes with the toppings.
+void BuildIngredientsScreen(Transform* root) {
+  Sprite("Background", root, "bg_ingredients", {0, 0, 0}, "Background");
+  SpriteRenderer* shelf = Sprite("Drawer shelf", root, "drawer_shelf", {0, 6.8f, 0}, "Furniture");
+  const float slotX[] = {-5.52f, -1.84f, 1.84f, 5.52f};
+  const float slotY[] = {1.2f, -1.2f};
+  Vorozedo::ProgressManager* progress = Vorozedo::ProgressManager::Instance();
+  for (int i = 0; i < static_cast<int>(Vorozedo::IngredientType::Count); ++i) {
+    const bool unlocked = progress && progress->IsIngredientUnlocked(static_cast<Vorozedo::IngredientType>(i));
+    Sprite("Drawer " + std::to_string(i), shelf->transform(), unlocked ? "drawer_closed" : "drawer_locked",
+           {slotX[i % 4], slotY[i / 4], 0}, "Furniture", 1);
+  }
+}
+
+// The oven wall with the stone oven standing on the floor, its fire and its bellows.
+Vorozedo::OvenSelector* BuildOvenScreen(Transform* root) {
+  Sprite("Background", root, "bg_oven", {0, 0, 0}, "Background");
+  auto* selector = root->gameObject()->AddComponent<Vorozedo::OvenSelector>();
+  SpriteRenderer* stone = Sprite("Stone oven", root, "oven_stone", {0, -5.9f, 0}, "Oven");
+  Sprite("Fire", stone->transform(), "oven_stone_fire_calm", {0, -1.78f, 0}, "Oven", 1, {250, 292});
+  Sprite("Glow", stone->transform(), "oven_glow", {0, -0.5f, 0}, "Oven", 2)->color.a = 0;
+  Sprite("Bellows", stone->transform(), "bellows", {3.0f, -2.4f, 0}, "Oven", 3, {10, 100});
+  auto* oven = stone->gameObject()->AddComponent<Vorozedo::Oven>();
+  oven->type = Vorozedo::OvenType::stone;
+  selector->_ovens[static_cast<size_t>(Vorozedo::OvenType::stone)] = {oven};
+  selector->activeOven = Vorozedo::OvenType::stone;
+  return selector;
+}
+
+// The cook's parts: the body with the head on its neck and the arms at its shoulders.
+Vorozedo::CookPostures* BuildCook(Transform* camera) {
+  auto* go = GameObject::Create("Cook", camera);
+  go->SetActive(false);
+  go->transform()->SetLocalPosition({-3.25f, -13.4f, 10});
+  auto* body = Sprite("Body", go->transform(), "cook_body", {0, 0, 0}, "Cook", 0, {200, 590});
+  Transform* b = body->transform();
+  Sprite("Head", b, "cook_head", {0, 5.5f, 0}, "Cook", 1, {150, 300});
+  Sprite("Left arm", b, "cook_arm_left", {-1.36f, 4.9f, 0}, "Cook", 2, {60, 40});
+  Sprite("Right arm", b, "cook_arm_right", {1.36f, 4.9f, 0}, "Cook", 2, {60, 40});
+  auto* cook = go->AddComponent<Vorozedo::CookPostures>();
+  cook->_cookBody = b;
+  cook->_clientsPos = -3.25f;
+  cook->_ingredientsPos = 4.75f;
+  cook->_ovenPos = -2.75f;
+  cook->Visuals = go->AddComponent<Vorozedo::PlayerVisuals>();
+  go->SetActive(true);
+  return cook;
+}
+
+}  // namespace
+
+Kitchen BuildKitchen() {
+  Kitchen k;
+
+  auto* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  k.camera = cameraObject->AddComponent<Camera>();
+  k.camera->backgroundColor = Color::FromRGB(0x3B2418);
+  cameraObject->AddComponent<KitchenCamera>()->Fit();
+  auto* shake = cameraObject->AddComponent<Vorozedo::CameraShake>();
+  shake->camTransform = cameraObject->transform();
+  shake->SetEnabled(false);
+
+  auto* kitchenRoot = GameObject::Create("Kitchen")->transform();
+  auto* delivery = Marker("Delivery screen", kitchenRoot, {ScreenX(GameScreen::delivery), 0, 0});
+  auto* ingredients = Marker("Ingredients screen", kitchenRoot, {ScreenX(GameScreen::ingredients), 0, 0});
+  auto* oven = Marker("Oven screen", kitchenRoot, {ScreenX(GameScreen::oven), 0, 0});
+  k.clientPlaces = BuildDeliveryScreen(delivery);
+  BuildIngredientsScreen(ingredients);
+  k.ovenSelector = BuildOvenScreen(oven);
+
+  // Both markers ride with the camera, like the pizza: a dough falls on whichever screen is
+  // shown, and the box waits below the counter of the delivery screen.
+  k.spawnPoint = Marker("Dough spawn point", cameraObject->transform(), {0, 9, 10});
+  k.deliveryPoint = Marker("Delivery point", cameraObject->transform(), {0, -9, 10});
+  k.cook = BuildCook(cameraObject->transform());
+  return k;
+}
+
+Vorozedo::ObjectTemplate DoughTemplate() {
+  return {"Pizza", [](GameObject& go) {
+            Sprite("Dough ball", go.transform(), "dough_ball", {0, 0, 0}, "Pizza", 0, {180, 158});
+            go.AddComponent<Vorozedo::Pizza>();
+          }};
+}
+
+Vorozedo::ObjectTemplate DeliverBoxTemplate() {
+  return {"Deliver box", [](GameObject& go) {
+            Sprite("Open box", go.transform(), "pizza_box_open", {0, 0, 0}, "Box");
+            go.AddComponent<Vorozedo::DeliverBox>();
+          }};
+}
+
+}  // namespace kitchen

@@ -1,0 +1,37 @@
+// The kitchen strip: three screens side by side, 15 units apart (the counter with the
+// customers' places at x 0, the worktable with the drawer shelf at x 15, the oven wall at
+// x 30), the camera that visits them and the cook who travels with it.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "game/core/object_template.h"
+
+namespace Vorozedo {
+class CookPostures;
+class OvenSelector;
+}  // namespace Vorozedo
+
+namespace kitchen {
+
+constexpr float kScreenWidth = 15;  // world units; one screen fills the camera's width
+
+struct Kitchen {
+  engine::Camera* camera = nullptr;
+  engine::Transform* spawnPoint = nullptr;     // where a new dough appears (travels with the camera)
+  engine::Transform* deliveryPoint = nullptr;  // where a finished pizza's box is put
+  std::vector<engine::Transform*> clientPlaces;
+  Vorozedo::CookPostures* cook = nullptr;
+  Vorozedo::OvenSelector* ovenSelector = nullptr;
+};
+
+Kitchen BuildKitchen();
+
+// A new dough: the ball that falls onto the table.
+Vorozedo::ObjectTemplate DoughTemplate();
+// A new open box for a finished pizza.
+Vorozedo::ObjectTemplate DeliverBoxTemplate();
+
+}  // namespace kitchen
