@@ -3,6 +3,7 @@
 #include "app/scenes/game_data.h"
 #include "app/scenes/game_hud_builder.h"
 #include "app/scenes/kitchen_builder.h"
+#include "app/scenes/kitchen_navigation_builder.h"
 #include "app/scenes/shared_managers.h"
 #include "app/scenes/shop_front_builder.h"
 #include "engine/core/game_object.h"
@@ -99,5 +100,6 @@ void BuildGameScene() {
 
   // The dough button asks the controller for a new dough.
   hud.doughButton->onClick.Subscribe(game, &Vorozedo::GameManager::SpawnDough);
+  kitchen_navigation::BuildKitchenNavigation(game->screenManager);
   managers->SetActive(true);
 }
