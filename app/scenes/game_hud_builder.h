@@ -1,18 +1,17 @@
 // The kitchen's interface over the world: the money counter, the dough button and the trash can.
 #pragma once
 
-#include "engine/ui/button.h"
-
 class TextShakeTween;
 namespace Vorozedo {
+class DoughButton;
 class TrashCan;
-}
+}  // namespace Vorozedo
 
 namespace game_hud {
 
 struct GameHud {
   TextShakeTween* moneyText = nullptr;
-  engine::Button* doughButton = nullptr;
+  Vorozedo::DoughButton* doughButton = nullptr;
   Vorozedo::TrashCan* trashCan = nullptr;
 };
 

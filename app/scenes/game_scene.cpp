@@ -14,6 +14,7 @@
 #include "game/core/day_glosary.h"
 #include "game/core/door_closing.h"
 #include "game/core/door_opening.h"
+#include "game/core/dough_button.h"
 #include "game/core/game_manager.h"
 #include "game/core/screen_manager.h"
 #include "game/customers/character_manager.h"
@@ -98,8 +99,9 @@ void BuildGameScene() {
   front.closing->_leveling = game->levelingManager;
   front.closing->_store = game->storeManager;
 
-  // The dough button asks the controller for a new dough.
-  hud.doughButton->onClick.Subscribe(game, &Vorozedo::GameManager::SpawnDough);
+  // The dough button asks the controller for a new dough; the kitchen screens offer it.
+  game->screenManager->toDoughButton = hud.doughButton;
+  hud.doughButton->OnPress.Subscribe(game, [game](Vorozedo::PopButton*) { game->SpawnDough(); });
   kitchen_navigation::BuildKitchenNavigation(game->screenManager);
   managers->SetActive(true);
 }

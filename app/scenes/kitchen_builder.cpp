@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/camera_shake.h"
@@ -93,6 +94,55 @@ Vorozedo::OvenSelector* BuildOvenScreen(Transform* root) {
   return selector;
 }
 
+engine::Sprite CookHead(const char* art) {
+  engine::Sprite head(std::string("art/") + art + ".svg");
+  head.pivot = {0.5f, 1 - 300.0f / 320};  // the neck
+  return head;
+}
+
+// A pose: the calm head, and the arms swinging between two angles (left, right) and back.
+AnimationClip Pose(const char* name, float period, Vector2 from, Vector2 to, float headTilt) {
+  AnimationClip clip(name, true);
+  const float half = period / 2;
+  clip.Sprites("Body/Head", {{0, CookHead("cook_head")}});
+  clip.Rotation("Body/Head", {{0, 0, Interpolation::Smooth}, {half, headTilt, Interpolation::Smooth}, {period, 0}});
+  clip.Rotation("Body/Left arm", {{0, from.x, Interpolation::Smooth}, {half, to.x, Interpolation::Smooth}, {period, from.x}});
+  clip.Rotation("Body/Right arm",
+                {{0, from.y, Interpolation::Smooth}, {half, to.y, Interpolation::Smooth}, {period, from.y}});
+  return clip;
+}
+
+// A reaction: a face held for the clip, the arms lifted to two angles and lowered again.
+AnimationClip Reaction(const char* name, const char* head, float length, Vector2 arms) {
+  AnimationClip clip(name);
+  clip.Sprites("Body/Head", {{0, CookHead(head)}});
+  clip.Rotation("Body/Head", {{0, 0}, {length * 0.25f, -6, Interpolation::Smooth}, {length * 0.75f, 6}, {length, 0}});
+  clip.Rotation("Body/Left arm", {{0, 0}, {length * 0.2f, arms.x}, {length * 0.8f, arms.x}, {length, 0}});
+  clip.Rotation("Body/Right arm", {{0, 0}, {length * 0.2f, arms.y}, {length * 0.8f, arms.y}, {length, 0}});
+  return clip;
+}
+
+// The cook's poses for the three screens and the reactions, which go back to the pose of
+// the screen the cook is on ("zona") when they have played.
+void BuildCookAnimator(Animator& animator) {
+  animator.AddParameter("zona", AnimatorParameterType::Int);
+  const char* poses[] = {"pedidos", "ingredientes", "horno"};
+  for (const char* trigger : poses) animator.AddParameter(trigger, AnimatorParameterType::Trigger);
+  animator.AddState("pedidos", Pose("pedidos", 2.4f, {-4, 4}, {2, -2}, 3));
+  animator.AddState("ingredientes", Pose("ingredientes", 0.9f, {25, -25}, {40, -40}, -4));
+  animator.AddState("horno", Pose("horno", 1.6f, {-35, 35}, {-45, 45}, 2));
+  animator.AddState("mamma", Reaction("mamma", "cook_head_wow", 1.2f, {-140, 140}));
+  animator.AddState("alegre", Reaction("alegre", "cook_head_happy", 1.0f, {-60, 60}));
+  animator.AddState("nota", Reaction("nota", "cook_head", 1.0f, {0, 70}));
+  for (const char* trigger : poses) animator.AddAnyStateTransition(trigger).If(trigger).Duration(0.1f);
+  for (const char* reaction : {"mamma", "alegre", "nota"}) {
+    animator.AddParameter(reaction, AnimatorParameterType::Trigger);
+    animator.AddAnyStateTransition(reaction).If(reaction).Duration(0.05f);
+    for (int zona = 0; zona < 3; ++zona)
+      animator.AddTransition(reaction, poses[zona]).Equals("zona", zona).ExitTime(1).Duration(0.15f);
+  }
+}
+
 // The cook's parts: the body with the head on its neck and the arms at its shoulders.
 Vorozedo::CookPostures* BuildCook(Transform* camera) {
   auto* go = GameObject::Create("Cook", camera);
@@ -100,10 +150,13 @@ Vorozedo::CookPostures* BuildCook(Transform* camera) {
   go->transform()->SetLocalPosition({-3.25f, -13.4f, 10});
   auto* body = Sprite("Body", go->transform(), "cook_body", {0, 0, 0}, "Cook", 0, {200, 590});
   Transform* b = body->transform();
-  Sprite("Head", b, "cook_head", {0, 5.5f, 0}, "Cook", 1, {150, 300});
+  Sprite("Head", b, "cook_head", {0, 5.5f, 0}, "Cook", 1)->sprite = CookHead("cook_head");
   Sprite("Left arm", b, "cook_arm_left", {-1.36f, 4.9f, 0}, "Cook", 2, {60, 40});
   Sprite("Right arm", b, "cook_arm_right", {1.36f, 4.9f, 0}, "Cook", 2, {60, 40});
+  auto* animator = go->AddComponent<Animator>();
+  BuildCookAnimator(*animator);
   auto* cook = go->AddComponent<Vorozedo::CookPostures>();
+  cook->animator = animator;
   cook->_cookBody = b;
   cook->_clientsPos = -3.25f;
   cook->_ingredientsPos = 4.75f;

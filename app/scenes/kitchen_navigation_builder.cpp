@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/box_button.h"
 #include "game/core/clients_screen_trickery.h"
-#include "game/core/dough_button.h"
 #include "game/core/ingredient_button_hud.h"
 #include "game/core/oven_button.h"
 #include "game/core/screen_manager.h"
@@ -23,19 +22,19 @@ namespace kitchen_navigation {
 
 namespace {
 
-// The tabs' place on the 1080 × 1920 page, from its top: just above the counter and the table's
-// front edge, clear of the customers' faces, the pizza, the oven's mouth and the trash can.
-constexpr float kTabTop = 1180;
-constexpr Vector2 kTabSize{240, 220};
-// The tab's picture reaches this far past the screen edge, so that the overshoot of the
-// slide-in never shows a gap between the tab and the edge.
-constexpr float kBleed = 60;
-constexpr float kFaceCentreY = 6;  // the face sits a little above the tab's middle
-constexpr float kIconSize = 136;
+// The buttons' place on the 1080 × 1920 page: beside the screen edge, over the dough button's
+// place (centre 1180), clear of the pizza on the table and of the oven's dome.
+constexpr float kCentreY = 940;
+// The slot that slides; the round button sits in its middle, a little off the edge.
+constexpr Vector2 kSlotSize{260, 240};
+constexpr float kButtonSize = 220;
+constexpr float kIconSize = 140;
+// The icon's middle on the round face, from the button's top-left corner.
+constexpr Vector2 kFaceCentre{110, 104};
 constexpr float kArrowSize = 92;
 
-RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 position,
-                    Vector2 size) {
+RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                    Vector2 pivot = {0.5f, 0.5f}) {
   auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
   rt->SetAnchorMin(anchor);
   rt->SetAnchorMax(anchor);
@@ -45,8 +44,9 @@ RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, 
   return rt;
 }
 
-Image* Icon(const std::string& name, Transform* tab, const std::string& art, float centreX, float size) {
-  RectTransform* rt = Rect(name, tab, {0, 0.5f}, {0.5f, 0.5f}, {centreX, kFaceCentreY}, {size, size});
+Image* Picture(const std::string& name, Transform* parent, const std::string& art, Vector2 centreFromTopLeft,
+               float size) {
+  RectTransform* rt = Rect(name, parent, {0, 1}, {centreFromTopLeft.x, -centreFromTopLeft.y}, {size, size});
   auto* image = rt->gameObject()->AddComponent<Image>();
   image->sprite = ("art/" + art + ".svg").c_str();
   image->preserveAspect = true;
@@ -54,35 +54,34 @@ Image* Icon(const std::string& name, Transform* tab, const std::string& art, flo
   return image;
 }
 
-// A tab flush with the right edge (or the left when FROM_LEFT) that waits beyond it: the
-// destination's icon beside an arrow pointing the way, the arrow breathing to draw the eye.
+// A round button waiting beyond the right edge (or the left when FROM_LEFT) with the icon of
+// the screen it leads to, and a breathing arrow on its lower outer side pointing the way.
 template <class T>
-T* Tab(const std::string& name, Transform* page, bool fromLeft, const std::string& icon) {
+T* NavButton(const std::string& name, Transform* page, bool fromLeft, const std::string& icon) {
   const float edge = fromLeft ? 0.0f : 1.0f;
-  RectTransform* rect = Rect(name, page, {edge, 0.5f}, {edge, 1}, {0, Canvas::kReferenceResolution.y / 2 - kTabTop},
-                             kTabSize);
-  GameObject* go = rect->gameObject();
+  RectTransform* slot =
+      Rect(name, page, {edge, 0.5f}, {0, Canvas::kReferenceResolution.y / 2 - kCentreY}, kSlotSize, {edge, 0.5f});
+  GameObject* go = slot->gameObject();
   go->SetActive(false);
 
-  RectTransform* faceRect = Rect("Face", rect, {edge, 0.5f}, {edge, 0.5f}, {fromLeft ? -kBleed : kBleed, 0},
-                                 {kTabSize.x + kBleed, kTabSize.y});
-  auto* face = faceRect->gameObject()->AddComponent<Image>();
-  face->sprite = fromLeft ? "art/button_tab_left.svg" : "art/button_tab_right.svg";
-  face->raycastTarget = true;
-
-  const float iconX = fromLeft ? 152.0f : 88.0f;
-  const float arrowX = fromLeft ? 55.0f : 185.0f;
-  Icon("Icon", rect, icon, iconX, kIconSize);
-  Image* arrow = Icon("Arrow", rect, fromLeft ? "icon_arrow_left" : "icon_arrow_right", arrowX, kArrowSize);
-  auto* breath = arrow->gameObject()->AddComponent<Breath>();
-  breath->_speed = 5;
-  breath->_amplitude = 0.06f;
-
-  auto* button = go->AddComponent<Button>();
-  button->targetGraphic = face;
+  RectTransform* face = Rect("Button", slot, {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize});
+  auto* image = face->gameObject()->AddComponent<Image>();
+  image->sprite = "art/button_round.svg";
+  image->raycastTarget = true;
+  auto* button = face->gameObject()->AddComponent<Button>();
   // Sliding in it is not pressable yet, but it must not look greyed out on the way.
   button->colors.disabled = button->colors.normal;
+
+  Picture("Icon", face, icon, kFaceCentre, kIconSize);
+  const Vector2 arrowAt{fromLeft ? 34.0f : kButtonSize - 34.0f, kButtonSize - 30.0f};
+  Image* arrow = Picture("Arrow", face, fromLeft ? "icon_arrow_left" : "icon_arrow_right", arrowAt, kArrowSize);
+  auto* breath = arrow->gameObject()->AddComponent<Breath>();
+  breath->_speed = 5;
+  breath->_amplitude = 0.07f;
+
   auto* pop = go->AddComponent<T>();
+  pop->_button = button;
+  pop->_rect = slot;
   pop->_showFromLeft = fromLeft;
   go->SetActive(true);
   return pop;
@@ -95,18 +94,17 @@ KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens) {
   Transform* page = canvas->transform();
 
   KitchenNavigation nav;
-  nav.toDough = Tab<Vorozedo::DoughButton>("To table", page, false, "icon_dough");
-  nav.toDough->_shownX = 0;
-  nav.toDough->_hideX = kTabSize.x;
-  nav.toOven = Tab<Vorozedo::OvenButton>("To ovens", page, false, "icon_oven");
-  nav.toIngredients = Tab<Vorozedo::IngredientButtonHUD>("Back to table", page, true, "icon_dough");
-  nav.toBox = Tab<Vorozedo::BoxButton>("To box", page, false, "icon_box");
+  nav.toOven = NavButton<Vorozedo::OvenButton>("To ovens", page, false, "icon_oven");
+  nav.toIngredients = NavButton<Vorozedo::IngredientButtonHUD>("Back to table", page, true, "icon_dough");
+  nav.toBox = NavButton<Vorozedo::BoxButton>("To box", page, false, "icon_box");
 
   if (!screens) {
     Log::Error("Kitchen navigation: no kitchen screens to move; the buttons do nothing");
     return nav;
   }
-  screens->SetNavigationButtons(nav.toDough, nav.toOven, nav.toIngredients, nav.toBox);
+  screens->toOvenButton = nav.toOven;
+  screens->toIngredientsButton = nav.toIngredients;
+  screens->toBoxButton = nav.toBox;
 
   if (GameObject* delivery = Engine::Get().Find("Delivery screen")) {
     auto* trickery = delivery->AddComponent<Vorozedo::ClientsScreenTrickery>();

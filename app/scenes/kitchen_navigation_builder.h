@@ -1,10 +1,10 @@
-// The kitchen's four navigation buttons: tabs that slide in from the screen's sides to take the
-// kitchen from the counter to the table, on to the ovens, back to the table or on to the box.
+// The kitchen's navigation tabs that slide in from the screen's sides to take the kitchen on to
+// the ovens, back to the table or on to the box. The way from the counter to the table is the
+// dough button of the kitchen's interface.
 #pragma once
 
 namespace Vorozedo {
 class BoxButton;
-class DoughButton;
 class IngredientButtonHUD;
 class OvenButton;
 class ScreenManager;
@@ -13,14 +13,13 @@ class ScreenManager;
 namespace kitchen_navigation {
 
 struct KitchenNavigation {
-  Vorozedo::DoughButton* toDough = nullptr;
   Vorozedo::OvenButton* toOven = nullptr;
   Vorozedo::IngredientButtonHUD* toIngredients = nullptr;
   Vorozedo::BoxButton* toBox = nullptr;
 };
 
-// Builds the buttons on their own canvas over the kitchen's interface, hands them to SCREENS
-// and lends the customers' screen ("Delivery screen") to it for the move on from the ovens.
+// Builds the tabs on their own canvas over the kitchen's interface and hands them to SCREENS
+// before it wakes, with the customers' screen ("Delivery screen") for the move on from the ovens.
 KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens);
 
 }  // namespace kitchen_navigation

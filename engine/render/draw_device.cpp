@@ -78,14 +78,19 @@ void DrawDevice::DrawQuad(SDL_Texture* texture, int texW, int texH, const Screen
 
 void DrawDevice::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                                const std::vector<int>* indices) {
-  if (vertices.empty()) return;
+  DrawTriangles(texture, vertices.data(), static_cast<int>(vertices.size()), indices ? indices->data() : nullptr,
+                indices ? static_cast<int>(indices->size()) : 0);
+}
+
+void DrawDevice::DrawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount) {
+  if (vertexCount <= 0) return;
   ++drawCalls;
   if (texture) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                     indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
+  SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
 }
 
 void DrawDevice::FillRect(const SDL_FRect& rect, Color color, SDL_BlendMode mode) {

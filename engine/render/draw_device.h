@@ -32,6 +32,9 @@ class DrawDevice {
   // Free triangles; without INDICES every three vertices make one.
   void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                      const std::vector<int>* indices = nullptr);
+  // The same from plain arrays, for callers that keep one buffer for many counts.
+  void DrawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount);
   void FillRect(const SDL_FRect& rect, Color color, SDL_BlendMode mode = SDL_BLENDMODE_BLEND);
   // A convex polygon, filled as a fan.
   void FillPolygon(const std::vector<Vector2>& points, Color color);

@@ -5,23 +5,26 @@
 
 namespace Vorozedo {
 
-void CookPostures::SetZona(int zona) { zona_ = zona; }
+void CookPostures::SetZona(int zona) {
+  if (animator) animator->SetInteger("zona", zona);
+}
 
-void CookPostures::SetTrigger(const char* /*trigger*/) {}
+void CookPostures::SetTrigger(const char* trigger) {
+  if (animator) animator->SetTrigger(trigger);
+}
 
 void CookPostures::MoveCook(GameScreen screen, float t) {
   moveSequence.Kill(true);
   if (_cookBody) engine::Tweens::Kill(_cookBody.get(), true);
-  SetZona(static_cast<int>(screen));
-
   float x = 0, facing = 1;
   const char* pose = nullptr;
   switch (screen) {
     case GameScreen::oven: x = _ovenPos, pose = "horno", facing = 1; break;
     case GameScreen::ingredients: x = _ingredientsPos, pose = "ingredientes", facing = -1; break;
     case GameScreen::delivery: x = _clientsPos, pose = "pedidos", facing = 1; break;
-    case GameScreen::Count: return;
+    case GameScreen::Count: return;  // another value only stops the walk
   }
+  SetZona(static_cast<int>(screen));
   moveSequence = engine::Tweens::Sequence().SetTarget(this);
   moveSequence.Append(engine::DOLocalMoveX(transform(), x, t));
   if (_cookBody) {

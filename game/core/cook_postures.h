@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/anim/animator.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_types.h"
@@ -18,6 +19,9 @@ class CookPostures : public engine::Component {
   float _clientsPos = -3.25f;
   float _ingredientsPos = 0;
   float _ovenPos = -2.75f;
+  // Parameters: int "zona" (the screen), triggers "pedidos", "ingredientes", "horno" (the
+  // screens' poses) and "mamma", "alegre", "nota" (reactions).
+  engine::Ref<engine::Animator> animator;
   engine::Ref<PlayerVisuals> Visuals;
 
   void MoveCook(GameScreen screen, float t = 0.25f);
@@ -29,14 +33,12 @@ class CookPostures : public engine::Component {
   void AnimAlegre() { SetTrigger("alegre"); }
   void AnimNota() { SetTrigger("nota"); }
 
-  int zona() const { return zona_; }
 
  private:
   void SetZona(int zona);
   void SetTrigger(const char* trigger);
 
   engine::Tween moveSequence;
-  int zona_ = 0;
 };
 
 }  // namespace Vorozedo

@@ -6,12 +6,12 @@
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "game/core/front_sign_text.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/pop_reviews_spawner.h"
 #include "game/economy/leveling_manager.h"
 #include "game/economy/store_manager.h"
 #include "shell/audio_manager.h"
+#include "shell/localization_manager.h"
 
 namespace Vorozedo {
 
@@ -19,12 +19,16 @@ namespace {
 void PlaySound(const char* name) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
 }
+std::string Localized(const std::string& key) {
+  LocalizationManager* texts = LocalizationManager::Instance();
+  return texts ? texts->GetText(key) : key;
+}
 }  // namespace
 
 void DoorClosing::Awake() {
   ProgressManager* progress = ProgressManager::Instance();
   if (_dayText) _dayText->SetText(std::to_string((progress ? progress->DaysPlayed() : 0) + 1));
-  if (_signText) _signText->SetText(FrontSignText("openSign"));
+  if (_signText) _signText->SetText(Localized("openSign"));
 }
 
 void DoorClosing::DoorCloses() {
@@ -44,7 +48,7 @@ void DoorClosing::DoorCloses() {
     seq.Append(engine::DOScaleX(_sign->transform(), 0, 0.25f));
     seq.AppendCallback([this] {
       if (_sign) _sign->sprite = _cartelCerrado;
-      if (_signText) _signText->SetText(FrontSignText("closedSign"));
+      if (_signText) _signText->SetText(Localized("closedSign"));
     });
     seq.Append(engine::DOScaleX(_sign->transform(), 1, 0.25f));
   } else {

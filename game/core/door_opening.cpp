@@ -5,15 +5,19 @@
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "game/core/front_sign_text.h"
 #include "game/core/progress_manager.h"
 #include "shell/audio_manager.h"
+#include "shell/localization_manager.h"
 
 namespace Vorozedo {
 
 namespace {
 void PlaySound(const char* name) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
+}
+std::string Localized(const std::string& key) {
+  LocalizationManager* texts = LocalizationManager::Instance();
+  return texts ? texts->GetText(key) : key;
 }
 }  // namespace
 
@@ -24,7 +28,7 @@ void DoorOpening::Awake() {
   }
   ProgressManager* progress = ProgressManager::Instance();
   if (_dayText) _dayText->SetText(std::to_string((progress ? progress->DaysPlayed() : 0) + 1));
-  if (_signText) _signText->SetText(FrontSignText("closedSign"));
+  if (_signText) _signText->SetText(Localized("closedSign"));
 }
 
 void DoorOpening::Start() { LightsIn(); }
@@ -51,7 +55,7 @@ void DoorOpening::DoorOpen() {
     seq.Append(engine::DOScaleX(_sign->transform(), 0, 0.25f));
     seq.AppendCallback([this] {
       if (_sign) _sign->sprite = _cartelAbierto;
-      if (_signText) _signText->SetText(FrontSignText("openSign"));
+      if (_signText) _signText->SetText(Localized("openSign"));
     });
     seq.Append(engine::DOScaleX(_sign->transform(), 1, 0.25f));
   } else {

@@ -11,6 +11,7 @@
 #include "game/core/clock.h"
 #include "game/core/day_glosary.h"
 #include "game/core/door_opening.h"
+#include "game/core/dough_button.h"
 #include "game/core/progress_manager.h"
 #include "game/core/screen_manager.h"
 #include "game/customers/character_manager.h"
@@ -227,9 +228,12 @@ void GameManager::UpdateVisualMoneyText(bool shake, float shakeMult) {
 // ---- Pizzas ----
 
 void GameManager::SetDoughButtonShown(bool shown) {
-  // The one place that knows what the dough button is: a plain button shown and hidden with
-  // its object.
-  if (doughButton) doughButton->gameObject()->SetActive(shown);
+  if (!doughButton) return;
+  if (shown) {
+    doughButton->Show();
+  } else {
+    doughButton->Hide();
+  }
 }
 
 void GameManager::SpawnDough() {

@@ -10,7 +10,6 @@
 #include "engine/core/singleton.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "engine/ui/button.h"
 #include "game/core/game_types.h"
 #include "game/core/object_template.h"
 
@@ -28,6 +27,7 @@ class DayGlosary;
 class DeliverBox;
 class DoorClosing;
 class DoorOpening;
+class DoughButton;
 class IngredientManager;
 class LevelingManager;
 class MoneySpawner;
@@ -67,7 +67,7 @@ class GameManager : public engine::Singleton<GameManager> {
   ObjectTemplate deliverBoxTemplate;
   ObjectTemplate doughTemplate;
   // The button that asks for a new dough; hidden while a pizza exists.
-  engine::Ref<engine::Button> doughButton;
+  engine::Ref<DoughButton> doughButton;
   engine::Ref<engine::Transform> spawnPoint;
   engine::Ref<TextShakeTween> moneyText;
   engine::Ref<DayGlosary> daySummary;

@@ -33,7 +33,10 @@ void ScreenManager::Awake() {
   CameraTransform();
   Cook();
   _aTrickeryHasOcurred = false;
+  WireButtons();
 }
+
+void ScreenManager::Start() { WireButtons(); }
 
 engine::Transform* ScreenManager::CameraTransform() {
   if (!_camera) {
@@ -57,25 +60,17 @@ Pizza* ScreenManager::ActivePizza() const {
 
 // ---- Buttons ----
 
-void ScreenManager::WirePress(engine::Ref<PopButton>& slot, PopButton* button, bool forward) {
-  if (PopButton* old = slot.get()) {
-    old->OnPress.Unsubscribe(this, &ScreenManager::ButtonNextScreen);
-    old->OnPress.Unsubscribe(this, &ScreenManager::ButtonPrevScreen);
+// Presses are wired afresh each time, so a button is never wired twice.
+void ScreenManager::WireButtons() {
+  for (PopButton* forward : {toDoughButton.get(), toOvenButton.get(), toBoxButton.get()}) {
+    if (!forward) continue;
+    forward->OnPress.Unsubscribe(this, &ScreenManager::ButtonNextScreen);
+    forward->OnPress.Subscribe(this, &ScreenManager::ButtonNextScreen);
   }
-  slot = button;
-  if (!button) return;
-  if (forward)
-    button->OnPress.Subscribe(this, &ScreenManager::ButtonNextScreen);
-  else
-    button->OnPress.Subscribe(this, &ScreenManager::ButtonPrevScreen);
-}
-
-void ScreenManager::SetNavigationButtons(PopButton* toDough, PopButton* toOven, PopButton* toIngredients,
-                                         PopButton* toBox) {
-  WirePress(toDoughButton_, toDough, true);
-  WirePress(toOvenButton_, toOven, true);
-  WirePress(toIngredientsButton_, toIngredients, false);
-  WirePress(toBoxButton_, toBox, true);
+  if (PopButton* back = toIngredientsButton.get()) {
+    back->OnPress.Unsubscribe(this, &ScreenManager::ButtonPrevScreen);
+    back->OnPress.Subscribe(this, &ScreenManager::ButtonPrevScreen);
+  }
 }
 
 void ScreenManager::ButtonNextScreen(PopButton*) { NextScreen(); }
@@ -206,41 +201,44 @@ void ScreenManager::SubscribeToEvents() {
     Log::Warning("ScreenManager: no free oven to follow; the ovens offer no way back or on");
   }
   OnEndChangeScreen.Subscribe(this, &ScreenManager::CheckButtons);
+  // The order paper is not in the scene yet: the dough button is offered at once instead of
+  // when an order shows.
+  Show(toDoughButton);
 }
 
 void ScreenManager::CheckButtons(GameScreen screen) {
   if (screen == GameScreen::oven) {
-    Show(toIngredientsButton());
+    Show(toIngredientsButton);
   } else if (screen == GameScreen::ingredients && prevScreen_ == GameScreen::oven) {
     // Back from the ovens with a pizza still to bake; none after it was thrown away.
     Pizza* pizza = ActivePizza();
-    if (pizza && pizza->State != PizzaState::tosh) Show(toOvenButton());
+    if (pizza && pizza->State != PizzaState::tosh) Show(toOvenButton);
   }
   switch (prevScreen_) {
     case GameScreen::oven:
-      Hide(toIngredientsButton());
-      Hide(toBoxButton());
+      Hide(toIngredientsButton);
+      Hide(toBoxButton);
       break;
-    case GameScreen::ingredients: Hide(toOvenButton()); break;
-    case GameScreen::delivery: Hide(toDoughButton()); break;
+    case GameScreen::ingredients: Hide(toOvenButton); break;
+    case GameScreen::delivery: Hide(toDoughButton); break;
     case GameScreen::Count: break;
   }
 }
 
-void ScreenManager::ShowDeliverScreenButtons(Order*) { Show(toDoughButton()); }
+void ScreenManager::ShowDeliverScreenButtons(Order*) { Show(toDoughButton); }
 
-void ScreenManager::ShowIngredientsScreenButtons(IngredientInputController*) { Show(toOvenButton()); }
+void ScreenManager::ShowIngredientsScreenButtons(IngredientInputController*) { Show(toOvenButton); }
 
-void ScreenManager::HideOvenScreenButtons(Oven*) { Hide(toIngredientsButton()); }
+void ScreenManager::HideOvenScreenButtons(Oven*) { Hide(toIngredientsButton); }
 
 void ScreenManager::ShowOvenScreenButtons(Oven*) {
   Pizza* pizza = ActivePizza();
   if (!pizza) return;
   // Raw: back to the table to wait; baked or burnt: on to the counter.
   if (pizza->GetToastLevel() == ToastLevel::cruda)
-    Show(toIngredientsButton());
+    Show(toIngredientsButton);
   else
-    Show(toBoxButton());
+    Show(toBoxButton);
 }
 
 void ScreenManager::SubscribeToPizzaEvents(Pizza*) {}

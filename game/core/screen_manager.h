@@ -45,14 +45,15 @@ class ScreenManager : public engine::Component {
   engine::Ref<OvenWarning> ovenWarning;
 
   void Awake() override;
+  // Picks up buttons the scene set after the object woke.
+  void Start() override;
 
-  // The navigation buttons: counter → table, table → ovens, ovens → table, ovens → counter.
-  // Their presses move the kitchen; a button that was set before is let go.
-  void SetNavigationButtons(PopButton* toDough, PopButton* toOven, PopButton* toIngredients, PopButton* toBox);
-  PopButton* toDoughButton() const { return toDoughButton_.get(); }
-  PopButton* toOvenButton() const { return toOvenButton_.get(); }
-  PopButton* toIngredientsButton() const { return toIngredientsButton_.get(); }
-  PopButton* toBoxButton() const { return toBoxButton_.get(); }
+  // The navigation buttons, set by the scene before the object wakes: counter → table (the
+  // dough button), table → ovens, ovens → table, ovens → counter. Their presses move the kitchen.
+  engine::Ref<PopButton> toDoughButton;
+  engine::Ref<PopButton> toOvenButton;
+  engine::Ref<PopButton> toIngredientsButton;
+  engine::Ref<PopButton> toBoxButton;
 
   GameScreen GetCurrentScreen() const { return _currentScreen; }
   // The screen before the last move; Count until the first move.
@@ -93,11 +94,10 @@ class ScreenManager : public engine::Component {
   Pizza* ActivePizza() const;
   static void Show(PopButton* button);
   static void Hide(PopButton* button);
-  void WirePress(engine::Ref<PopButton>& slot, PopButton* button, bool forward);
+  void WireButtons();
 
   engine::Ref<engine::Transform> _camera;
   engine::Ref<CookPostures> _cook;
-  engine::Ref<PopButton> toDoughButton_, toOvenButton_, toIngredientsButton_, toBoxButton_;
   engine::Ref<Oven> subscribedOven_;
   GameScreen _currentScreen = GameScreen::delivery;
   GameScreen prevScreen_ = GameScreen::Count;

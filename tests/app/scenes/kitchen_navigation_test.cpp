@@ -26,12 +26,11 @@ using forno_test::Space;
 using Vorozedo::GameScreen;
 using Vorozedo::PopButton;
 
-// The tabs' middles on the 1080 × 1920 canvas (bottom-left origin): at the right edge for the
-// moves forward, at the left for the way back.
-constexpr Vector2 kRightTab{960, 630};
-constexpr Vector2 kLeftTab{120, 630};
-// The new-dough button at the bottom of the kitchen's interface.
-constexpr Vector2 kNewDough{540, 180};
+// The buttons' middles on the 1080 × 1920 canvas (bottom-left origin): at the right edge for
+// the moves forward, at the left for the way back; the dough button under the right one.
+constexpr Vector2 kRightButton{950, 980};
+constexpr Vector2 kLeftButton{130, 980};
+constexpr Vector2 kDoughButton{950, 740};
 
 class KitchenNavigation : public ::testing::Test {
  protected:
@@ -53,6 +52,7 @@ class KitchenNavigation : public ::testing::Test {
     h.StepSeconds(0.6);
   }
   float CameraX() const { return game->mainCamera->transform()->position().x; }
+  int Zona() const { return game->cook->animator ? game->cook->animator->GetInteger("zona") : -1; }
   float CookX() const { return game->cook->transform()->localPosition().x; }
 
   forno_test::Harness h;
@@ -60,35 +60,32 @@ class KitchenNavigation : public ::testing::Test {
   Vorozedo::ScreenManager* screens = nullptr;
 };
 
-TEST_F(KitchenNavigation, TappingTheTabsTakesTheCameraAndTheCookRoundTheKitchen) {
+TEST_F(KitchenNavigation, TappingTheButtonsTakesTheCameraAndTheCookRoundTheKitchen) {
   auto* cook = game->cook.get();
   auto* counter = h.Find<Vorozedo::ClientsScreenTrickery>();
   ASSERT_NE(counter, nullptr);
   const float counterX = counter->transform()->localPosition().x;
 
-  // An order on the paper offers the way to the table.
-  screens->toDoughButton()->Show();
-  TapWhenShown(screens->toDoughButton(), kRightTab);
+  // The dough button starts a pizza and takes it to the table.
+  TapWhenShown(screens->toDoughButton.get(), kDoughButton);
+  ASSERT_NE(game->activePizza.get(), nullptr);
   EXPECT_EQ(screens->GetCurrentScreen(), GameScreen::ingredients);
   EXPECT_FLOAT_EQ(CameraX(), 15);
-  EXPECT_EQ(cook->zona(), 1);
+  EXPECT_EQ(Zona(), 1);
   EXPECT_FLOAT_EQ(CookX(), cook->_ingredientsPos);
-  EXPECT_FALSE(screens->toDoughButton()->isShown());
-
-  h.Tap(kNewDough, Space::Canvas);
-  ASSERT_NE(game->activePizza.get(), nullptr);
+  EXPECT_FALSE(screens->toDoughButton->isShown());
   // The first topping offers the ovens.
-  screens->toOvenButton()->Show();
-  TapWhenShown(screens->toOvenButton(), kRightTab);
+  screens->toOvenButton->Show();
+  TapWhenShown(screens->toOvenButton.get(), kRightButton);
   EXPECT_FLOAT_EQ(CameraX(), 30);
-  EXPECT_EQ(cook->zona(), 2);
+  EXPECT_EQ(Zona(), 2);
   EXPECT_FLOAT_EQ(CookX(), cook->_ovenPos);
 
   // The way back is offered on arrival; back at the table the ovens are offered again.
-  TapWhenShown(screens->toIngredientsButton(), kLeftTab);
+  TapWhenShown(screens->toIngredientsButton.get(), kLeftButton);
   EXPECT_FLOAT_EQ(CameraX(), 15);
   EXPECT_EQ(screens->prevScreen(), GameScreen::oven);
-  TapWhenShown(screens->toOvenButton(), kRightTab);
+  TapWhenShown(screens->toOvenButton.get(), kRightButton);
   EXPECT_FLOAT_EQ(CameraX(), 30);
 
   // Baked and out of the oven: on to the box, round past the ovens to the counter.
@@ -97,19 +94,20 @@ TEST_F(KitchenNavigation, TappingTheTabsTakesTheCameraAndTheCookRoundTheKitchen)
   oven->OnInsertPizza.Raise(oven);
   game->activePizza->Burn(oven);
   oven->OnExitPizza.Raise(oven);
-  TapWhenShown(screens->toBoxButton(), kRightTab);
+  TapWhenShown(screens->toBoxButton.get(), kRightButton);
   EXPECT_EQ(screens->GetCurrentScreen(), GameScreen::delivery);
   EXPECT_EQ(game->mainCamera->transform()->position(), (Vector3{0, 0, -10}));
   EXPECT_FLOAT_EQ(counter->transform()->localPosition().x, counterX);
-  EXPECT_EQ(cook->zona(), 0);
+  EXPECT_EQ(Zona(), 0);
   EXPECT_FLOAT_EQ(CookX(), cook->_clientsPos);
-  EXPECT_FALSE(screens->toBoxButton()->isShown());
-  EXPECT_FALSE(screens->toIngredientsButton()->isShown());
+  EXPECT_FALSE(screens->toBoxButton->isShown());
+  EXPECT_FALSE(screens->toIngredientsButton->isShown());
 }
 
-TEST_F(KitchenNavigation, AHiddenTabTakesNoTap) {
-  h.Tap(kRightTab, Space::Canvas);
-  h.Tap(kLeftTab, Space::Canvas);
+TEST_F(KitchenNavigation, AHiddenButtonTakesNoTap) {
+  ASSERT_FALSE(screens->toBoxButton->isShown());
+  h.Tap(kRightButton, Space::Canvas);
+  h.Tap(kLeftButton, Space::Canvas);
   h.StepSeconds(0.6);
   EXPECT_EQ(screens->GetCurrentScreen(), GameScreen::delivery);
   EXPECT_FLOAT_EQ(CameraX(), 0);

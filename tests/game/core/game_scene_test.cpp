@@ -1,0 +1,103 @@
+// The game scene played through the harness, the way a player reaches it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/rect_transform.h"
+#include "game/core/clock.h"
+#include "game/core/day_glosary.h"
+#include "game/core/dough_button.h"
+#include "game/core/progress_manager.h"
+#include "game/economy/store_manager.h"
+#include "game/pizza/ingredient_manager.h"
+#include "game/pizza/pizza.h"
+#include "game/pizza/trash_can.h"
+#include "shell/session_counter.h"
+#include "shell/text_shake_tween.h"
+#include "tests/game/core/game_scene_fixture.h"
+
+namespace Vorozedo {
+namespace {
+
+engine::Vector2 CentreOf(engine::Component* element) {
+  auto corners = static_cast<engine::RectTransform*>(element->transform())->GetCanvasCorners();
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
+TEST_F(GameSceneTest, TappingTheDoughButtonChargesTheDoughAndSpawnsADough) {
+  LoadAndOpen();
+  const float price = game->ingredientManager->DoughPrice;
+  EXPECT_FLOAT_EQ(price, 2) << "from content/data/ingredients.json";
+  ASSERT_EQ(h.Find<Pizza>(), nullptr);
+
+  h.Tap(CentreOf(game->doughButton), forno_test::Space::Canvas);
+
+  Pizza* pizza = h.Find<Pizza>();
+  ASSERT_NE(pizza, nullptr);
+  EXPECT_EQ(game->activePizza.get(), pizza);
+  EXPECT_EQ(pizza->transform()->parent(), game->mainCamera->transform()) << "the dough travels with the camera";
+  EXPECT_FLOAT_EQ(game->moneySpent(), price);
+  EXPECT_FLOAT_EQ(game->totalMoney(), 50 - price);
+  EXPECT_EQ(game->moneyText->text(), "48.00");
+  EXPECT_FALSE(game->doughButton->isShown()) << "one dough at a time";
+  EXPECT_TRUE(pizza->eventsSubscribed());
+
+  h.StepSeconds(0.5);
+  EXPECT_TRUE(pizza->landed());
+  EXPECT_NEAR(pizza->transform()->localPosition().y, -4, 1e-4);
+}
+
+TEST_F(GameSceneTest, TheFrontKeepsTheDoughButtonFromTapsUntilItOpens) {
+  Load();
+  h.Tap(CentreOf(game->doughButton), forno_test::Space::Canvas);
+  EXPECT_EQ(h.Find<Pizza>(), nullptr);
+  EXPECT_FLOAT_EQ(game->moneySpent(), 0);
+}
+
+TEST_F(GameSceneTest, ShapingTheDoughShowsTheTrashCanAndThrowingThePizzaAwayBringsTheButtonBack) {
+  LoadAndOpen();
+  h.Tap(CentreOf(game->doughButton), forno_test::Space::Canvas);
+  Pizza* pizza = game->activePizza;
+  ASSERT_NE(pizza, nullptr);
+  h.StepSeconds(0.5);
+  pizza->EndDough();
+  EXPECT_TRUE(game->trashCan->isShown());
+
+  pizza->Tosh();
+  engine::Engine::Get().Destroy(pizza->gameObject());
+  h.Step();
+  EXPECT_FALSE(game->activePizza);
+  EXPECT_FALSE(game->trashCan->isShown());
+  EXPECT_FALSE(game->doughButton->isShown());
+  h.StepSeconds(0.3);
+  EXPECT_TRUE(game->doughButton->isShown()) << "slid back in";
+}
+
+TEST_F(GameSceneTest, AWholeDayPaysItsNetIntoTheStoreAndQuittingFlushesIt) {
+  LoadAndOpen();
+  h.Tap(CentreOf(game->doughButton), forno_test::Space::Canvas);
+  const float price = game->ingredientManager->DoughPrice;
+
+  // The day runs its clock out, then the summary takes the figures.
+  ASSERT_TRUE(h.StepUntil([this] { return game->daySummary->shown(); }, game->clock->DayDuration + 2));
+  h.Step();
+  EXPECT_FLOAT_EQ(game->daySummary->earnings(), -price);
+  EXPECT_EQ(ProgressManager::Instance()->DaysPlayed(), 1);
+  game->daySummary->DisappearAnimation();
+  EXPECT_FLOAT_EQ(ProgressManager::Instance()->Money(), 50 - price);
+  ASSERT_TRUE(h.StepUntil([this] { return game->storeManager->isOpen(); }, 3));
+
+  h.Quit();
+  std::ifstream file(h.PrefsPath());
+  ASSERT_TRUE(file.good());
+  const nlohmann::json prefs = nlohmann::json::parse(file);
+  EXPECT_FLOAT_EQ(prefs.at(ProgressManager::MONEY_KEY).get<float>(), 50 - price);
+  EXPECT_EQ(prefs.at(ProgressManager::DAYS_KEY).get<int>(), 1);
+  EXPECT_EQ(prefs.at(SessionCounter::PP_sessionCount).get<int>(), 1);
+  EXPECT_TRUE(h.log().Contains("Analytics day_leave")) << "quitting reports the player leaving the day";
+}
+
+}  // namespace
+}  // namespace Vorozedo
