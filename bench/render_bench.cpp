@@ -1,7 +1,8 @@
 // What drawing through the engine costs over drawing with SDL alone: one frame of 2,000
 // turned sprites on the software renderer, once through the scene (objects, sorting, art
 // library, drawing pass) and once as a bare SDL loop copying the same textures to the same
-// places. Both run in one process, so their times compare directly.
+// places. Both run in one process, so their times compare directly. Then a frame of 5,000
+// live particles, moved and drawn.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "engine/core/screen.h"
 #include "engine/platform/content.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -66,21 +68,18 @@ struct Canvas {
   }
 };
 
-void BM_EngineFrame2000Sprites(benchmark::State& state) {
+// A fresh engine with the benchmark's art and a camera on a screen of the canvas's size.
+void BeginScene() {
   Log::SetEcho(false);
   Engine::Get().Reset();
   const auto dir = WriteArt();
   Content::SetRoot(dir.string());
   Screen::SetSize(kWidth, kHeight);
   GameObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = kHalfHeight;
-  for (const Placement& p : Scatter()) {
-    auto* go = GameObject::Create("sprite");
-    go->transform()->SetPosition(p.position);
-    go->transform()->SetLocalEulerAngles({0, 0, p.angle});
-    auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sprite = Sprite("art/piece" + std::to_string(p.art) + ".svg");
-    sr->sprite.pixelsPerUnit = 128 / kSpriteSize;
-  }
+}
+
+// Times whole engine frames, drawn onto a software canvas, then clears the scene away.
+void TimeFrames(benchmark::State& state) {
   Canvas canvas;
   RenderPipeline pipeline;
   Engine::Get().drawHook = [&] { pipeline.DrawFrame(canvas.renderer); };
@@ -94,6 +93,19 @@ void BM_EngineFrame2000Sprites(benchmark::State& state) {
   Engine::Get().Reset();
   ArtLibrary::Get().Clear();
   Screen::ResetForTests();
+}
+
+void BM_EngineFrame2000Sprites(benchmark::State& state) {
+  BeginScene();
+  for (const Placement& p : Scatter()) {
+    auto* go = GameObject::Create("sprite");
+    go->transform()->SetPosition(p.position);
+    go->transform()->SetLocalEulerAngles({0, 0, p.angle});
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite("art/piece" + std::to_string(p.art) + ".svg");
+    sr->sprite.pixelsPerUnit = 128 / kSpriteSize;
+  }
+  TimeFrames(state);
 }
 BENCHMARK(BM_EngineFrame2000Sprites)->Unit(benchmark::kMillisecond);
 
@@ -134,5 +146,28 @@ void BM_BareSdlFrame2000Sprites(benchmark::State& state) {
   for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
 }
 BENCHMARK(BM_BareSdlFrame2000Sprites)->Unit(benchmark::kMillisecond);
+
+// One particle system keeping 5,000 turning, falling, fading particles alive: each frame
+// moves them all and draws them as one batch.
+void BM_EngineFrame5000Particles(benchmark::State& state) {
+  constexpr int kParticles = 5000;
+  BeginScene();
+  auto* ps = GameObject::Create("particles")->AddComponent<ParticleSystem>();
+  ps->sprite = "art/piece1.svg";
+  ps->SetMaxParticles(kParticles);
+  ps->emission.enabled = false;
+  ps->shape = {90, 360, 2.5f};
+  ps->startLifetime = 1e6f;  // none die, so every frame has them all
+  ps->startSpeed = {0.01f, 0.05f};
+  ps->startSize = {0.1f, 0.3f};
+  ps->startRotation = {0, 360};
+  ps->rotationSpeed = {-90, 90};
+  ps->gravity = {0, -0.01f};
+  ps->sizeOverLifetime = Keyframes<float>::Between(1, 0.5f);
+  ps->colorOverLifetime = Keyframes<Color>::Between(Color::white(), Color{1, 0.8f, 0.6f, 0.5f});
+  state.counters["particles"] = ps->Emit(kParticles);
+  TimeFrames(state);
+}
+BENCHMARK(BM_EngineFrame5000Particles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,11 @@
 class AudioManager : public engine::Singleton<AudioManager> {
  public:
   void PlaySound(const std::string& name, float volume = 1.0f);
+  // Plays NAME through the manager when there is one (scenes built on their own in tests
+  // may have none).
+  static void Play(const std::string& name, float volume = 1.0f) {
+    if (AudioManager* audio = Instance()) audio->PlaySound(name, volume);
+  }
   void GameMusic();
   void FadeMusic();
 };

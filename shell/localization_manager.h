@@ -27,6 +27,11 @@ class LocalizationManager : public engine::Singleton<LocalizationManager> {
   void Awake() override;
 
   std::string GetText(const std::string& textCode) const;
+  // The text for TEXT_CODE in the current language, or the code itself without a manager.
+  static std::string Translate(const std::string& textCode) {
+    LocalizationManager* manager = Instance();
+    return manager ? manager->GetText(textCode) : textCode;
+  }
   std::string GetText(Texts::LanguageCode lang, const std::string& textCode) const;
   void SetLanguage(Texts::LanguageCode lang);
 

@@ -24,7 +24,7 @@ void Rotate::OnPointerClick(const engine::PointerEvent& /*e*/) {
 }
 
 void Rotate::Burst() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound("button");
+  AudioManager::Play("button");
   _bursting = true;
   _speed *= _burstMultiplier;
 }

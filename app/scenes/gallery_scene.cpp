@@ -7,9 +7,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -191,6 +193,148 @@ void BuildArt(Transform* page) {
   }
 }
 
+// Throws a burst of stars now and then, moves the cook on to his next state, and shows the
+// state's name.
+class MotionShow : public Component {
+ public:
+  Ref<ParticleSystem> burst;
+  Ref<Animator> cook;
+  Ref<RichText> label;
+  static constexpr float kBurstEvery = 1.6f, kCueEvery = 0.9f;
+
+  void Start() override {
+    InvokeRepeating(0, kBurstEvery, [this] {
+      if (burst) burst->Emit(40);
+    });
+    InvokeRepeating(kCueEvery, kCueEvery, [this] {
+      if (cook) cook->SetTrigger("next");
+    });
+  }
+  void Update() override {
+    if (!cook || !label) return;
+    const std::string text = "animator: <b>" + cook->currentStateName() + "</b>";
+    if (label->text() != text) label->SetText(text);
+  }
+};
+
+ParticleSystem* StarBurst(Vector3 at) {
+  auto* ps = GameObject::Create("Star burst")->AddComponent<ParticleSystem>();
+  ps->transform()->SetPosition(at);
+  ps->sprite = "art/samples/star.svg";
+  ps->sortingLayerName = "Toppings";
+  ps->simulationSpace = SimulationSpace::World;
+  ps->emission.enabled = false;  // bursts only
+  ps->shape = {90, 360, 0.05f};
+  ps->startSpeed = {0.9f, 1.25f};
+  ps->startLifetime = {0.9f, 1.3f};
+  ps->startSize = {0.13f, 0.24f};
+  ps->startRotation = {0, 360};
+  ps->rotationSpeed = {-240, 240};
+  ps->gravity = {0, -1.6f};
+  ps->sizeOverLifetime = {{0, 0.4f}, {0.15f, 1}, {1, 0.3f}};
+  ps->colorOverLifetime = {{0, Color::white()}, {0.6f, Color::white()}, {1, Color{1, 1, 1, 0}}};
+  return ps;
+}
+
+// Embers rising from an oven, for as long as the scene runs.
+void EmberStream(Vector3 oven) {
+  WorldSprite("Ember oven", "art/samples/oven.svg", oven, 0.8f, "Cheese");
+  auto* ps = GameObject::Create("Embers")->AddComponent<ParticleSystem>();
+  ps->transform()->SetPosition(oven + Vector3{0, 0.28f, 0});
+  ps->sprite = "art/samples/spark.svg";
+  ps->sortingLayerName = "Toppings";
+  ps->emission = {true, 14};
+  ps->shape = {90, 50, 0.12f};
+  ps->startSpeed = {0.35f, 0.6f};
+  ps->startLifetime = {0.9f, 1.4f};
+  ps->startSize = {0.09f, 0.15f};
+  ps->rotationSpeed = {-60, 60};
+  ps->gravity = {0, 0.15f};
+  ps->sizeOverLifetime = Keyframes<float>::Between(1, 0.4f);
+  ps->colorOverLifetime = {{0, Color::white()}, {0.5f, Color{1, 0.9f, 0.8f, 1}}, {1, Color{1, 0.7f, 0.6f, 0}}};
+  // Already going when the page first shows.
+  for (int i = 0; i < 90; ++i) ps->Simulate(1.0f / 60);
+}
+
+constexpr float kCookPixelsPerUnit = 700;  // the cook's 860 art pixels from feet to cap stand 1.23 units tall
+
+// A part of the cook with its pivot, placed at AT art pixels from the figure's origin.
+SpriteRenderer* CookPart(const char* name, Transform* parent, const char* art, Vector2 pivot, Vector2 at, int order) {
+  auto* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(at / kCookPixelsPerUnit);
+  auto* sr = go->AddComponent<SpriteRenderer>();
+  sr->sprite = art;
+  sr->sprite.pivot = pivot;
+  sr->sprite.pixelsPerUnit = kCookPixelsPerUnit;
+  sr->sortingLayerName = "Toppings";
+  sr->sortingOrder = order;
+  return sr;
+}
+
+// The cook, standing on his feet at AT: idles, waves, then hops in surprise, and back.
+Animator* AnimatedCook(Vector3 at) {
+  auto* cook = GameObject::Create("Cook");
+  cook->transform()->SetPosition(at);
+  // The parts hang from a figure of their own, so the clips move them from where he stands.
+  Transform* root = GameObject::Create("figure", cook->transform())->transform();
+  // Placements from the art's pivots: neck, shoulders and feet as the art README gives them.
+  CookPart("body", root, "art/cook_body.svg", {0.5f, 10 / 600.0f}, {0, 0}, 0);
+  CookPart("head", root, "art/cook_head.svg", {0.5f, 20 / 320.0f}, {0, 550}, 1);
+  CookPart("arm_left", root, "art/cook_arm_left.svg", {0.5f, 240 / 280.0f}, {-136, 490}, 2);
+  CookPart("arm_right", root, "art/cook_arm_right.svg", {0.5f, 240 / 280.0f}, {136, 490}, 2);
+
+  const Sprite calm = "art/cook_head.svg", happy = "art/cook_head_happy.svg", wow = "art/cook_head_wow.svg";
+  auto head = [](Sprite s) {
+    s.pivot = {0.5f, 20 / 320.0f};
+    s.pixelsPerUnit = kCookPixelsPerUnit;
+    return Keyframes<Sprite>{{0, s}};
+  };
+  AnimationClip idle("idle", true);
+  idle.Scale("figure", {{0, {1, 1, 1}, Interpolation::Smooth}, {0.6f, {1.03f, 0.97f, 1}, Interpolation::Smooth},
+                  {1.2f, {1, 1, 1}}});
+  idle.Rotation("figure/head", {{0, -3, Interpolation::Smooth}, {0.6f, 3, Interpolation::Smooth}, {1.2f, -3}});
+  idle.Rotation("figure/arm_left", {{0, 0}});
+  idle.Rotation("figure/arm_right", {{0, 0}});
+  idle.Sprites("figure/head", head(calm));
+
+  AnimationClip wave("wave", true);
+  wave.Rotation("figure/arm_right", {{0, 125, Interpolation::Smooth}, {0.3f, 160, Interpolation::Smooth}, {0.6f, 125}});
+  wave.Rotation("figure/arm_left", {{0, -8}});
+  wave.Rotation("figure/head", {{0, 6}});
+  wave.Sprites("figure/head", head(happy));
+
+  AnimationClip hop("hop");
+  hop.Position("figure", {{0, {0, 0, 0}, Interpolation::Smooth}, {0.3f, {0, 0.12f, 0}, Interpolation::Smooth},
+                          {0.6f, {0, 0, 0}}});
+  hop.Rotation("figure/arm_left", {{0, -20}, {0.15f, -70}});
+  hop.Rotation("figure/arm_right", {{0, 20}, {0.15f, 70}});
+  hop.Rotation("figure/head", {{0, 0}});
+  hop.Sprites("figure/head", head(wow));
+
+  auto* animator = cook->AddComponent<Animator>();
+  animator->AddParameter("next", AnimatorParameterType::Trigger);
+  animator->AddState("Idle", idle);
+  animator->AddState("Wave", wave);
+  animator->AddState("Hop", hop);
+  animator->AddTransition("Idle", "Wave").If("next").Duration(0.15f);
+  animator->AddTransition("Wave", "Hop").If("next").Duration(0.1f);
+  animator->AddTransition("Hop", "Idle").ExitTime(1).Duration(0.2f);
+  return animator;
+}
+
+void BuildMotion(Transform* page) {
+  WorldSprite("Motion panel", "art/samples/panel_wide.svg", World(540, 1802), 10, "Background")->size = {10, 1.95f};
+  Text("Motion heading", page, "<b>Particles and animation</b>", 80, 1722, 560, 44, 34, HorizontalAlign::Left);
+  RichText* label = Text("Animator state", page, "", 640, 1722, 360, 44, 30, HorizontalAlign::Right);
+  label->color = Color{1, 1, 1, 0.85f};
+
+  auto* show = GameObject::Create("Motion show")->AddComponent<MotionShow>();
+  show->burst = StarBurst(World(250, 1830));
+  EmberStream(World(580, 1842));
+  show->cook = AnimatedCook(World(880, 1888));
+  show->label = label;
+}
+
 }  // namespace
 
 void BuildGalleryScene() {
@@ -216,7 +360,5 @@ void BuildGalleryScene() {
   BuildButtons(page);
   BuildArt(page);
 
-  // Room below for particles and animated characters.
-  Picture("Reserved panel", page, "art/samples/panel_wide.svg", 40, 1710, 1000, 180)->color = Color{1, 1, 1, 0.5f};
-  Text("Reserved", page, "particles and animation go here", 80, 1770, 920, 60, 30)->color = Color{1, 1, 1, 0.45f};
+  BuildMotion(page);
 }

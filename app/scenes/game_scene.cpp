@@ -2,6 +2,7 @@
 
 #include "app/scenes/game_data.h"
 #include "app/scenes/game_hud_builder.h"
+#include "app/scenes/game_overlay_builder.h"
 #include "app/scenes/kitchen_builder.h"
 #include "app/scenes/kitchen_navigation_builder.h"
 #include "app/scenes/shared_managers.h"
@@ -66,7 +67,7 @@ void BuildGameScene() {
   auto* reviews = managers->AddComponent<Vorozedo::PopReviewsSpawner>();
   auto* summary = managers->AddComponent<Vorozedo::DayGlosary>();
   summary->_doorClosing = front.closing;
-  managers->AddComponent<OptionsPopUp>();
+  game_overlay::BuildGameOverlay(managers->AddComponent<OptionsPopUp>());
 
   game->screenManager = managers->AddComponent<Vorozedo::ScreenManager>();
   game->satisfactionManager = managers->AddComponent<Vorozedo::SatisfactionManager>();

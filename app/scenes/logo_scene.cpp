@@ -11,8 +11,9 @@ void BuildLogoScene() {
   AddSharedManagers();
   Transform* page = scene_kit::NewPage(scene_kit::kCream);
   scene_kit::Brand(page, 560, 650);
-  RichText* tagline = scene_kit::Text("Tagline", page, "a little pizza shop", 140, 1440, 800, 80, 54);
+  RichText* tagline = scene_kit::Text("Tagline", page, "", 140, 1440, 800, 80, 54);
   tagline->block.style.color = scene_kit::kCocoa;
+  scene_kit::Localize(tagline->gameObject(), "tagline");
 
   // The cover that fades in before the menu takes over.
   Image* cover = scene_kit::FullScreen("Cover", page)->gameObject()->AddComponent<Image>();

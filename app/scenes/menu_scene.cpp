@@ -29,7 +29,10 @@ void BuildMenuScene() {
         ->preserveAspect = true;
   }
 
-  Button* play = scene_kit::LabelledButton("Play", page, "art/button_pill.svg", 280, 1520, 520, 180, "<b>Play</b>", 84);
+  Button* play = scene_kit::LabelledButton("Play", page, "art/button_pill.svg", 280, 1520, 520, 180, " ", 84);
+  RichText* playLabel = play->transform()->GetChild(0)->GetComponent<RichText>();
+  playLabel->block.style.bold = true;
+  scene_kit::Localize(playLabel->gameObject(), "play");
   RichText* version = scene_kit::Text("Version", page, "", 140, 1820, 800, 60, 34);
   version->block.style.color = scene_kit::kCocoa;
   version->gameObject()->AddComponent<AppVersion>();
@@ -44,7 +47,7 @@ void BuildMenuScene() {
 
   Ref<Vorozedo::FrontFade> fadeRef = fade;
   play->onClick.Subscribe(play, [fadeRef] {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound("button");
+    AudioManager::Play("button");
     if (fadeRef) fadeRef->AppearAndGame(true);
   });
   DOPunchScale(play->transform(), {0.06f, 0.06f, 0}, 1.2f, 2, 0.5f).SetLoops(-1);

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "shell/set_text.h"
 
 using namespace engine;
 
@@ -82,6 +83,10 @@ Button* LabelledButton(const std::string& name, Transform* parent, const std::st
   auto* button = face->gameObject()->AddComponent<Button>();
   if (!label.empty()) Label(face->transform(), label, labelSize);
   return button;
+}
+
+void Localize(GameObject* label, const std::string& key) {
+  label->AddComponent<Texts::SetText>()->textCode = key;
 }
 
 }  // namespace scene_kit

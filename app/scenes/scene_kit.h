@@ -40,4 +40,8 @@ engine::RichText* Label(engine::Transform* button, const std::string& markup, fl
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const std::string& art, float x,
                                float y, float w, float h, const std::string& label = {}, float labelSize = 0);
 
+// Binds a text element to a key of the text table: it shows the key's text in the player's
+// language, in the label's own style.
+void Localize(engine::GameObject* label, const std::string& key);
+
 }  // namespace scene_kit

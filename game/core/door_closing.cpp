@@ -15,20 +15,10 @@
 
 namespace Vorozedo {
 
-namespace {
-void PlaySound(const char* name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
-}
-std::string Localized(const std::string& key) {
-  LocalizationManager* texts = LocalizationManager::Instance();
-  return texts ? texts->GetText(key) : key;
-}
-}  // namespace
-
 void DoorClosing::Awake() {
   ProgressManager* progress = ProgressManager::Instance();
   if (_dayText) _dayText->SetText(std::to_string((progress ? progress->DaysPlayed() : 0) + 1));
-  if (_signText) _signText->SetText(Localized("openSign"));
+  if (_signText) _signText->SetText(LocalizationManager::Translate("openSign"));
 }
 
 void DoorClosing::DoorCloses() {
@@ -36,7 +26,7 @@ void DoorClosing::DoorCloses() {
   engine::Tween seq = engine::Tweens::Sequence().SetTarget(this);
   if (_doorFrame) seq.Append(engine::DOScale(_doorFrame.get(), 1, 0.5f));
   else seq.AppendInterval(0.5f);
-  if (_door) seq.Append(engine::DOSizeDelta(_door.get(), kClosedDoorSize, 0.5f).OnStart([] { PlaySound("door"); }));
+  if (_door) seq.Append(engine::DOSizeDelta(_door.get(), kClosedDoorSize, 0.5f).OnStart([] { AudioManager::Play("door"); }));
   else seq.AppendInterval(0.5f);
   if (_signText) seq.Join(engine::DOScaleX(_signText->transform(), 1, 0.5f));
   if (_calendar) seq.Join(engine::DOScaleX(_calendar.get(), 1, 0.5f));
@@ -48,7 +38,7 @@ void DoorClosing::DoorCloses() {
     seq.Append(engine::DOScaleX(_sign->transform(), 0, 0.25f));
     seq.AppendCallback([this] {
       if (_sign) _sign->sprite = _cartelCerrado;
-      if (_signText) _signText->SetText(Localized("closedSign"));
+      if (_signText) _signText->SetText(LocalizationManager::Translate("closedSign"));
     });
     seq.Append(engine::DOScaleX(_sign->transform(), 1, 0.25f));
   } else {
@@ -64,8 +54,8 @@ void DoorClosing::DoorCloses() {
 }
 
 void DoorClosing::LightsIn() {
-  PlaySound("button");
-  PlaySound("lights");
+  AudioManager::Play("button");
+  AudioManager::Play("lights");
   StartRoutine(FlickerLights());
 }
 

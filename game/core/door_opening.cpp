@@ -11,16 +11,6 @@
 
 namespace Vorozedo {
 
-namespace {
-void PlaySound(const char* name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
-}
-std::string Localized(const std::string& key) {
-  LocalizationManager* texts = LocalizationManager::Instance();
-  return texts ? texts->GetText(key) : key;
-}
-}  // namespace
-
 void DoorOpening::Awake() {
   if (_canvasGroup) {
     _canvasGroup->alpha = 1;
@@ -28,7 +18,7 @@ void DoorOpening::Awake() {
   }
   ProgressManager* progress = ProgressManager::Instance();
   if (_dayText) _dayText->SetText(std::to_string((progress ? progress->DaysPlayed() : 0) + 1));
-  if (_signText) _signText->SetText(Localized("closedSign"));
+  if (_signText) _signText->SetText(LocalizationManager::Translate("closedSign"));
 }
 
 void DoorOpening::Start() { LightsIn(); }
@@ -39,7 +29,7 @@ void DoorOpening::LightsIn() {
       .AppendInterval(kLightsDelay)
       .AppendCallback([this] {
         if (_light) _light->gameObject()->SetActive(false);
-        PlaySound("button");
+        AudioManager::Play("button");
         DoorOpen();
       })
       .SetTarget(this);
@@ -55,14 +45,14 @@ void DoorOpening::DoorOpen() {
     seq.Append(engine::DOScaleX(_sign->transform(), 0, 0.25f));
     seq.AppendCallback([this] {
       if (_sign) _sign->sprite = _cartelAbierto;
-      if (_signText) _signText->SetText(Localized("openSign"));
+      if (_signText) _signText->SetText(LocalizationManager::Translate("openSign"));
     });
     seq.Append(engine::DOScaleX(_sign->transform(), 1, 0.25f));
   } else {
     seq.AppendInterval(0.5f);
   }
   if (_door) {
-    seq.Append(engine::DOSizeDelta(_door.get(), {0, _door->sizeDelta().y}, 0.5f).OnStart([] { PlaySound("door"); }));
+    seq.Append(engine::DOSizeDelta(_door.get(), {0, _door->sizeDelta().y}, 0.5f).OnStart([] { AudioManager::Play("door"); }));
   } else {
     seq.AppendInterval(0.5f);
   }

@@ -324,7 +324,7 @@ void GameManager::MenuScene(bool /*pause*/) {
 }
 
 void GameManager::BtnSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound("button");
+  AudioManager::Play("button");
 }
 
 }  // namespace Vorozedo

@@ -28,7 +28,7 @@ void PlayAgainButton::Pop(bool v) {
 }
 
 void PlayAgainButton::ResetScene() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound("button");
+  AudioManager::Play("button");
   if (!_frontFade) {
     engine::Log::Error("PlayAgainButton " + name() + ": no front fade to start the next day with");
     return;

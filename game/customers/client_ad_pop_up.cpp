@@ -12,7 +12,7 @@ void ClientAdPopUp::PopOut() {
 }
 
 void ClientAdPopUp::Reward() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound("cash");
+  AudioManager::Play("cash");
   if (GameManager* game = GameManager::Instance())
     if (game->clientManager) game->clientManager->SetHasCliendAdReward(true);
   PopOut();

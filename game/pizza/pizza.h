@@ -1,21 +1,41 @@
 // The pizza the player works on, from the dough falling onto the table until it is handed
-// over or thrown away. For now it is the dough that falls and the stage events; the stations
-// (shaping, toppings, cutting) and the oven drag come with their own components.
+// over or thrown away: its stage and toast level, its station children (dough, toppings,
+// cutting), its drag in and out of the ovens and its baking looks.
 #pragma once
 
+#include <vector>
+
+#include "engine/art/sprite.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/input/i_drag_handler.h"
+#include "engine/input/i_pointer_down_handler.h"
+#include "engine/input/i_pointer_up_handler.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_types.h"
+
+namespace engine {
+class Collider2D;
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace Vorozedo {
 
 class DeliverBox;
+class DoughInputController;
+class IngredientInputController;
 class Oven;
 
-class Pizza : public engine::Component {
+class Pizza : public engine::Component,
+              public engine::IPointerDownHandler,
+              public engine::IDragHandler,
+              public engine::IPointerUpHandler {
  public:
+  // Each carries the pizza.
   engine::Event<Pizza*> OnStartDough;
   engine::Event<Pizza*> OnEndDough;
   engine::Event<Pizza*> OnStartCut;
@@ -25,39 +45,110 @@ class Pizza : public engine::Component {
   engine::Event<Pizza*> OnTosh;
 
   PizzaState State = PizzaState::dough;
+  // Start of the stage being timed for analytics, in game seconds.
   float SpawnTimeStamp = 0;
+
+  // Station children, set by the template.
+  engine::Ref<DoughInputController> doughInputController;
+  engine::Ref<IngredientInputController> ingredientInputController;
+  // The object that carries the cutting controller; activated for the cut.
+  engine::Ref<engine::GameObject> cutStation;
+
   engine::Ref<DeliverBox> Box;
+  // Baking progress kept across ovens: the oven's timer and the toasting tint's timer.
+  float Timer = 0;
+  float AccumulatedTimer = 0;
+  bool isHolding = false;
+
+  // Scene data.
   // Height the new dough falls to.
   float _startPosition = -4;
+  // Greatest opacity of the toasted overlays while baking.
+  float _maxCookingAlpha = 0.7f;
+  engine::Ref<engine::SpriteRenderer> _rend;
+  // Dough pictures from raw to shaped; the last is the finished base shown on _rend.
+  std::vector<engine::Sprite> _doughSprites;
+  engine::Ref<engine::SpriteRenderer> _toastedDough;
+  engine::Ref<engine::SpriteRenderer> _toastedCheese;
+  engine::Ref<engine::SpriteRenderer> _burnt;
+  engine::Ref<engine::ParticleSystem> _heartParticles;
+  // Catches the drags on the oven screen.
+  engine::Ref<engine::Collider2D> _collider;
+  // World places of the table and the ovens on the oven screen and the in-oven scale, for the
+  // height-based scale of a held pizza and its way back to the table.
+  engine::Vector3 _tablePivot{30, -4, 0};
+  engine::Vector3 _ovensPivot{30, -6, 0};
+  engine::Vector3 _pizzaInOvenScale{0.75f, 0.75f, 1};
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   void StartDough();
-  // The dough has been shaped.
+  // Called by the dough controller once the last move is done.
   void EndDough();
+  // The kitchen screens' start of a move.
   void ChangeScreen(GameScreen screen);
   void Tosh() { State = PizzaState::tosh; }
   void MoveToBox(DeliverBox* box, float t = 0.25f);
+
+  void StartCutPhase();
+  // Called by the cutting controller when the pattern is complete.
+  void EndCutPhase();
+  void StartDeliverPhase();
+
+  // Baking, driven by the ovens.
+  void UpdateToastAlpha(float t, float max);
+  void SetCookedColor();
+  void IncreaseToastLevel();
+  ToastLevel GetToastLevel() const { return _toastLevel; }
+  bool isBurnt() const { return _toastLevel == ToastLevel::quemada; }
+  // The stone oven burnt it.
+  void Burn(Oven* oven);
+  void SetOven(Oven* oven);
+  Oven* currentOven() const;
+  bool isInsideOven() const { return _isInsideOven; }
 
   // Wires the pizza to the stone oven's burn event; undone by UnsubscribeEvents.
   void SubscribeEvents();
   void UnsubscribeEvents();
   bool eventsSubscribed() const { return eventsSubscribed_; }
 
-  // The stone oven burnt it.
-  void Burn(Oven* oven);
-  ToastLevel GetToastLevel() const { return _toastLevel; }
-  bool isBurnt() const { return _toastLevel == ToastLevel::quemada; }
+  // The stations' celebrations.
+  void PlayHeartParticles();
+
+  // Dragging on the oven screen.
+  void OnPointerDown(const engine::PointerEvent& e) override;
+  void OnDrag(const engine::PointerEvent& e) override;
+  void OnPointerUp(const engine::PointerEvent& e) override;
+
   bool landed() const { return landed_; }
+  bool inBox() const { return _inBox; }
+  // A move to an oven or back to the table is running; grabs are refused meanwhile.
+  bool resetingPosition() const { return _resetingPosition; }
+  // The scale of a held pizza at world height Y.
+  engine::Vector3 ScaleAtHeight(float y) const;
 
  private:
+  void MoveToOven();
+  void MoveToTable();
+  bool ScreensLocked() const;
+  void SetScreensLocked(bool locked);
+
   ToastLevel _toastLevel = ToastLevel::cruda;
+  engine::Ref<Oven> _currentOven;
+  bool _isInsideOven = false;
+  bool _resetingPosition = false;
+  bool _punchable = false;
+  engine::Vector3 _offsetHold{};
+  engine::Vector3 _lastPos{};
+  engine::Vector2 pointerWorld_{};
+  bool _inBox = false;
   engine::Tween moveSequence_;
   bool eventsSubscribed_ = false;
   bool landed_ = false;
-  bool _inBox = false;
+  bool destroying_ = false;
 };
 
 }  // namespace Vorozedo

@@ -9,8 +9,12 @@
 #include "engine/platform/content.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/snap_scroll_view.h"
 #include "shell/data_saver.h"
+#include "shell/language_selector.h"
 #include "shell/set_text.h"
 #include "tests/support/harness.h"
 
@@ -165,6 +169,46 @@ TEST_F(LocalizationTest, SetTextWithoutAManagerLeavesItsTextAlone) {
   h.Step();
   EXPECT_EQ(sign.shown(), "as built");
   EXPECT_EQ(sign.binding->GetRawText(), "");
+}
+
+TEST_F(LocalizationTest, ScrollingTheLanguageSelectorSwitchesTheLanguage) {
+  LocalizationManager* manager = Make();
+  manager->SetLanguage(LanguageCode::ES);
+  const Label sign = Bind("openSign");
+  auto* canvas = GameObject::CreateWith<engine::RectTransform>("Canvas")->AddComponent<engine::Canvas>();
+  auto* viewport = static_cast<engine::RectTransform*>(
+      GameObject::CreateWith<engine::RectTransform>("Languages", canvas->transform())->transform());
+  viewport->SetSizeDelta({1080, 1920});
+  viewport->gameObject()->AddComponent<engine::Image>();
+  auto* view = viewport->gameObject()->AddComponent<engine::SnapScrollView>();
+  view->content = static_cast<engine::RectTransform*>(
+      GameObject::CreateWith<engine::RectTransform>("Strip", viewport)->transform());
+  view->panelCount = static_cast<int>(LanguageCode::Count);
+  auto* holder = GameObject::Create("Selector");
+  holder->SetActive(false);
+  holder->AddComponent<LanguageSelector>()->scroll = view;
+  holder->SetActive(true);
+  h.Step();
+  EXPECT_EQ(view->currentPanel(), 1) << "the selector opens on the current language";
+
+  struct Case {
+    float fromX, toX;
+    LanguageCode language;
+    const char* sign;
+  };
+  const Case swipes[] = {
+      {700, 400, LanguageCode::PT, "Aberto"},    // a short swipe turns one panel
+      {600, 500, LanguageCode::PT, "Aberto"},    // too short: it glides back
+      {200, 1000, LanguageCode::ES, "Abierto"},  // a long swipe settles on the nearest panel
+  };
+  for (const Case& c : swipes) {
+    SCOPED_TRACE(c.sign);
+    h.Drag({{c.fromX, 960}, {c.toX, 960}}, forno_test::Space::Canvas);
+    h.StepSeconds(1);
+    EXPECT_EQ(manager->language, c.language);
+    EXPECT_EQ(sign.shown(), c.sign);
+  }
+  EXPECT_FALSE(PlayerPrefs::HasKey(LocalizationManager::LANGUAGE_KEY)) << "written with the next save";
 }
 
 // The table the game ships: every key has a text in each of the six languages.

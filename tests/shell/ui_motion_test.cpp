@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -66,6 +67,20 @@ T* Get(GameObject* go) {
 
 Vector3 Scale(GameObject* go) { return go->transform()->localScale(); }
 float Angle(GameObject* go) { return go->transform()->localEulerAngles().z; }
+
+// What a motion reads at moments after its start, and how close to that it must be.
+struct Moment {
+  double at;  // seconds since the frame that started it
+  float value;
+};
+void ExpectAt(Harness& h, std::initializer_list<Moment> moments, const std::function<float()>& read, float tolerance) {
+  double now = Harness::kStep;  // that frame has stepped its tweens once
+  for (Moment m : moments) {
+    h.StepSeconds(m.at - now);
+    now = m.at;
+    EXPECT_NEAR(read(), m.value, tolerance) << "at " << m.at << " s";
+  }
+}
 
 TEST(UiMotion, BreathSwellsTheScaleAlongASine) {
   Harness h;
@@ -143,31 +158,14 @@ TEST(UiMotion, HeartPumpBeatsTwiceThenRests) {
     pump->_maxSize = 1.2f;
   });
   // Beats at 0.2 and 0.6 s, back down at 0.4 and 0.8 s, resting until 1.8 s.
-  struct Moment {
-    double at;
-    float scale;
-  };
-  double now = Harness::kStep;
-  for (Moment m : {Moment{0.2, 1.2f}, {0.4, 1}, {0.6, 1.2f}, {0.8, 1}, {1.7, 1}, {2.0, 1.2f}}) {
-    h.StepSeconds(m.at - now);
-    now = m.at;
-    EXPECT_NEAR(Scale(go).x, m.scale, 0.02f) << "at " << m.at << " s";
-  }
+  ExpectAt(h, {{0.2, 1.2f}, {0.4, 1}, {0.6, 1.2f}, {0.8, 1}, {1.7, 1}, {2.0, 1.2f}}, [go] { return Scale(go).x; }, 0.02f);
 }
 
 TEST(UiMotion, RotateIconRocksBothWaysComesBackStraightAndPauses) {
   Harness h;
   GameObject* go = LoadWith(h, [](GameObject* g) { g->AddComponent<RotateIcon>(); });
-  struct Moment {
-    double at;
-    float angle;
-  };
-  double now = Harness::kStep;
-  for (Moment m : {Moment{0.25, 30}, {0.5, -30}, {0.75, 30}, {1.0, -30}, {1.25, 0}, {2.0, 0}, {2.5, 30}}) {
-    h.StepSeconds(m.at - now);
-    now = m.at;
-    EXPECT_NEAR(Angle(go), m.angle, 1.5f) << "at " << m.at << " s";
-  }
+  ExpectAt(h, {{0.25, 30}, {0.5, -30}, {0.75, 30}, {1.0, -30}, {1.25, 0}, {2.0, 0}, {2.5, 30}}, [go] { return Angle(go); },
+           1.5f);
 }
 
 TEST(UiMotion, ShakeRotShakesAfterItsDelayAndAgainAfterAPause) {
@@ -194,12 +192,7 @@ TEST(UiMotion, ScaleLoopSwellsToItsFinalScaleAndBack) {
     loop->_finalScale = 1.3f;
     loop->_duration = 1;
   });
-  h.StepSeconds(0.5);
-  EXPECT_NEAR(Scale(go).x, 1.3f, 0.02f);
-  h.StepSeconds(0.5);
-  EXPECT_NEAR(Scale(go).x, 1, 0.02f);
-  h.StepSeconds(0.5);
-  EXPECT_NEAR(Scale(go).x, 1.3f, 0.02f);
+  ExpectAt(h, {{0.5, 1.3f}, {1.0, 1}, {1.5, 1.3f}}, [go] { return Scale(go).x; }, 0.02f);
 }
 
 TEST(UiMotion, ScaleIdleAnimationStoppedDuringTheScaleUpStillScalesDownThenRests) {
@@ -238,16 +231,7 @@ TEST(UiMotion, FadingAlternatesItsImageBetweenTheTwoAlphas) {
   });
   auto* image = Get<engine::Image>(go);
   // With the state false at first, the first repeat goes to the maximum again.
-  struct Moment {
-    double at;
-    float alpha;
-  };
-  double now = Harness::kStep;
-  for (Moment m : {Moment{0.5, 1}, {1.0, 1}, {1.5, 0.2f}, {2.0, 1}}) {
-    h.StepSeconds(m.at - now);
-    now = m.at;
-    EXPECT_NEAR(image->color.a, m.alpha, 0.03f) << "at " << m.at << " s";
-  }
+  ExpectAt(h, {{0.5, 1}, {1.0, 1}, {1.5, 0.2f}, {2.0, 1}}, [image] { return image->color.a; }, 0.03f);
 }
 
 // Which of a sprite, an image and a text pulses, for the sets of them present.

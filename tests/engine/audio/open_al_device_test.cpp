@@ -1,12 +1,80 @@
 #include "engine/audio/open_al_device.h"
 
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "audio_fixture.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/audio/synth.h"
 
 namespace engine {
 namespace {
 
-// The same source behaviour on the sound card. Runs only where one opens, with the master
-// volume at zero so that nothing is heard.
+// Every OpenAL device this test program opens is OpenAL Soft's wave writer, which mixes in
+// real time into a file instead of a sound card: the real device path runs on any machine,
+// nothing is heard, and what it played can be read back. OpenAL Soft reads its configuration
+// once, on the first call into it, so this is set up before main.
+class WaveOutput {
+ public:
+  WaveOutput() {
+    dir_ = std::filesystem::temp_directory_path() / ("forno-openal-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    file_ = dir_ / "mix.wav";
+    const auto conf = dir_ / "alsoft.conf";
+    std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = mono\nsample-type = int16\nfrequency = 22050\n"
+                        << "[wave]\nfile = " << file_.string() << "\n";
+    ::setenv("ALSOFT_CONF", conf.c_str(), 1);
+  }
+  ~WaveOutput() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  const std::filesystem::path& file() const { return file_; }
+
+  // The 16-bit samples of the written file (complete once the device is closed).
+  std::vector<int16_t> Samples() const {
+    std::ifstream in(file_, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> out;
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return out;
+    int bits = 0;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+      uint32_t size = 0;
+      std::memcpy(&size, bytes.data() + at + 4, 4);
+      const size_t body = at + 8, left = bytes.size() - body;
+      if (std::memcmp(bytes.data() + at, "fmt ", 4) == 0 && left >= 16) {
+        uint16_t b = 0;
+        std::memcpy(&b, bytes.data() + body + 14, 2);
+        bits = b;
+      } else if (std::memcmp(bytes.data() + at, "data", 4) == 0 && bits == 16) {
+        out.resize(std::min<size_t>(size, left) / 2);
+        std::memcpy(out.data(), bytes.data() + body, out.size() * 2);
+        return out;
+      }
+      at = body + size + (size & 1);
+    }
+    return out;
+  }
+
+ private:
+  std::filesystem::path dir_, file_;
+};
+
+const WaveOutput& Wave() {
+  static const WaveOutput wave;
+  return wave;
+}
+[[maybe_unused]] const WaveOutput& kWaveBeforeMain = Wave();
+
 class AudioOpenAl : public AudioTest {
  protected:
   void SetUp() override {
@@ -14,7 +82,15 @@ class AudioOpenAl : public AudioTest {
     AudioSystem::Shutdown();
     AudioListener::SetVolume(0);
     AudioSystem::Init(false);
-    if (!AudioSystem::hasOutput()) GTEST_SKIP() << "no audio output device";
+    ASSERT_TRUE(AudioSystem::hasOutput()) << "OpenAL Soft's wave writer did not open";
+  }
+  // Frames until SOURCE has played out, in real time as the device mixes it.
+  static void PlayOut(AudioSource* source, double maxSeconds = 5) {
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(maxSeconds * 1000);
+    while (source->isPlaying() && SDL_GetTicks64() < end) {
+      Engine::Get().Frame(1.0 / 60);
+      SDL_Delay(10);
+    }
   }
 };
 
@@ -47,6 +123,66 @@ TEST_F(AudioOpenAl, OneShotsShareAPoolAndEndWithTheirSource) {
   Destroy(source->gameObject());
   Run(0.05);
   EXPECT_EQ(AudioSystem::device().activeVoices(), 0);
+}
+
+// A synthesised tone at full volume reaches the device's mix; silence leaves it empty.
+TEST_F(AudioOpenAl, ASynthesisedClipComesOutOfTheMix) {
+  Layer tone;
+  tone.pitch = {440, 440};
+  tone.envelope = {0.01f, 0, 1, 0.02f};
+  tone.duration = 0.3f;
+  Patch patch;
+  patch.name = "test tone";
+  patch.layers.push_back(tone);
+  const AudioClip clip = Synth::Render(patch, 22050);
+
+  const struct {
+    float volume;
+    bool heard;
+  } cases[] = {{1, true}, {0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.volume);
+    AudioSystem::Shutdown();
+    AudioListener::SetVolume(c.volume);
+    AudioSystem::Init(false);
+    ASSERT_TRUE(AudioSystem::hasOutput());
+    AudioSource* source = Speaker(clip);
+    source->Play();
+    PlayOut(source);
+    EXPECT_FALSE(source->isPlaying());
+    AudioSystem::Shutdown();  // closes the file
+
+    const std::vector<int16_t> mix = Wave().Samples();
+    ASSERT_GT(mix.size(), 22050u / 4) << "less than a quarter second was mixed";
+    int peak = 0;
+    double energy = 0;
+    for (int16_t s : mix) {
+      peak = std::max(peak, std::abs(static_cast<int>(s)));
+      energy += static_cast<double>(s) * s;
+    }
+    const double rms = std::sqrt(energy / static_cast<double>(mix.size()));
+    if (c.heard) {
+      EXPECT_GT(peak, 8000);  // a full-scale sine, give or take the limiter and the mixer's headroom
+      EXPECT_GT(rms, 1000);
+    } else {
+      EXPECT_LE(peak, 2);  // the output's dither, no more
+    }
+    Destroy(source->gameObject());
+    Step();
+  }
+}
+
+// Headless runs never touch the sound device, even where one exists.
+TEST_F(AudioOpenAl, HeadlessRunsUseTheNullDevice) {
+  AudioSystem::Shutdown();
+  std::filesystem::remove(Wave().file());
+  AudioSystem::Init(true);
+  EXPECT_FALSE(AudioSystem::hasOutput());
+  EXPECT_NE(dynamic_cast<NullAudioDevice*>(&AudioSystem::device()), nullptr);
+  AudioSource* source = Speaker(Clip(0.2));
+  source->Play();
+  Run(0.3);
+  EXPECT_FALSE(std::filesystem::exists(Wave().file()));
 }
 
 }  // namespace

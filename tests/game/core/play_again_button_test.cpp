@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/play_again_button_builder.h"
 #include "app/scenes/shared_managers.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -21,9 +22,7 @@ using forno_test::Space;
 using Vorozedo::FrontFade;
 using Vorozedo::PlayAgainButton;
 
-constexpr float kDuration = 0.3f;
-
-// A store-like page: a front fade and a play-again button in the middle, hidden at first.
+// A store-like page: a front fade and the play-again button, hidden at first.
 class PlayAgainButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -36,52 +35,51 @@ class PlayAgainButtonTest : public ::testing::Test {
       fade->_canvasGroup = cover->AddComponent<engine::CanvasGroup>();
       cover->SetActive(true);
 
-      auto* go = GameObject::CreateWith<RectTransform>("Play again", canvas->transform());
-      static_cast<RectTransform*>(go->transform())->SetSizeDelta({200, 200});
-      go->AddComponent<engine::Image>();
-      auto* again = go->AddComponent<PlayAgainButton>();
-      again->_button = go->AddComponent<engine::Button>();
-      again->_frontFade = fade;
-      again->_duration = kDuration;
-      again->_button->onClick.Subscribe(again, &PlayAgainButton::ResetScene);
-      go->transform()->SetLocalScale({0, 0, 1});
-      go->SetActive(false);
+      BuildPlayAgainButton(canvas->transform(), fade);
     });
     h.LoadScene("Store page");
     play = h.Find<PlayAgainButton>();
     ASSERT_NE(play, nullptr);
+    duration = play->_duration;
+  }
+  engine::Vector2 Centre() const {
+    auto corners = static_cast<RectTransform*>(play->transform())->GetCanvasCorners();
+    return (corners[0] + corners[2]) * 0.5f;
   }
   float Scale() const { return play->transform()->localScale().x; }
   bool Active() const { return play->gameObject()->activeSelf(); }
 
   Harness h;
   PlayAgainButton* play = nullptr;
+  float duration = 0;
 };
 
 TEST_F(PlayAgainButtonTest, PopsInPressableAndPopsOutHidden) {
+  EXPECT_FALSE(Active());
+  EXPECT_FLOAT_EQ(Scale(), 0);
   play->Pop(true);
   h.Step();
   EXPECT_TRUE(Active());
   EXPECT_TRUE(play->_button->interactable);
-  h.StepSeconds(kDuration);
+  h.StepSeconds(duration);
   EXPECT_FLOAT_EQ(Scale(), 1);
 
   play->Pop(false);
   h.Step();
   EXPECT_FALSE(play->_button->interactable) << "not pressable from the start of the pop-out";
   EXPECT_TRUE(Active());
-  h.StepSeconds(kDuration);
+  h.StepSeconds(duration);
   EXPECT_FLOAT_EQ(Scale(), 0);
   EXPECT_FALSE(Active());
 }
 
 TEST_F(PlayAgainButtonTest, PoppingInAgainDuringThePopOutLeavesItShown) {
   play->Pop(true);
-  h.StepSeconds(kDuration + 0.1);
+  h.StepSeconds(duration + 0.1);
   play->Pop(false);
-  h.StepSeconds(kDuration / 2);
+  h.StepSeconds(duration / 2);
   play->Pop(true);
-  h.StepSeconds(kDuration * 2);
+  h.StepSeconds(duration * 2);
   EXPECT_TRUE(Active());
   EXPECT_TRUE(play->_button->interactable);
   EXPECT_FLOAT_EQ(Scale(), 1);
@@ -89,8 +87,8 @@ TEST_F(PlayAgainButtonTest, PoppingInAgainDuringThePopOutLeavesItShown) {
 
 TEST_F(PlayAgainButtonTest, ATapReloadsTheGameSceneAfterHalfASecondWithoutAFade) {
   play->Pop(true);
-  h.StepSeconds(kDuration + 0.1);
-  h.Tap({540, 960}, Space::Canvas);
+  h.StepSeconds(duration + 0.1);
+  h.Tap(Centre(), Space::Canvas);
   EXPECT_TRUE(h.log().Contains("Sound button"));
   h.StepSeconds(0.4);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Store page");

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/pop_button_builder.h"
 #include "engine/core/game_object.h"
+#include "game/core/dough_button.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -124,6 +126,40 @@ TEST(PopButton, WithoutAButtonItSaysSoAndStaysPut) {
   h.LoadScene("Bare");
   EXPECT_EQ(h.log().Count(engine::LogLevel::Error, "PopButton Bare"), 1);
   EXPECT_FALSE(h.Find<PopButton>()->Show().IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+// The built kitchen buttons wait wholly off the canvas and, shown, are pressed through their face.
+TEST(PopButton, BuiltOnesWaitOffScreenBesideTheirEdgeAndArePressedOnTheirFace) {
+  for (bool fromLeft : {true, false}) {
+    Harness h;
+    engine::SceneManager::RegisterScene("Kitchen buttons", [fromLeft] {
+      auto* canvas = GameObject::CreateWith<RectTransform>("Canvas")->AddComponent<engine::Canvas>();
+      BuildPopButton<Vorozedo::DoughButton>(canvas->transform(), {"To dough", "art/icon_dough.svg", fromLeft, 1500});
+    });
+    h.LoadScene("Kitchen buttons");
+    auto* pop = h.Find<Vorozedo::DoughButton>();
+    ASSERT_NE(pop, nullptr);
+    auto* face = static_cast<RectTransform*>(h.FindObject("To dough face")->transform());
+    auto corners = face->GetCanvasCorners();
+    if (fromLeft) {
+      EXPECT_LE(corners[2].x, 0) << "hidden left of the canvas";
+    } else {
+      EXPECT_GE(corners[0].x, engine::Canvas::kReferenceResolution.x) << "hidden right of the canvas";
+    }
+    int presses = 0;
+    pop->OnPress.Subscribe([&presses](PopButton*) { ++presses; });
+    pop->Show();
+    h.StepSeconds(0.5);
+    corners = face->GetCanvasCorners();
+    EXPECT_GE(corners[0].x, 0);
+    EXPECT_LE(corners[2].x, engine::Canvas::kReferenceResolution.x);
+    h.Tap((corners[0] + corners[2]) * 0.5f, Space::Canvas);
+    EXPECT_EQ(presses, 1) << (fromLeft ? "from the left" : "from the right");
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/text_bubble_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "tests/support/harness.h"
@@ -15,19 +16,12 @@ using Vorozedo::TextBubble;
 class TextBubbleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::SceneManager::RegisterScene("Bubble", [] {
-      auto* go = GameObject::Create("Bubble");
-      go->SetActive(false);
-      go->AddComponent<engine::SpriteRenderer>()->color.a = 0;
-      auto* b = go->AddComponent<TextBubble>();
-      b->_text = GameObject::Create("Text", go->transform())->AddComponent<engine::WorldText>();
-      b->_text->color.a = 0;
-      go->SetActive(true);
-    });
+    engine::SceneManager::RegisterScene("Bubble", [] { BuildTextBubble(nullptr, {0, 0, 0}, "Default"); });
     h.LoadScene("Bubble");
     bubble = h.Find<TextBubble>();
     ASSERT_NE(bubble, nullptr);
-    ASSERT_TRUE(bubble->_spriteRend) << "the bubble's own sprite is taken when none is set";
+    ASSERT_TRUE(bubble->_spriteRend);
+    ASSERT_TRUE(bubble->_text);
   }
   float BubbleAlpha() const { return bubble->_spriteRend->color.a; }
   float TextAlpha() const { return bubble->_text->color.a; }
@@ -68,6 +62,7 @@ TEST_F(TextBubbleTest, ANewTextPoppedInDuringTheFadeOutIsKept) {
   EXPECT_FLOAT_EQ(TextAlpha(), 1);
 }
 
+// Only a sprite of its own: it is taken as the bubble.
 TEST(TextBubble, WithoutATextItSaysSoAndStillFadesTheBubble) {
   Harness h;
   engine::SceneManager::RegisterScene("Bare bubble", [] {

@@ -1,0 +1,110 @@
+#include "app/scenes/exit_pop_up_builder.h"
+
+#include <string>
+
+#include "app/scenes/scene_kit.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
+#include "shell/set_text.h"
+
+using namespace engine;
+using Vorozedo::ExitPopUp;
+
+namespace {
+
+constexpr Vector2 kPanelSize{900, 780};  // popup_panel.svg
+
+RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+
+// An element placed X right of and Y down from its parent's top-left corner.
+RectTransform* InPanel(const std::string& name, Transform* panel, float x, float y, float w, float h) {
+  RectTransform* rt = RectOf(GameObject::CreateWith<RectTransform>(name, panel));
+  rt->SetAnchorMin({0, 1});
+  rt->SetAnchorMax({0, 1});
+  rt->SetPivot({0, 1});
+  rt->SetSizeDelta({w, h});
+  rt->SetAnchoredPosition({x, -y});
+  return rt;
+}
+
+// Shows the text table's KEY in TEXT, in the player's language.
+void Localize(RichText* text, const std::string& key) {
+  text->gameObject()->AddComponent<Texts::SetText>()->textCode = key;
+}
+
+RichText* PanelText(const std::string& name, Transform* panel, const std::string& key, float y, float h, float size,
+                    Color color) {
+  auto* text = InPanel(name, panel, 60, y, kPanelSize.x - 120, h)->gameObject()->AddComponent<RichText>();
+  text->raycastTarget = false;
+  text->block.style.size = size;
+  text->block.style.color = color;
+  Localize(text, key);
+  return text;
+}
+
+Button* PanelButton(const std::string& name, Transform* panel, const char* art, float x, const std::string& key) {
+  RectTransform* rt = InPanel(name, panel, x, 560, 360, 125);
+  auto* face = rt->gameObject()->AddComponent<Image>();
+  face->sprite = art;
+  Localize(scene_kit::Label(rt, "", 50), key);
+  return rt->gameObject()->AddComponent<Button>();
+}
+
+void BuildExitButton(Transform* canvas, ExitPopUp* popUp) {
+  Button* button = scene_kit::LabelledButton("Exit button", canvas, "art/button_round.svg", 902, 36, 150, 150);
+  Image* icon = scene_kit::Picture("Exit icon", button->transform(), "art/icon_exit.svg", 0, 0, 96, 96);
+  RectTransform* iconRect = icon->rectTransform();
+  iconRect->SetAnchorMin({0.5f, 0.5f});
+  iconRect->SetAnchorMax({0.5f, 0.5f});
+  iconRect->SetPivot({0.5f, 0.5f});
+  iconRect->SetAnchoredPosition({0, 4});
+  button->onClick.Subscribe(popUp, &ExitPopUp::BtnSound);
+  button->onClick.Subscribe(popUp, &ExitPopUp::ShowExit);
+}
+
+}  // namespace
+
+ExitPopUp* BuildExitPopUp(Transform* canvas, Vorozedo::FrontFade* frontFade, OptionsPopUp* options) {
+  // The root stays active, so the back key is heard while the pop-up is closed.
+  RectTransform* root = scene_kit::FullScreen("Exit pop-up", canvas);
+  root->gameObject()->SetActive(false);
+
+  auto* bg = scene_kit::FullScreen("Exit background", root)->gameObject()->AddComponent<Image>();
+  bg->color = Color::FromRGB(0x1A0B05);
+
+  RectTransform* content = scene_kit::FullScreen("Exit content", root);
+  auto* group = content->gameObject()->AddComponent<CanvasGroup>();
+
+  RectTransform* panel = RectOf(GameObject::CreateWith<RectTransform>("Exit panel", content));
+  panel->SetSizeDelta(kPanelSize);
+  panel->gameObject()->AddComponent<Image>()->sprite = "art/popup_panel.svg";
+
+  RichText* title = PanelText("Exit title", panel, "exitTitle", 28, 150, 46, Color::white());
+  title->block.style.bold = true;
+  title->block.outlineWidth = 4;
+  InPanel("Exit door", panel, 360, 226, 180, 180)->gameObject()->AddComponent<Image>()->sprite = "art/icon_exit.svg";
+  PanelText("Exit text", panel, "exitText", 420, 110, 44, scene_kit::kCocoa);
+
+  auto* popUp = root->gameObject()->AddComponent<ExitPopUp>();
+  popUp->_exitGroup = group;
+  popUp->_exitPanel = panel;
+  popUp->_bg = bg;
+  popUp->_fade = frontFade;
+  popUp->_options = options;
+
+  Button* leave = PanelButton("Exit yes", panel, "art/button_pill_red.svg", 60, "yes");
+  leave->onClick.Subscribe(popUp, &ExitPopUp::BtnSound);
+  leave->onClick.Subscribe(popUp, &ExitPopUp::Menu);
+  Button* stay = PanelButton("Exit no", panel, "art/button_pill.svg", kPanelSize.x - 60 - 360, "no");
+  stay->onClick.Subscribe(popUp, &ExitPopUp::BtnSound);
+  stay->onClick.Subscribe(popUp, &ExitPopUp::ShowExit);
+
+  BuildExitButton(canvas, popUp);
+  root->SetAsLastSibling();
+  root->gameObject()->SetActive(true);
+  return popUp;
+}

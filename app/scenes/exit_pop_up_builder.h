@@ -1,0 +1,12 @@
+// Builds the in-game exit: the round exit button in the page's top-right corner and the
+// "leave the shop?" pop-up it opens.
+#pragma once
+
+#include "engine/core/transform.h"
+#include "game/core/exit_pop_up.h"
+#include "game/core/front_fade.h"
+#include "shell/options_pop_up.h"
+
+// Put it after everything else on CANVAS, so the pop-up covers the game's interface.
+Vorozedo::ExitPopUp* BuildExitPopUp(engine::Transform* canvas, Vorozedo::FrontFade* frontFade,
+                                    OptionsPopUp* options);

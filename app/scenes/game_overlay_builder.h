@@ -1,0 +1,21 @@
+// The game scene's top interface layer: the exit button and its pop-up, the store's next-day
+// button and, over everything, the front fade that leaves the scene.
+#pragma once
+
+#include "game/core/exit_pop_up.h"
+#include "game/core/front_fade.h"
+#include "game/core/play_again_button.h"
+#include "shell/options_pop_up.h"
+
+namespace game_overlay {
+
+struct Overlay {
+  Vorozedo::FrontFade* frontFade = nullptr;
+  Vorozedo::ExitPopUp* exitPopUp = nullptr;
+  // Hidden until the store pops it up.
+  Vorozedo::PlayAgainButton* playAgain = nullptr;
+};
+
+Overlay BuildGameOverlay(OptionsPopUp* options);
+
+}  // namespace game_overlay

@@ -1,0 +1,9 @@
+// Builds the store's "next day" button near the bottom of the page, hidden until the store
+// pops it up.
+#pragma once
+
+#include "engine/core/transform.h"
+#include "game/core/front_fade.h"
+#include "game/core/play_again_button.h"
+
+Vorozedo::PlayAgainButton* BuildPlayAgainButton(engine::Transform* canvas, Vorozedo::FrontFade* frontFade);

@@ -1,0 +1,10 @@
+// Builds a speech bubble in the world: the bubble, its text and an OK mark to tap, all
+// transparent until the bubble pops.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/transform.h"
+#include "game/core/text_bubble.h"
+
+// The bubble's tail points at AT (world units); it is drawn in SORTING_LAYER.
+Vorozedo::TextBubble* BuildTextBubble(engine::Transform* parent, engine::Vector3 at, const char* sortingLayer);

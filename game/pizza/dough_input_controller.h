@@ -1,0 +1,152 @@
+// The dough station: asks for a sequence of strokes and circles on the dough, checks each
+// touch against the current move, gives feedback per point reached and per move done, and
+// tells the pizza when the dough is shaped.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/art/sprite.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/input/i_drag_handler.h"
+#include "engine/input/i_pointer_down_handler.h"
+#include "engine/input/i_pointer_up_handler.h"
+#include "engine/tween/tween.h"
+#include "game/core/game_types.h"
+#include "game/pizza/dough_movement_data.h"
+
+namespace engine {
+class CanvasGroup;
+class Collider2D;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+namespace Vorozedo {
+
+class DoughArrowRibbon;
+class DoughPokeFeedback;
+class Pizza;
+
+// What a touch did to the current move.
+enum class PokeCheckResult { none = 0, poke = 1, end = 2 };
+
+class DoughInputController : public engine::Component,
+                             public engine::IPointerDownHandler,
+                             public engine::IDragHandler,
+                             public engine::IPointerUpHandler {
+ public:
+  static constexpr int MAX_SEQUENCE_LENGTH = 10;
+  static constexpr int kMovementCount = static_cast<int>(DoughMovements::Count);
+  using CheckMoveFunc = std::function<PokeCheckResult(engine::Vector2)>;
+
+  // Each carries the controller.
+  engine::Event<DoughInputController*> OnStartMovement;
+  engine::Event<DoughInputController*> OnEndMovement;
+
+  // Designer data.
+  std::array<DoughMovementData, kMovementCount> _movements;
+  // The points of a stroke in order, all under one parent that is turned per move.
+  std::vector<engine::Ref<engine::Transform>> _linearMovementWaypoints;
+  int circularMovementWaypointCount = 8;
+  // Moves to make; set by the pizza from the rolls upgrade.
+  int sequenceLength = MAX_SEQUENCE_LENGTH;
+  bool randomizeSequence = true;
+  // Used while the pizza tutorial runs or without randomizing; replaced by a drawn sequence otherwise.
+  std::vector<DoughMovements> _movementSequence;
+  float arrastraMaxDist = 0.35f;
+  float arrastraRate = 0.25f;
+  float vuelveOriginalPosRate = 0.15f;
+  engine::Vector3 _tapScale{0.95f, 0.95f, 1};
+  float timeBetweenMovements = 0.3f;
+  std::vector<engine::Sprite> spriteFases;
+  engine::Vector2 sequenceSuccessPitchRange{0.8f, 1.6f};
+
+  // Scene parts.
+  engine::Ref<Pizza> pizza;
+  engine::Ref<DoughArrowRibbon> ribbon;
+  engine::Ref<DoughPokeFeedback> pokeFeedback;
+  // Follows the finger a little; the scale pivot under it shrinks while a move is made.
+  engine::Ref<engine::Transform> spritePivot;
+  engine::Ref<engine::Transform> scalePivot;
+  engine::Ref<engine::SpriteRenderer> _sprite1;
+  engine::Ref<engine::SpriteRenderer> _sprite2;
+  engine::Ref<engine::Collider2D> doughCollider;
+  engine::Ref<engine::SpriteRenderer> arcSprite;
+  engine::Ref<engine::CanvasGroup> arrowsGroup;
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void OnPointerDown(const engine::PointerEvent& e) override;
+  void OnDrag(const engine::PointerEvent& e) override;
+  void OnPointerUp(const engine::PointerEvent& e) override;
+
+  // The fade from the dough to the finished base on PIZZA_SPRITE; the pizza extends it.
+  engine::Tween EndSequence(engine::SpriteRenderer* pizzaSprite);
+
+  // Read by the tutorial to point along the current move.
+  const std::array<DoughMovementData, kMovementCount>& movements() const { return _movements; }
+  const std::vector<engine::Ref<engine::Transform>>& linearMovementWaypoints() const {
+    return _linearMovementWaypoints;
+  }
+  const std::vector<DoughMovements>& movementSequence() const { return _movementSequence; }
+  DoughMovements currentMovementType = DoughMovements::up;
+
+  // The default analytics listeners; the tutorial may swap them for its own.
+  void SendMoveStarted(DoughInputController* controller);
+  void SendMoveCompleted(DoughInputController* controller);
+
+  int currentMovementSequenceIndex() const { return currentMovementSequenceIndex_; }
+  int doughAttemps() const { return doughAttemps_; }
+  int sequenceSuccessStreak() const { return sequenceSuccessStreak_; }
+  bool isCheckingMovement() const { return _isCheckingMovement; }
+  const DoughMovementData& currentMovement() const { return _movements[static_cast<size_t>(currentMovementType)]; }
+  // Failed attempts per move, in percent of the sequence length.
+  float FailRate() const;
+  // The pitch the last completed move's success sound asked for.
+  float lastSuccessPitch() const { return lastSuccessPitch_; }
+  // The world centre of the circles and the sense of the current one; the stroke's points.
+  engine::Vector2 centre() const;
+
+  // A random sequence of LENGTH moves: strokes, then ceil(LENGTH / 5) circles.
+  static std::vector<DoughMovements> RandomSequence(int length);
+  static bool IsCircle(DoughMovements m) { return m == DoughMovements::cwCircle || m == DoughMovements::ccwCircle; }
+
+ private:
+  PokeCheckResult CheckLinear(engine::Vector2 touch);
+  PokeCheckResult CheckCircular(engine::Vector2 touch);
+  PokeCheckResult Check(engine::Vector2 touch);
+  void InitMovement();
+  void NextMovement();
+  void NextArrow();
+  void PokeFeedback(float fill);
+  void FinishDough();
+  DoughMovementData& current() { return _movements[static_cast<size_t>(currentMovementType)]; }
+
+  std::array<CheckMoveFunc, kMovementCount> checks_;
+  bool _isCheckingMovement = false;
+  engine::Vector2 _touchPos{};
+  engine::Vector2 _touchStartPos{};
+  engine::Vector3 _originalPos{};
+  int currentMovementSequenceIndex_ = 0;
+  int doughAttemps_ = 0;
+  int sequenceSuccessStreak_ = 0;
+  float circularMovementAngle = 0;
+  float circularMovementStartAngle = 0;
+  // The angle swept since the attempt's first touch, followed event by event so that a finger
+  // turning the wrong way goes negative instead of wrapping round to the far sectors.
+  float circularSweep_ = 0;
+  float circularLastAngle_ = 0;
+  float lastSuccessPitch_ = 0;
+  bool started_ = false;
+  bool finished_ = false;
+  engine::Tween phaseSequence_;
+};
+
+}  // namespace Vorozedo

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/exit_pop_up.h"
+#include "game/core/play_again_button.h"
+#include "tests/game/core/game_scene_fixture.h"
+
+namespace Vorozedo {
+namespace {
+
+using forno_test::Space;
+
+engine::Vector2 CentreOf(const forno_test::Harness& h, const char* name) {
+  engine::GameObject* go = h.FindObject(name);
+  if (!go) {
+    ADD_FAILURE() << "no " << name;
+    return {};
+  }
+  auto corners = static_cast<engine::RectTransform*>(go->transform())->GetCanvasCorners();
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
+TEST_F(GameSceneTest, TheShopOpensWithTheNextDayButtonHiddenAndTheExitAtHand) {
+  LoadAndOpen();
+  auto* playAgain = h.Find<PlayAgainButton>();
+  ASSERT_NE(playAgain, nullptr);
+  EXPECT_FALSE(playAgain->gameObject()->activeSelf());
+
+  auto* exit = h.Find<ExitPopUp>();
+  ASSERT_NE(exit, nullptr);
+  h.Tap(CentreOf(h, "Exit button"), Space::Canvas);
+  EXPECT_TRUE(exit->_exitShown);
+  h.StepSeconds(1);
+  h.PressKey(engine::Key::Back);
+  EXPECT_FALSE(exit->_exitShown);
+  h.StepSeconds(1);
+  EXPECT_FALSE(exit->_exitGroup->gameObject()->activeSelf());
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Game");
+}
+
+TEST_F(GameSceneTest, LeavingFromTheExitPopUpEndsTheDayAtTheMenu) {
+  LoadAndOpen();
+  h.PressKey(engine::Key::Back);
+  h.StepSeconds(1);
+  h.Tap(CentreOf(h, "Exit yes"), Space::Canvas);
+  EXPECT_TRUE(h.log().Contains("day_leave"));
+  EXPECT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 5));
+}
+
+}  // namespace
+}  // namespace Vorozedo
