@@ -7,6 +7,7 @@
 #include "app/scenes/ingredients_builder.h"
 #include "app/scenes/ingredients_data.h"
 #include "app/scenes/kitchen_builder.h"
+#include "app/scenes/kitchen_navigation_builder.h"
 #include "app/scenes/shared_managers.h"
 #include "app/scenes/shop_front_builder.h"
 #include "engine/core/game_object.h"
@@ -106,5 +107,6 @@ void BuildGameScene() {
   // The dough button asks the controller for a new dough; the kitchen screens offer it.
   game->screenManager->toDoughButton = hud.doughButton;
   hud.doughButton->OnPress.Subscribe(game, [game](Vorozedo::PopButton*) { game->SpawnDough(); });
+  kitchen_navigation::BuildKitchenNavigation(game->screenManager);
   managers->SetActive(true);
 }
