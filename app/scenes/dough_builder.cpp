@@ -226,8 +226,8 @@ Vorozedo::ObjectTemplate BuildDoughTemplate(OvenPlaces places, dough_data::Dough
             auto* pizza = go.AddComponent<Vorozedo::Pizza>();
             pizza->_startPosition = d.startPosition;
             pizza->_maxCookingAlpha = d.maxCookingAlpha;
-            pizza->_tablePivot = places.table;
-            pizza->_ovensPivot = places.ovens;
+            pizza->_tablePivot = {places.screenX, d.startPosition, 0};
+            pizza->_ovensPivot = {places.screenX, places.ovensY, 0};
             pizza->_pizzaInOvenScale = {d.pizzaInOvenScale.x, d.pizzaInOvenScale.y, 1};
             for (const std::string& picture : d.pictures) pizza->_doughSprites.push_back(Art(picture));
             pizza->_doughSprites.push_back(Art(d.finishedPicture));

@@ -1,5 +1,6 @@
 #include "app/scenes/game_scene.h"
 
+#include "app/scenes/dough_builder.h"
 #include "app/scenes/game_data.h"
 #include "app/scenes/game_hud_builder.h"
 #include "app/scenes/game_overlay_builder.h"
@@ -91,7 +92,7 @@ void BuildGameScene() {
   game->clock = managers->AddComponent<Vorozedo::Clock>();
   game->tutorialManagerTemplate = TutorialManagerTemplate();
   game->deliverBoxTemplate = kitchen::DeliverBoxTemplate();
-  game->doughTemplate = kitchen::DoughTemplate();
+  game->doughTemplate = dough_scene::BuildDoughTemplate();
   game->doughButton = hud.doughButton;
   game->spawnPoint = k.spawnPoint;
   game->moneyText = hud.moneyText;

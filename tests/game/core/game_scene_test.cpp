@@ -63,6 +63,7 @@ TEST_F(GameSceneTest, ShapingTheDoughShowsTheTrashCanAndThrowingThePizzaAwayBrin
   ASSERT_NE(pizza, nullptr);
   h.StepSeconds(0.5);
   pizza->EndDough();
+  h.StepSeconds(0.5);  // the dough fades into the base first
   EXPECT_TRUE(game->trashCan->isShown());
 
   pizza->Tosh();
