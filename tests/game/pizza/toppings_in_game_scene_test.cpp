@@ -1,7 +1,6 @@
 // The ingredients station in the real game scene, played with real pointer events.
 #include <gtest/gtest.h>
 
-#include "app/scenes/dough_builder.h"
 #include "game/core/screen_manager.h"
 #include "game/pizza/ingredient_drawer.h"
 #include "game/pizza/ingredient_input_controller.h"
@@ -22,7 +21,6 @@ class ToppingsInGameSceneTest : public GameSceneTest {
  protected:
   // A shaped pizza on the worktable, the camera over it.
   Pizza* PizzaOnTheWorktable() {
-    game->doughTemplate = dough_scene::BuildDoughTemplate();
     game->mainCamera->transform()->SetPosition({ScreenManager::SCREEN_PIVOT_DIST_X, 0, -10});
     game->SpawnDough();
     Pizza* pizza = game->activePizza.get();
