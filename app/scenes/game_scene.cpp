@@ -18,7 +18,7 @@
 #include "game/core/day_glosary.h"
 #include "game/core/door_closing.h"
 #include "game/core/door_opening.h"
-#include "game/core/dough_button.h"
+#include "engine/input/world_button.h"
 #include "game/core/game_manager.h"
 #include "game/core/screen_manager.h"
 #include "game/customers/character_manager.h"
@@ -94,7 +94,7 @@ void BuildGameScene() {
   game->tutorialManagerTemplate = TutorialManagerTemplate();
   game->deliverBoxTemplate = kitchen::DeliverBoxTemplate();
   game->doughTemplate = dough_scene::BuildDoughTemplate();
-  game->doughButton = hud.doughButton;
+  game->doughButton = k.doughButton;
   game->spawnPoint = k.spawnPoint;
   game->moneyText = hud.moneyText;
   game->daySummary = summary;
@@ -104,9 +104,8 @@ void BuildGameScene() {
   front.closing->_leveling = game->levelingManager;
   front.closing->_store = game->storeManager;
 
-  // The dough button asks the controller for a new dough; the kitchen screens offer it.
-  game->screenManager->toDoughButton = hud.doughButton;
-  hud.doughButton->OnPress.Subscribe(game, [game](Vorozedo::PopButton*) { game->SpawnDough(); });
+  // The dough button on the worktable asks the controller for a new dough.
+  k.doughButton->GetComponent<engine::WorldButton>()->onClick.Subscribe(game, [game] { game->SpawnDough(); });
   kitchen_navigation::BuildKitchenNavigation(game->screenManager);
   managers->SetActive(true);
 }

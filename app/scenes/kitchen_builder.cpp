@@ -4,6 +4,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/input/world_button.h"
+#include "shell/breath.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/camera_shake.h"
 #include "game/core/cook_postures.h"
@@ -12,7 +15,6 @@
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
 #include "game/pizza/deliver_box.h"
-#include "game/pizza/pizza.h"
 
 using namespace engine;
 using Vorozedo::GameScreen;
@@ -65,7 +67,19 @@ std::vector<Transform*> BuildDeliveryScreen(Transform* root) {
 }
 
 // The worktable; its drawer shelf comes with the ingredients station.
-void BuildIngredientsScreen(Transform* root) { Sprite("Background", root, "bg_ingredients", {0, 0, 0}, "Background"); }
+// The worktable; the dough button sits at its lower left, clear of the pizza and the trash can.
+GameObject* BuildIngredientsScreen(Transform* root) {
+  Sprite("Background", root, "bg_ingredients", {0, 0, 0}, "Background");
+  SpriteRenderer* face = Sprite("Dough button", root, "button_round", {-4.6f, -10.1f, 0}, "Furniture", 5);
+  Sprite("Icon", face->transform(), "icon_dough", {0, 0.08f, 0}, "Furniture", 6);
+  GameObject* button = face->gameObject();
+  button->AddComponent<CircleCollider2D>()->radius = 1.15f;
+  button->AddComponent<WorldButton>();
+  auto* breath = button->AddComponent<Breath>();
+  breath->_speed = 3;
+  breath->_amplitude = 0.04f;
+  return button;
+}
 
 // The oven wall with the stone oven standing on the floor, its fire and its bellows.
 Vorozedo::OvenSelector* BuildOvenScreen(Transform* root) {
@@ -173,7 +187,7 @@ Kitchen BuildKitchen() {
   auto* ingredients = Marker("Ingredients screen", kitchenRoot, {ScreenX(GameScreen::ingredients), 0, 0});
   auto* oven = Marker("Oven screen", kitchenRoot, {ScreenX(GameScreen::oven), 0, 0});
   k.clientPlaces = BuildDeliveryScreen(delivery);
-  BuildIngredientsScreen(ingredients);
+  k.doughButton = BuildIngredientsScreen(ingredients);
   k.ingredientsScreen = ingredients;
   k.ovenSelector = BuildOvenScreen(oven);
 
@@ -183,13 +197,6 @@ Kitchen BuildKitchen() {
   k.deliveryPoint = Marker("Delivery point", cameraObject->transform(), {0, -9, 10});
   k.cook = BuildCook(cameraObject->transform());
   return k;
-}
-
-Vorozedo::ObjectTemplate DoughTemplate() {
-  return {"Pizza", [](GameObject& go) {
-            Sprite("Dough ball", go.transform(), "dough_ball", {0, 0, 0}, "Pizza", 0, {180, 158});
-            go.AddComponent<Vorozedo::Pizza>();
-          }};
 }
 
 Vorozedo::ObjectTemplate DeliverBoxTemplate() {

@@ -19,8 +19,7 @@ using M = DoughMovements;
 // A first day: the pizza tutorial is still to do, so the designer's fixed sequence is asked for.
 TEST_F(DoughTest, AFirstDoughIsShapedMoveByMoveFromTheArrowsUntilTheIngredients) {
   LoadAndOpen();
-  auto corners = static_cast<engine::RectTransform*>(game->doughButton->transform())->GetCanvasCorners();
-  h.Tap((corners[0] + corners[2]) * 0.5f, forno_test::Space::Canvas);
+  AskForDough();
   pizza = game->activePizza;
   ASSERT_NE(pizza, nullptr);
   dough = pizza->doughInputController;

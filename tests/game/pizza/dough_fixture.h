@@ -34,8 +34,7 @@ class DoughTest : public GameSceneTest {
     engine::PlayerPrefs::SetInt(TutorialManager::PP_tutorialType, (1 << static_cast<int>(TutorialType::Count)) - 1);
     LoadAndOpen();
     for (int i = 0; i < rollsLevel; ++i) ProgressManager::Instance()->PurchaseUpgrade(UpgradeType::NumOfRolls);
-    auto corners = static_cast<engine::RectTransform*>(game->doughButton->transform())->GetCanvasCorners();
-    h.Tap((corners[0] + corners[2]) * 0.5f, forno_test::Space::Canvas);
+    AskForDough();
     pizza = game->activePizza;
     ASSERT_NE(pizza, nullptr);
     dough = pizza->doughInputController;
