@@ -106,9 +106,7 @@ void Pizza::EndDough() {
 
 void Pizza::ChangeScreen(GameScreen screen) {
   if (_collider) _collider->SetEnabled(false);
-  // The kitchen slides to the table while the new dough falls; the dough stage ends only
-  // with the last move.
-  if (State == PizzaState::tosh || State == PizzaState::dough) return;
+  if (State == PizzaState::tosh) return;
   switch (screen) {
     case GameScreen::delivery:
       if (GameManager* game = GameManager::Instance()) game->MovePizzaToBox();
