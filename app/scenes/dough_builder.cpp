@@ -237,12 +237,12 @@ Vorozedo::ObjectTemplate BuildDoughTemplate(OvenPlaces places, dough_data::Dough
 
             pizza->_rend = Layer("Base", go.transform(), d.finishedPicture, 0);
             pizza->_rend->SetEnabled(false);
-            // The toppings station (sauce, cheese and the pieces); its layers sit between the base
-            // and the baking overlays.
+            // The toppings station: sauce (2) and cheese (4), then the pieces from 10 upwards. The
+            // browning lies on the dough and cheese under the pieces; the burn covers everything.
             pizza->ingredientInputController = ingredients_builder::BuildToppingsController(*pizza);
-            pizza->_toastedDough = Layer("Toasted dough", go.transform(), "pizza_baked_overlay", 40, 0);
-            pizza->_toastedCheese = Layer("Toasted cheese", go.transform(), "pizza_toasted_cheese", 41, 0);
-            pizza->_burnt = Layer("Burnt", go.transform(), "pizza_burnt_overlay", 42, 0);
+            pizza->_toastedDough = Layer("Toasted dough", go.transform(), "pizza_baked_overlay", 6, 0);
+            pizza->_toastedCheese = Layer("Toasted cheese", go.transform(), "pizza_toasted_cheese", 7, 0);
+            pizza->_burnt = Layer("Burnt", go.transform(), "pizza_burnt_overlay", 1000, 0);
             pizza->_burnt->SetEnabled(false);
             // The cutting station goes on this object, switched on for the cut.
             auto* cut = GameObject::Create("Cut station", go.transform());

@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/content.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/pizza/ingredient_input_controller.h"
+#include "game/pizza/pizza_spreadable.h"
 #include "tests/game/pizza/dough_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -41,6 +43,18 @@ TEST_F(DoughTest, AFirstDoughIsShapedMoveByMoveFromTheArrowsUntilTheIngredients)
   EXPECT_TRUE(h.log().Contains("mov_completed=" + std::string(DoughMovementName(fixed.back()))));
   EXPECT_TRUE(h.log().Contains("Sound woohoo"));
   EXPECT_TRUE(pizza->_rend->enabled());
+}
+
+TEST_F(DoughTest, TheBurnCoversEveryPieceAndTheBrowningLiesUnderThem) {
+  Spawn();
+  const IngredientInputController* toppings = pizza->ingredientInputController;
+  ASSERT_NE(toppings, nullptr);
+  const int firstPiece = toppings->_ingredientLayerOrder;
+  const int lastPiece = firstPiece + toppings->_maxIngredientAmount;
+  EXPECT_GT(pizza->_burnt->sortingOrder, lastPiece);
+  EXPECT_LT(pizza->_toastedDough->sortingOrder, firstPiece);
+  EXPECT_LT(pizza->_toastedCheese->sortingOrder, firstPiece);
+  EXPECT_GT(pizza->_toastedCheese->sortingOrder, toppings->CheeseSpreadable->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder);
 }
 
 TEST(DoughData, BrokenFieldsGetOneLineEachAndTheirDefaults) {
