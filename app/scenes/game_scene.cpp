@@ -105,7 +105,8 @@ void BuildGameScene() {
   front.closing->_store = game->storeManager;
 
   // The dough button on the worktable asks the controller for a new dough.
-  k.doughButton->GetComponent<engine::WorldButton>()->onClick.Subscribe(game, [game] { game->SpawnDough(); });
+  if (auto* doughButton = k.doughButton->GetComponent<engine::WorldButton>())
+    doughButton->onClick.Subscribe(game, [game] { game->SpawnDough(); });
   kitchen_navigation::BuildKitchenNavigation(game->screenManager);
   managers->SetActive(true);
 }
