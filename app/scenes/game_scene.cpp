@@ -1,5 +1,6 @@
 #include "app/scenes/game_scene.h"
 
+#include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/game_data.h"
 #include "app/scenes/game_hud_builder.h"
 #include "app/scenes/game_overlay_builder.h"
@@ -48,7 +49,7 @@ Vorozedo::ObjectTemplate TutorialManagerTemplate() {
 
 void BuildGameScene() {
   AddSharedManagers();
-  SortingLayers::SetOrder({"Background", "Furniture", "Clients", "Counter", "Money", "Oven", "Cook", "Box", "Pizza",
+  SortingLayers::SetOrder({"Background", "Furniture", "Clients", "Counter", "Money", "Oven", "Cook", "Box", "Pizza", "BoxTop",
                            "OvenOverPizza", "Default"});
 
   kitchen::Kitchen k = kitchen::BuildKitchen();
@@ -88,7 +89,7 @@ void BuildGameScene() {
   game->doorClosing = front.closing;
   game->clock = managers->AddComponent<Vorozedo::Clock>();
   game->tutorialManagerTemplate = TutorialManagerTemplate();
-  game->deliverBoxTemplate = kitchen::DeliverBoxTemplate();
+  game->deliverBoxTemplate = deliver_box_scene::BuildDeliverBoxTemplate();
   game->doughTemplate = kitchen::DoughTemplate();
   game->doughButton = hud.doughButton;
   game->spawnPoint = k.spawnPoint;

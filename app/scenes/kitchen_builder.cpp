@@ -11,7 +11,6 @@
 #include "game/economy/player_visuals.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
-#include "game/pizza/deliver_box.h"
 #include "game/pizza/pizza.h"
 
 using namespace engine;
@@ -200,13 +199,6 @@ Vorozedo::ObjectTemplate DoughTemplate() {
   return {"Pizza", [](GameObject& go) {
             Sprite("Dough ball", go.transform(), "dough_ball", {0, 0, 0}, "Pizza", 0, {180, 158});
             go.AddComponent<Vorozedo::Pizza>();
-          }};
-}
-
-Vorozedo::ObjectTemplate DeliverBoxTemplate() {
-  return {"Deliver box", [](GameObject& go) {
-            Sprite("Open box", go.transform(), "pizza_box_open", {0, 0, 0}, "Box");
-            go.AddComponent<Vorozedo::DeliverBox>();
           }};
 }
 

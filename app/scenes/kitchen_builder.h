@@ -31,7 +31,5 @@ Kitchen BuildKitchen();
 
 // A new dough: the ball that falls onto the table.
 Vorozedo::ObjectTemplate DoughTemplate();
-// A new open box for a finished pizza.
-Vorozedo::ObjectTemplate DeliverBoxTemplate();
 
 }  // namespace kitchen
