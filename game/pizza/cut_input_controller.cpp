@@ -1,7 +1,9 @@
 #include "game/pizza/cut_input_controller.h"
 
 #include <cmath>
+#include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/input/pointer_event.h"
@@ -36,8 +38,18 @@ void SetActive(SpriteRenderer* r, bool on) {
 
 }  // namespace
 
-void CutInputController::Awake() {
-  currentCutType = static_cast<CutType>(engine::Random::Range(0, kTypeCount));
+void CutInputController::Awake() { SetCutType(static_cast<CutType>(engine::Random::Range(0, kTypeCount))); }
+
+void CutInputController::SetCutType(CutType type) {
+  if (static_cast<int>(type) < 0 || static_cast<int>(type) >= kTypeCount) {
+    engine::Log::Warning("CutInputController: no cut pattern " + std::to_string(static_cast<int>(type)) + "; keeping the one it has");
+    return;
+  }
+  confirmation_.Kill(false);
+  currentCutType = type;
+  startCutArea = -1;
+  cutSpriteIdx = -1;
+  if (_collider) _collider->SetEnabled(true);
   ShowOnly(cutGroups);
   ShowOnly(ghostCutGroups);
   for (int i = 0; i < lineCount(); ++i) {
@@ -239,13 +251,18 @@ void CutInputController::ConfirmCut() {
     if (game && game->cameraShake) game->cameraShake->SetEnabled(true);
   });
   if (cut) seq.Insert(t.lineReveal, engine::DOColor(cut, Color::white(), kRevealTime));
-  if (SpriteRenderer* ghost = Ghost(line)) {
+  engine::Ref<SpriteRenderer> ghostRef = Ghost(line);
+  if (SpriteRenderer* ghost = ghostRef.get()) {
     engine::DOKill(ghost, false);
     seq.Insert(t.lineReveal, engine::DOFade(ghost, 0, kRevealTime));
-    engine::Ref<SpriteRenderer> ghostRef = ghost;
     seq.InsertCallback(t.lineReveal + kRevealTime, [ghostRef] { SetActive(ghostRef.get(), false); });
   }
-  seq.InsertCallback(t.end, [this] { FinishCut(); });
+  seq.InsertCallback(t.end, [] {});  // the sequence lasts to its end whatever parts are missing
+  // Also where a new cut completes this one early: completing skips the steps on the way.
+  seq.OnComplete([this, ghostRef] {
+    SetActive(ghostRef.get(), false);
+    FinishCut();
+  });
   confirmation_ = seq;
 }
 

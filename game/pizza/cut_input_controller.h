@@ -82,8 +82,11 @@ class CutInputController : public engine::Component,
 
   CutType currentCutType = CutType::Count;
 
+  // Draws the pizza's pattern.
   void Awake() override;
   void OnDestroy() override;
+  // Gives the pizza pattern TYPE, every line of it uncut (a scripted pizza wants a known one).
+  void SetCutType(CutType type);
 
   void OnPointerDown(const engine::PointerEvent& e) override;
   void OnDrag(const engine::PointerEvent& e) override;
