@@ -99,7 +99,8 @@ Pizza* KitchenStation::PizzaOnTable() {
   EXPECT_TRUE(h_.StepUntil([p] { return p->landed(); }, 2));
   p->EndDough();
   EXPECT_TRUE(h_.StepUntil([p] { return p->State == PizzaState::ingredients; }, 2));
-  h_.StepSeconds(0.3);
+  // The trash can is offered once the dough is done, and takes taps once it has faded in.
+  EXPECT_TRUE(h_.StepUntil([this] { return trashCan()->_group->blocksRaycasts; }, 2));
   return p;
 }
 
