@@ -11,7 +11,7 @@ namespace deliver_box_scene {
 
 struct BoxData {
   // The box's art drawn at this scale at full size: the open box's floor then holds the pizza.
-  float artScale = 0.5f;
+  float artScale = 0.78f;
   float fullSizeHeight = -2.75f;
   float shrinkPerUnit = 0.125f;
   float flatten = 0.65f;

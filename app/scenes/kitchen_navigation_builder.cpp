@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/box_button.h"
 #include "game/core/clients_screen_trickery.h"
+#include "game/core/dough_button.h"
 #include "game/core/ingredient_button_hud.h"
 #include "game/core/oven_button.h"
 #include "game/core/screen_manager.h"
@@ -94,6 +95,7 @@ KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens) {
   Transform* page = canvas->transform();
 
   KitchenNavigation nav;
+  nav.toDough = NavButton<Vorozedo::DoughButton>("To table", page, false, "icon_dough");
   nav.toOven = NavButton<Vorozedo::OvenButton>("To ovens", page, false, "icon_oven");
   nav.toIngredients = NavButton<Vorozedo::IngredientButtonHUD>("Back to table", page, true, "icon_dough");
   nav.toBox = NavButton<Vorozedo::BoxButton>("To box", page, false, "icon_box");
@@ -102,6 +104,7 @@ KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens) {
     Log::Error("Kitchen navigation: no kitchen screens to move; the buttons do nothing");
     return nav;
   }
+  screens->toDoughButton = nav.toDough;
   screens->toOvenButton = nav.toOven;
   screens->toIngredientsButton = nav.toIngredients;
   screens->toBoxButton = nav.toBox;

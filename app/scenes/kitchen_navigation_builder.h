@@ -5,6 +5,7 @@
 
 namespace Vorozedo {
 class BoxButton;
+class DoughButton;
 class IngredientButtonHUD;
 class OvenButton;
 class ScreenManager;
@@ -13,6 +14,7 @@ class ScreenManager;
 namespace kitchen_navigation {
 
 struct KitchenNavigation {
+  Vorozedo::DoughButton* toDough = nullptr;
   Vorozedo::OvenButton* toOven = nullptr;
   Vorozedo::IngredientButtonHUD* toIngredients = nullptr;
   Vorozedo::BoxButton* toBox = nullptr;

@@ -11,6 +11,7 @@
 #include "game/core/pop_button.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
+#include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/pizza.h"
 #include "shell/audio_manager.h"
 
@@ -241,8 +242,18 @@ void ScreenManager::ShowOvenScreenButtons(Oven*) {
     Show(toBoxButton);
 }
 
-void ScreenManager::SubscribeToPizzaEvents(Pizza*) {}
+void ScreenManager::SubscribeToPizzaEvents(Pizza* pizza) {
+  if (!pizza) return;
+  if (IngredientInputController* toppings = pizza->ingredientInputController.get())
+    toppings->OnPlaceIngredient.Subscribe(this, &ScreenManager::ShowIngredientsScreenButtons);
+  else
+    Log::Warning("ScreenManager: the new pizza has no toppings controller; no topping will offer the ovens");
+}
 
-void ScreenManager::UnsubscribeToPizzaEvents(Pizza*) {}
+void ScreenManager::UnsubscribeToPizzaEvents(Pizza* pizza) {
+  if (!pizza) return;
+  if (IngredientInputController* toppings = pizza->ingredientInputController.get())
+    toppings->OnPlaceIngredient.Unsubscribe(this, &ScreenManager::ShowIngredientsScreenButtons);
+}
 
 }  // namespace Vorozedo

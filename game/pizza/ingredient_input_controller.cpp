@@ -131,6 +131,7 @@ void IngredientInputController::InstanceIngredient(engine::Vector2 position) {
 }
 
 void IngredientInputController::Celebrate() {
+  if (pizza) pizza->PlayHeartParticles();
   GameManager* game = GameManager::Instance();
   if (game && game->cook) game->cook->AnimAlegre();
   PlaySound("woohoo");

@@ -27,10 +27,9 @@ using Vorozedo::GameScreen;
 using Vorozedo::PopButton;
 
 // The buttons' middles on the 1080 × 1920 canvas (bottom-left origin): at the right edge for
-// the moves forward, at the left for the way back; the dough button under the right one.
+// the moves forward, at the left for the way back.
 constexpr Vector2 kRightButton{950, 980};
 constexpr Vector2 kLeftButton{130, 980};
-constexpr Vector2 kDoughButton{950, 740};
 
 class KitchenNavigation : public ::testing::Test {
  protected:
@@ -66,10 +65,12 @@ TEST_F(KitchenNavigation, TappingTheButtonsTakesTheCameraAndTheCookRoundTheKitch
   ASSERT_NE(counter, nullptr);
   const float counterX = counter->transform()->localPosition().x;
 
-  // The dough button starts a pizza and takes it to the table.
-  TapWhenShown(screens->toDoughButton.get(), kDoughButton);
-  ASSERT_NE(game->activePizza.get(), nullptr);
+  // From the counter to the table, where the dough button starts a pizza.
+  TapWhenShown(screens->toDoughButton.get(), kRightButton);
   EXPECT_EQ(screens->GetCurrentScreen(), GameScreen::ingredients);
+  EXPECT_EQ(game->activePizza.get(), nullptr);
+  h.Tap(game->doughButton->transform()->position().xy(), Space::World);
+  ASSERT_NE(game->activePizza.get(), nullptr);
   EXPECT_FLOAT_EQ(CameraX(), 15);
   EXPECT_EQ(Zona(), 1);
   EXPECT_FLOAT_EQ(CookX(), cook->_ingredientsPos);
@@ -105,12 +106,14 @@ TEST_F(KitchenNavigation, TappingTheButtonsTakesTheCameraAndTheCookRoundTheKitch
 }
 
 TEST_F(KitchenNavigation, AHiddenButtonTakesNoTap) {
-  ASSERT_FALSE(screens->toBoxButton->isShown());
+  TapWhenShown(screens->toDoughButton.get(), kRightButton);
+  ASSERT_EQ(screens->GetCurrentScreen(), GameScreen::ingredients);
+  ASSERT_FALSE(screens->toOvenButton->isShown()) << "no topping yet";
   h.Tap(kRightButton, Space::Canvas);
   h.Tap(kLeftButton, Space::Canvas);
   h.StepSeconds(0.6);
-  EXPECT_EQ(screens->GetCurrentScreen(), GameScreen::delivery);
-  EXPECT_FLOAT_EQ(CameraX(), 0);
+  EXPECT_EQ(screens->GetCurrentScreen(), GameScreen::ingredients);
+  EXPECT_FLOAT_EQ(CameraX(), 15);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
 #include "game/pizza/deliver_box.h"
+#include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/pizza.h"
 #include "tests/support/harness.h"
 
@@ -120,9 +122,14 @@ class ScreenManagerTest : public ::testing::Test {
     screens->GoToScreen(screen);
     Settle();
   }
-  // A new dough, announced the way the game controller announces it.
+  // A new dough with its toppings controller, announced the way the game controller does.
   Pizza* Spawn() {
-    auto* pizza = GameObject::Create("Pizza", camera)->AddComponent<Pizza>();
+    auto* go = GameObject::Create("Pizza", camera);
+    go->SetActive(false);
+    auto* pizza = go->AddComponent<Pizza>();
+    pizza->ingredientInputController =
+        GameObject::Create("Toppings", go->transform())->AddComponent<IngredientInputController>();
+    go->SetActive(true);
     game->activePizza = pizza;
     game->OnSpawnPizza.Raise(pizza);
     h.Step();
@@ -278,6 +285,8 @@ struct RuleCase {
   NavSet shown;  // the buttons offered afterwards; the others are put away
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 class ScreenRules : public ScreenManagerTest, public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(ScreenRules, ShowAndHideTheButtons) {
@@ -295,6 +304,14 @@ void PizzaAtTheOvens(ScreenManagerTest& t) {
   t.Spawn();
   t.AtTheOvens();
 }
+void PizzaOnTheTable(ScreenManagerTest& t) {
+  t.Spawn();
+  t.MoveTo(GameScreen::ingredients);
+}
+void PlaceATopping(ScreenManagerTest& t) {
+  IngredientInputController* toppings = t.game->activePizza->ingredientInputController.get();
+  toppings->OnPlaceIngredient.Raise(toppings);
+}
 void IntoTheOven(ScreenManagerTest& t) { t.firstOven->OnInsertPizza.Raise(t.firstOven); }
 void OutOfTheOven(ScreenManagerTest& t) { t.firstOven->OnExitPizza.Raise(t.firstOven); }
 
@@ -307,6 +324,13 @@ const RuleCase kRules[] = {
        t.screens->toOvenButton->SetShow();
      },
      Next, {Nav::Back}},
+    {"APlacedToppingOffersTheOvens", PizzaOnTheTable, PlaceATopping, {Nav::Oven}},
+    {"ADestroyedPizzasToppingsOfferNothing",
+     [](ScreenManagerTest& t) {
+       PizzaOnTheTable(t);
+       t.game->OnDestroyPizza.Raise(t.game->activePizza.get());
+     },
+     PlaceATopping, {}},
     {"BackAtTheTableWithThePizzaOffersTheOvensAgain", PizzaAtTheOvens, Prev, {Nav::Oven}},
     {"BackAtTheTableWithAThrownAwayPizzaOffersNothing",
      [](ScreenManagerTest& t) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "game/core/screen_manager.h"
 #include "tests/game/pizza/toppings_station.h"
 
 namespace Vorozedo {
@@ -93,6 +94,17 @@ TEST_F(IngredientDrawerRules, ASecondTapClosesAndAnotherDrawerSwaps) {
   // Selecting nothing with nothing open is no change and raises nothing.
   station.ingredients()->Select(T::None);
   EXPECT_EQ(selections.size(), 3u);
+}
+
+TEST_F(IngredientDrawerRules, GoingToTheOvenScreenClosesTheOpenDrawer) {
+  station.PizzaInIngredients();
+  station.TapDrawer(T::Cheese);
+  ASSERT_EQ(OpenDrawers(), std::vector<T>{T::Cheese});
+  station.game()->screenManager->OnStartChangeScreen.Raise(GameScreen::oven);
+  EXPECT_TRUE(OpenDrawers().empty());
+  EXPECT_EQ(station.ingredients()->selectedIngredient, T::None);
+  EXPECT_FALSE(station.toppings()->CheeseSpreadable->enabled());
+  EXPECT_EQ(selections.back(), T::None);
 }
 
 TEST_F(IngredientDrawerRules, ALockedDrawerNeverBecomesTappable) {

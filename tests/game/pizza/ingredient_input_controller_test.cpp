@@ -15,19 +15,8 @@ using forno_test::Harness;
 using forno_test::Space;
 using T = IngredientType;
 
-class IngredientInputControllerTest : public ::testing::Test {
+class IngredientInputControllerTest : public forno_test::ToppingsOnAPizza {
  protected:
-  Harness h;
-  forno_test::ToppingsStation station{h};
-  Pizza* pizza = station.PizzaInIngredients();
-  IngredientInputController* toppings = station.toppings();
-  int placements = 0;
-
-  void SetUp() override {
-    toppings->OnPlaceIngredient.Subscribe([this](IngredientInputController*) { ++placements; });
-  }
-  float Price(T type) const { return station.ingredients()->GetIngredientData(type).price; }
-  float spent() const { return station.game()->moneySpent(); }
   std::vector<engine::SpriteRenderer*> Pieces() const {
     std::vector<engine::SpriteRenderer*> out;
     for (engine::Transform* child : toppings->_ingredientsHolder->children())

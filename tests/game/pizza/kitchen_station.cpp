@@ -53,7 +53,7 @@ void BuildKitchen() {
   ingredients_builder::BuildDrawerShelf(table->transform(), *ingredients);
   auto* clients = managers->AddComponent<ClientManager>();
   auto* delivery = GameObject::Create("Delivery point", cameraObject->transform());
-  delivery->transform()->SetLocalPosition({0, -9, 10});
+  delivery->transform()->SetLocalPosition({0, -2.75f, 10});
   clients->deliveryPoint = delivery->transform();
   auto* spawn = GameObject::Create("Dough spawn point", cameraObject->transform());
   spawn->transform()->SetLocalPosition({0, 9, 10});

@@ -8,24 +8,13 @@ namespace Vorozedo {
 namespace {
 
 using engine::SpriteMaskInteraction;
-using forno_test::Harness;
 using forno_test::Space;
 
-class PizzaSpreadableTest : public ::testing::Test {
+class PizzaSpreadableTest : public forno_test::ToppingsOnAPizza {
  protected:
-  Harness h;
-  forno_test::ToppingsStation station{h};
-  Pizza* pizza = station.PizzaInIngredients();
-  IngredientInputController* toppings = station.toppings();
-  int placements = 0;
-
-  void SetUp() override {
-    toppings->OnPlaceIngredient.Subscribe([this](IngredientInputController*) { ++placements; });
-  }
   PizzaSpreadable* Layer(IngredientType type) const {
     return (type == IngredientType::Sauce ? toppings->SauceSpreadable : toppings->CheeseSpreadable).get();
   }
-  float Price(IngredientType type) const { return station.ingredients()->GetIngredientData(type).price; }
   static bool DrawnWhole(const PizzaSpreadable& layer) {
     for (const auto& sprite : layer._spreadableSprites)
       if (sprite->maskInteraction != SpriteMaskInteraction::None) return false;
@@ -38,7 +27,7 @@ TEST_F(PizzaSpreadableTest, RubbingEachLayerRevealsChargesAndCountsEveryPatchThe
     SCOPED_TRACE(static_cast<int>(type));
     PizzaSpreadable* layer = Layer(type);
     ASSERT_GT(layer->MaskCount(), 10);
-    const float spentBefore = station.game()->moneySpent();
+    const float spentBefore = spent();
     const int placementsBefore = placements;
     station.TapDrawer(type);
     ASSERT_EQ(station.ingredients()->selectedIngredient, type);
@@ -48,15 +37,15 @@ TEST_F(PizzaSpreadableTest, RubbingEachLayerRevealsChargesAndCountsEveryPatchThe
 
     ASSERT_EQ(layer->ActiveMaskCount, layer->MaskCount());
     EXPECT_FLOAT_EQ(layer->GetProgress(), 1);
-    EXPECT_NEAR(station.game()->moneySpent() - spentBefore, layer->MaskCount() * Price(type), 1e-3);
+    EXPECT_NEAR(spent() - spentBefore, layer->MaskCount() * Price(type), 1e-3);
     EXPECT_EQ(placements - placementsBefore, layer->MaskCount());
     EXPECT_TRUE(DrawnWhole(*layer));
     EXPECT_EQ(h.log().Count("Sound ingredientSpread"), layer->MaskCount() * (type == IngredientType::Sauce ? 1 : 2));
 
     // A finished layer stays finished: more rubbing charges nothing.
-    const float spent = station.game()->moneySpent();
+    const float finished = spent();
     h.Rub(station.pizzaArea(), Space::World);
-    EXPECT_FLOAT_EQ(station.game()->moneySpent(), spent);
+    EXPECT_FLOAT_EQ(spent(), finished);
     station.TapDrawer(type);  // close it again before the next layer
   }
   EXPECT_EQ(h.log().Count("Sound woohoo"), 2);
@@ -94,14 +83,14 @@ TEST_F(PizzaSpreadableTest, ATouchNearSeveralPatchesRevealsAndChargesEachOfThem)
     if ((mask->transform()->position().xy() - touch).magnitude() <= sauce->_distanceFromPointerToActivateMask)
       ++inReach;
   ASSERT_GE(inReach, 2);
-  const float spent = station.game()->moneySpent();
+  const float before = spent();
 
   h.Tap(touch, Space::World);
 
   EXPECT_EQ(sauce->ActiveMaskCount, inReach);
   EXPECT_TRUE(sauce->_spriteMasks[0]->enabled());
   EXPECT_TRUE(sauce->_spriteMasks[1]->enabled());
-  EXPECT_NEAR(station.game()->moneySpent() - spent, inReach * Price(IngredientType::Sauce), 1e-4);
+  EXPECT_NEAR(spent() - before, inReach * Price(IngredientType::Sauce), 1e-4);
   EXPECT_NEAR(sauce->GetProgress(), static_cast<float>(inReach) / static_cast<float>(sauce->MaskCount()), 1e-6);
   EXPECT_EQ(placements, inReach);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
 #include "app/scenes/shared_managers.h"
 #include "engine/core/game_object.h"
@@ -9,7 +10,6 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layers.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/core/progress_manager.h"
 #include "game/core/screen_manager.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -45,12 +45,7 @@ void BuildStation() {
   game->satisfactionManager = satisfaction;
   game->mainCamera = camera;
   game->spawnPoint = spawn->transform();
-  game->doughTemplate = {"Pizza", [](GameObject& go) {
-                           auto* base = GameObject::Create("Base", go.transform())->AddComponent<SpriteRenderer>();
-                           base->sprite = "art/pizza_base.svg";
-                           base->sortingLayerName = ingredients_builder::kPizzaLayer;
-                           ingredients_builder::BuildToppingsController(*go.AddComponent<Pizza>());
-                         }};
+  game->doughTemplate = dough_scene::BuildDoughTemplate();
   managers->SetActive(true);
 }
 
@@ -73,12 +68,12 @@ Pizza* ToppingsStation::PizzaInIngredients() {
   pizza_ = game()->activePizza.get();
   EXPECT_TRUE(h_.StepUntil([this] { return pizza_->landed(); }, 2));
   pizza_->EndDough();
-  h_.StepSeconds(0.3);
+  EXPECT_TRUE(h_.StepUntil([this] { return pizza_->State == PizzaState::ingredients; }, 3));
   return pizza_;
 }
 
 IngredientInputController* ToppingsStation::toppings() const {
-  return pizza_ ? pizza_->gameObject()->GetComponentInChildren<IngredientInputController>() : nullptr;
+  return pizza_ ? pizza_->ingredientInputController.get() : nullptr;
 }
 
 void ToppingsStation::TapDrawer(IngredientType type) { h_.Tap(Drawer(type)->transform()->position().xy(), Space::World); }

@@ -3,6 +3,8 @@
 // template that carries the real toppings controller. Tests drive it with real pointer events.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "engine/core/math.h"
@@ -42,6 +44,22 @@ class ToppingsStation {
  private:
   Harness& h_;
   Vorozedo::Pizza* pizza_ = nullptr;
+};
+
+// A test on a shaped pizza on the station, counting its placements.
+class ToppingsOnAPizza : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    toppings->OnPlaceIngredient.Subscribe([this](Vorozedo::IngredientInputController*) { ++placements; });
+  }
+  float Price(Vorozedo::IngredientType type) const { return station.ingredients()->GetIngredientData(type).price; }
+  float spent() const { return station.game()->moneySpent(); }
+
+  Harness h;
+  ToppingsStation station{h};
+  Vorozedo::Pizza* pizza = station.PizzaInIngredients();
+  Vorozedo::IngredientInputController* toppings = station.toppings();
+  int placements = 0;
 };
 
 }  // namespace forno_test
