@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scenes/cutting_builder.h"
 #include "app/scenes/ingredients_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -248,6 +249,7 @@ Vorozedo::ObjectTemplate BuildDoughTemplate(OvenPlaces places, dough_data::Dough
             auto* cut = GameObject::Create("Cut station", go.transform());
             cut->SetActive(false);
             pizza->cutStation = cut;
+            cutting_builder::BuildCutStation(*pizza);
 
             ParticleSystem* hearts = Burst("Hearts", go.transform(), "icon_heart", 50);
             Hearts(hearts);

@@ -1,10 +1,10 @@
 #include "app/scenes/game_hud_builder.h"
 
 #include "app/scenes/scene_kit.h"
+#include "app/scenes/trash_can_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "game/pizza/trash_can.h"
 #include "shell/text_shake_tween.h"
 
 using namespace engine;
@@ -36,20 +36,6 @@ TextShakeTween* BuildMoneyCounter(Transform* page) {
   return shaking;
 }
 
-Vorozedo::TrashCan* BuildTrashCan(Transform* page) {
-  GameObject* go = scene_kit::FullScreen("Trash can", page)->gameObject();
-  go->SetActive(false);
-  Button* can = scene_kit::LabelledButton("Can", go->transform(), "art/trash_can.svg", 800, 1520, 240, 288);
-  // The lid's hinge line lies on the can's, 100 px down both pictures.
-  scene_kit::Picture("Lid", go->transform(), "art/trash_can_lid.svg", 800, 1520, 240, 96);
-  auto* trash = go->AddComponent<Vorozedo::TrashCan>();
-  trash->_button = can;
-  trash->_image = can->GetComponent<Image>();
-  trash->_group = go->AddComponent<CanvasGroup>();
-  go->SetActive(true);
-  return trash;
-}
-
 }  // namespace
 
 GameHud BuildGameHud() {
@@ -57,7 +43,7 @@ GameHud BuildGameHud() {
   Transform* page = canvas->transform();
   GameHud hud;
   hud.moneyText = BuildMoneyCounter(page);
-  hud.trashCan = BuildTrashCan(page);
+  hud.trashCan = trash_can_builder::BuildTrashCan(page);
   return hud;
 }
 

@@ -1,5 +1,6 @@
 #include "app/scenes/game_scene.h"
 
+#include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/game_data.h"
 #include "app/scenes/game_hud_builder.h"
@@ -52,7 +53,7 @@ Vorozedo::ObjectTemplate TutorialManagerTemplate() {
 void BuildGameScene() {
   AddSharedManagers();
   SortingLayers::SetOrder({"Background", "Furniture", "Clients", "Counter", "Money", "Oven", "Cook", "Box", "Pizza",
-                           "OvenOverPizza", "Default"});
+                           "BoxTop", "OvenOverPizza", "Default"});
 
   kitchen::Kitchen k = kitchen::BuildKitchen();
   game_hud::GameHud hud = game_hud::BuildGameHud();
@@ -92,7 +93,7 @@ void BuildGameScene() {
   game->doorClosing = front.closing;
   game->clock = managers->AddComponent<Vorozedo::Clock>();
   game->tutorialManagerTemplate = TutorialManagerTemplate();
-  game->deliverBoxTemplate = kitchen::DeliverBoxTemplate();
+  game->deliverBoxTemplate = deliver_box_scene::BuildDeliverBoxTemplate();
   game->doughTemplate = dough_scene::BuildDoughTemplate();
   game->doughButton = k.doughButton;
   game->spawnPoint = k.spawnPoint;

@@ -14,7 +14,6 @@
 #include "game/economy/player_visuals.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
-#include "game/pizza/deliver_box.h"
 
 using namespace engine;
 using Vorozedo::GameScreen;
@@ -192,18 +191,11 @@ Kitchen BuildKitchen() {
   k.ovenSelector = BuildOvenScreen(oven);
 
   // Both markers ride with the camera, like the pizza: a dough falls on whichever screen is
-  // shown, and the box waits below the counter of the delivery screen.
+  // shown, and the box waits on the counter of the delivery screen, drawn at its full size there.
   k.spawnPoint = Marker("Dough spawn point", cameraObject->transform(), {0, 9, 10});
-  k.deliveryPoint = Marker("Delivery point", cameraObject->transform(), {0, -9, 10});
+  k.deliveryPoint = Marker("Delivery point", cameraObject->transform(), {0, -2.75f, 10});
   k.cook = BuildCook(cameraObject->transform());
   return k;
-}
-
-Vorozedo::ObjectTemplate DeliverBoxTemplate() {
-  return {"Deliver box", [](GameObject& go) {
-            Sprite("Open box", go.transform(), "pizza_box_open", {0, 0, 0}, "Box");
-            go.AddComponent<Vorozedo::DeliverBox>();
-          }};
 }
 
 }  // namespace kitchen

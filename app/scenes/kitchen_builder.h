@@ -31,7 +31,4 @@ struct Kitchen {
 
 Kitchen BuildKitchen();
 
-// A new open box for a finished pizza.
-Vorozedo::ObjectTemplate DeliverBoxTemplate();
-
 }  // namespace kitchen

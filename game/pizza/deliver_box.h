@@ -1,26 +1,90 @@
-// The box a finished pizza lies in on the delivery screen, cut there and dragged to a
-// customer. Until boxing is in, it only holds its pizza.
+// The pizza box on the delivery screen: the pizza lies in it while it is cut, the lid closes
+// over it, and the closed box is dragged up towards the customers, drawn smaller the higher it
+// goes. Let go anywhere but over a customer being served and it slides back.
 #pragma once
 
+#include <vector>
+
+#include "engine/art/sprite.h"
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/input/i_drag_handler.h"
+#include "engine/input/i_pointer_down_handler.h"
+#include "engine/input/i_pointer_up_handler.h"
+#include "game/pizza/pizza.h"
+
+namespace engine {
+class Animator;
+class Collider2D;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace Vorozedo {
 
-class Pizza;
 
-class DeliverBox : public engine::Component {
+class DeliverBox : public engine::Component,
+                   public engine::IPointerDownHandler,
+                   public engine::IDragHandler,
+                   public engine::IPointerUpHandler {
  public:
-  engine::Ref<Pizza> pizza;
+  // The sorting layer the lid is drawn in once a pizza lies under it.
+  static constexpr const char* kLidLayer = "BoxTop";
+  // How long after the lid starts closing the box can be dragged, whatever the lid's animation.
+  static constexpr float kDraggableDelay = 0.5f;
 
-  void InsertPizza(Pizza* p);
-  void CloseBox() { closed_ = true; }
-  bool IsHolding() const { return holding_; }
+  // Scene data.
+  // The lid: shows _closed while the box is carried and _halfOpen at rest.
+  engine::Ref<engine::SpriteRenderer> _tapaRenderer;
+  engine::Sprite _closed;
+  engine::Sprite _halfOpen;
+  // Every part of the box, faded out when it goes.
+  std::vector<engine::Ref<engine::SpriteRenderer>> _boxRends;
+  // Plays the lid's closing on the trigger "Close".
+  engine::Ref<engine::Animator> _anim;
+  std::vector<engine::Ref<engine::Collider2D>> _colls;
+  // The depth look: full size at _fullSizeHeight, shrinking by _shrinkPerUnit for every unit
+  // higher (_flatten of that across the screen), never below _minScale.
+  float _fullSizeHeight = -2.75f;
+  float _shrinkPerUnit = 0.125f;
+  float _flatten = 0.65f;
+  float _minScale = 0.4f;
+  float _slideBackTime = 0.25f;
+
+  void Awake() override;
+  void Update() override;
+
+  // Called by the pizza while it moves into the box.
+  void InsertPizza(Pizza* pizza);
+  // Called by the pizza when its cut is confirmed.
+  void CloseBox();
+  bool IsHolding() const { return _draggable && _holding; }
+
+  void OnPointerDown(const engine::PointerEvent& e) override;
+  void OnDrag(const engine::PointerEvent& e) override;
+  void OnPointerUp(const engine::PointerEvent& e) override;
+
+  // The box's scale at world height Y: smaller the higher (farther) it is.
+  engine::Vector3 ScaleAtHeight(float y) const;
+
+  Pizza* pizza() const { return _pizza.get(); }
   bool closed() const { return closed_; }
+  bool draggable() const { return _draggable; }
+  bool reseting() const { return _reseting; }
 
  private:
-  bool holding_ = false;
+  void SetColliders(bool on);
+  void SlideBack();
+  bool ScreensLocked() const;
+
+  engine::Ref<Pizza> _pizza;
   bool closed_ = false;
+  bool _draggable = false;
+  bool _holding = false;
+  bool _reseting = false;
+  engine::Vector3 _offsetHold{};
+  engine::Vector3 _lastPos{};
+  engine::Vector2 pointerWorld_{};
 };
 
 }  // namespace Vorozedo

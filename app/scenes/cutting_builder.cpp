@@ -1,0 +1,102 @@
+#include "app/scenes/cutting_builder.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/keyframes.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/pizza/cut_input_controller.h"
+#include "game/pizza/pizza.h"
+
+using namespace engine;
+
+namespace cutting_builder {
+
+namespace {
+
+constexpr const char* kLayer = "Pizza";
+// Over the pizza's toppings and baking overlays, under its heart particles.
+constexpr int kLineOrder = 44;
+constexpr int kGhostOrder = 45;
+constexpr int kSwipeOrder = 46;
+constexpr int kSlashOrder = 47;
+constexpr int kCutterOrder = 48;
+// The swipes are caught on a square round the pizza, in the pizza's units: a swipe starts and
+// ends beside the pizza, on the box.
+constexpr float kCatchSide = 11;
+constexpr const char* kPatternNames[cutting_data::kTypeCount] = {"4", "6", "8"};
+
+SpriteRenderer* Piece(const std::string& name, Transform* parent, const char* art, int order, Color tint) {
+  auto* sr = GameObject::Create(name, parent)->AddComponent<SpriteRenderer>();
+  sr->sprite = art;
+  sr->sortingLayerName = kLayer;
+  sr->sortingOrder = order;
+  sr->color = tint;
+  return sr;
+}
+
+// One line per pattern line, through the pizza's centre at the line's angle.
+GameObject* LineGroup(const std::string& name, Transform* station, const std::vector<float>& angles, const char* art,
+                      int order, Color tint, std::vector<Ref<SpriteRenderer>>& out) {
+  auto* group = GameObject::Create(name, station);
+  for (size_t i = 0; i < angles.size(); ++i) {
+    SpriteRenderer* line = Piece("Line " + std::to_string(i), group->transform(), art, order, tint);
+    line->transform()->SetLocalEulerAngles({0, 0, angles[i]});
+    out.emplace_back(line);
+  }
+  return group;
+}
+
+EaseFunction Curve(const std::vector<float>& samples) {
+  Keyframes<float> keys;
+  const float step = 1.0f / static_cast<float>(samples.size() - 1);
+  for (size_t i = 0; i < samples.size(); ++i) keys.Add(static_cast<float>(i) * step, samples[i]);
+  return [keys](float t) { return keys.Evaluate(t); };
+}
+
+}  // namespace
+
+Vorozedo::CutInputController* BuildCutStation(Vorozedo::Pizza& pizza, const cutting_data::Cutting& d) {
+  GameObject* station = pizza.cutStation.get();
+  if (!station) {
+    station = GameObject::Create("Cut station", pizza.transform());
+    station->SetActive(false);
+    pizza.cutStation = station;
+  }
+  Transform* at = station->transform();
+  auto* controller = station->AddComponent<Vorozedo::CutInputController>();
+  controller->pizza = &pizza;
+  auto* collider = station->AddComponent<BoxCollider2D>();
+  collider->size = {kCatchSide, kCatchSide};
+  controller->_collider = collider;
+
+  for (size_t t = 0; t < cutting_data::kTypeCount; ++t) {
+    const std::vector<float> angles = cutting_data::LineAngles(d.thresholds[t]);
+    controller->cutThresholds[t] = d.thresholds[t];
+    controller->cutGroups[t] = LineGroup(std::string("Cuts ") + kPatternNames[t], at, angles, "art/cut_line.svg",
+                                         kLineOrder, Color::white(), controller->cutSprites[t]);
+    controller->ghostCutGroups[t] = LineGroup(std::string("Ghost cuts ") + kPatternNames[t], at, angles,
+                                              "art/cut_ghost_line.svg", kGhostOrder, d.ghostColor,
+                                              controller->ghostCutSprites[t]);
+    Sprite cutter("art/pizza_cutter.svg");
+    cutter.pivot = {70.0f / 200, 1 - 130.0f / 200};  // the wheel's centre
+    controller->cutterSprites[t].assign(angles.size(), cutter);
+  }
+  controller->ellipseHorizontalRadius = d.ellipseRadii.x;
+  controller->ellipseVerticalRadius = d.ellipseRadii.y;
+  controller->defaultGhostColor = d.ghostColor;
+  controller->validGhostColor = d.validColor;
+  controller->invalidGhostColor = d.invalidColor;
+  controller->customCutEase = Curve(d.cutterCurve);
+
+  controller->movingGhostCutSprite = Piece("Swipe", at, "art/cut_swipe.svg", kSwipeOrder, Color::white());
+  controller->ninjaCutSprite = Piece("Slash", at, "art/cut_slash.svg", kSlashOrder, Color::white());
+  auto* pivot = GameObject::Create("Cutter pivot", at);
+  controller->pizzaCutterPivot = pivot->transform();
+  controller->pizzaCutterSprite = Piece("Cutter", pivot->transform(), "art/pizza_cutter.svg", kCutterOrder, Color::white());
+  controller->pizzaCutterSprite->sprite = controller->cutterSprites[0].front();
+  return controller;
+}
+
+}  // namespace cutting_builder
