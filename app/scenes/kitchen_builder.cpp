@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scenes/oven_builder.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
@@ -9,8 +10,6 @@
 #include "game/core/cook_postures.h"
 #include "game/core/progress_manager.h"
 #include "game/economy/player_visuals.h"
-#include "game/ovens/oven.h"
-#include "game/ovens/oven_selector.h"
 #include "game/pizza/deliver_box.h"
 #include "game/pizza/pizza.h"
 
@@ -79,19 +78,10 @@ void BuildIngredientsScreen(Transform* root) {
   }
 }
 
-// The oven wall with the stone oven standing on the floor, its fire and its bellows.
+// The oven wall: its background, then the ovens themselves.
 Vorozedo::OvenSelector* BuildOvenScreen(Transform* root) {
   Sprite("Background", root, "bg_oven", {0, 0, 0}, "Background");
-  auto* selector = root->gameObject()->AddComponent<Vorozedo::OvenSelector>();
-  SpriteRenderer* stone = Sprite("Stone oven", root, "oven_stone", {0, -5.9f, 0}, "Oven");
-  Sprite("Fire", stone->transform(), "oven_stone_fire_calm", {0, -1.78f, 0}, "Oven", 1, {250, 292});
-  Sprite("Glow", stone->transform(), "oven_glow", {0, -0.5f, 0}, "Oven", 2)->color.a = 0;
-  Sprite("Bellows", stone->transform(), "bellows", {3.0f, -2.4f, 0}, "Oven", 3, {10, 100});
-  auto* oven = stone->gameObject()->AddComponent<Vorozedo::Oven>();
-  oven->type = Vorozedo::OvenType::stone;
-  selector->_ovens[static_cast<size_t>(Vorozedo::OvenType::stone)] = {oven};
-  selector->activeOven = Vorozedo::OvenType::stone;
-  return selector;
+  return oven_scene::BuildOvenWall(root).selector;
 }
 
 engine::Sprite CookHead(const char* art) {
