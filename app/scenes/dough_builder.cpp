@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scenes/ingredients_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/particle_system.h"
@@ -13,6 +14,7 @@
 #include "game/pizza/dough_arrow_ribbon.h"
 #include "game/pizza/dough_input_controller.h"
 #include "game/pizza/dough_poke_feedback.h"
+#include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/pizza.h"
 
 using namespace engine;
@@ -69,7 +71,7 @@ void Hearts(ParticleSystem* ps) {
 void Flour(ParticleSystem* ps) {
   ps->startLifetime = {0.35f, 0.6f};
   ps->startSpeed = {0.8f, 2.2f};
-  ps->startSize = {0.25f, 0.5f};
+  ps->startSize = {0.4f, 0.75f};
   ps->startRotation = {0, 360};
   ps->rotationSpeed = {-90, 90};
   ps->shape.spread = 360;
@@ -224,8 +226,8 @@ Vorozedo::ObjectTemplate BuildDoughTemplate(OvenPlaces places, dough_data::Dough
             auto* pizza = go.AddComponent<Vorozedo::Pizza>();
             pizza->_startPosition = d.startPosition;
             pizza->_maxCookingAlpha = d.maxCookingAlpha;
-            pizza->_tablePivot = places.table;
-            pizza->_ovensPivot = places.ovens;
+            pizza->_tablePivot = {places.screenX, d.startPosition, 0};
+            pizza->_ovensPivot = {places.screenX, places.ovensY, 0};
             pizza->_pizzaInOvenScale = {d.pizzaInOvenScale.x, d.pizzaInOvenScale.y, 1};
             for (const std::string& picture : d.pictures) pizza->_doughSprites.push_back(Art(picture));
             pizza->_doughSprites.push_back(Art(d.finishedPicture));
@@ -235,12 +237,12 @@ Vorozedo::ObjectTemplate BuildDoughTemplate(OvenPlaces places, dough_data::Dough
 
             pizza->_rend = Layer("Base", go.transform(), d.finishedPicture, 0);
             pizza->_rend->SetEnabled(false);
-            // The toppings station (sauce, cheese and the pieces) is attached to this object by its
-            // own builder; its layers sit between the base and the baking overlays.
-            GameObject::Create("Toppings", go.transform());
-            pizza->_toastedDough = Layer("Toasted dough", go.transform(), "pizza_baked_overlay", 40, 0);
-            pizza->_toastedCheese = Layer("Toasted cheese", go.transform(), "pizza_toasted_cheese", 41, 0);
-            pizza->_burnt = Layer("Burnt", go.transform(), "pizza_burnt_overlay", 42, 0);
+            // The toppings station: sauce (2) and cheese (4), then the pieces from 10 upwards. The
+            // browning lies on the dough and cheese under the pieces; the burn covers everything.
+            pizza->ingredientInputController = ingredients_builder::BuildToppingsController(*pizza);
+            pizza->_toastedDough = Layer("Toasted dough", go.transform(), "pizza_baked_overlay", 6, 0);
+            pizza->_toastedCheese = Layer("Toasted cheese", go.transform(), "pizza_toasted_cheese", 7, 0);
+            pizza->_burnt = Layer("Burnt", go.transform(), "pizza_burnt_overlay", 1000, 0);
             pizza->_burnt->SetEnabled(false);
             // The cutting station goes on this object, switched on for the cut.
             auto* cut = GameObject::Create("Cut station", go.transform());

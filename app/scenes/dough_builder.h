@@ -8,10 +8,11 @@
 
 namespace dough_scene {
 
-// World places on the oven screen a held pizza is scaled between.
+// Where a held pizza is scaled between on the oven screen: the table is where the dough rests
+// on that screen, the ovens at the height of the oven mouths.
 struct OvenPlaces {
-  engine::Vector3 table{30, -3, 0};
-  engine::Vector3 ovens{30, -1.5f, 0};
+  float screenX = 30;
+  float ovensY = -6.3f;
 };
 
 // The template GameManager::SpawnDough instantiates under the main camera.

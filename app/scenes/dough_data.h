@@ -24,7 +24,7 @@ struct Ribbon {
 };
 
 struct Dough {
-  float startPosition = -3;
+  float startPosition = -4;
   float maxCookingAlpha = 0.7f;
   engine::Vector2 pizzaInOvenScale{0.7f, 0.7f};
   // Along the stroke's direction from the dough centre, in world units, in order.

@@ -27,10 +27,4 @@ Progress ReadProgress() {
   return out;
 }
 
-float ReadDoughPrice() {
-  constexpr float kDefault = 2;
-  const engine::DataFile file = Open("data/ingredients.json");
-  return file.loaded() ? file.Float("doughPrice", kDefault) : kDefault;
-}
-
 }  // namespace game_data

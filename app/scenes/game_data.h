@@ -16,7 +16,5 @@ struct Progress {
 
 // data/progress.json: the currencies of a first start and the order tuning by days played.
 Progress ReadProgress();
-// data/ingredients.json: the price of a new dough.
-float ReadDoughPrice();
 
 }  // namespace game_data

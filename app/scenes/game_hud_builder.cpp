@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/dough_button.h"
 #include "game/pizza/trash_can.h"
 #include "shell/text_shake_tween.h"
 
@@ -37,40 +36,6 @@ TextShakeTween* BuildMoneyCounter(Transform* page) {
   return shaking;
 }
 
-// The one place that builds the dough button: a round button with the dough icon that slides
-// in from the right edge of the screen.
-Vorozedo::DoughButton* BuildDoughButton(Transform* page) {
-  constexpr float kSlotWidth = 260, kSlotHeight = 240, kCentreY = 1180;
-  auto* slot = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Dough button", page)->transform());
-  slot->gameObject()->SetActive(false);
-  slot->SetAnchorMin({1, 0.5f});
-  slot->SetAnchorMax({1, 0.5f});
-  slot->SetPivot({1, 0.5f});
-  slot->SetSizeDelta({kSlotWidth, kSlotHeight});
-  slot->SetAnchoredPosition({0, Canvas::kReferenceResolution.y / 2 - kCentreY});
-
-  Button* button = scene_kit::LabelledButton("Button", slot, "art/button_round.svg", 0, 0, 220, 220);
-  auto* buttonRect = static_cast<RectTransform*>(button->transform());
-  buttonRect->SetAnchorMin({0.5f, 0.5f});
-  buttonRect->SetAnchorMax({0.5f, 0.5f});
-  buttonRect->SetPivot({0.5f, 0.5f});
-  buttonRect->SetAnchoredPosition({0, 0});
-  Image* icon = scene_kit::Picture("Icon", button->transform(), "art/icon_dough.svg", 40, 0, 140, 140);
-  auto* iconRect = icon->rectTransform();
-  iconRect->SetAnchorMin({0, 1});
-  iconRect->SetAnchorMax({0, 1});
-  iconRect->SetAnchoredPosition({40, -34});
-
-  auto* dough = slot->gameObject()->AddComponent<Vorozedo::DoughButton>();
-  dough->_button = button;
-  dough->_rect = slot;
-  dough->_showFromLeft = false;
-  dough->_shownX = 0;
-  dough->_hideX = kSlotWidth;
-  slot->gameObject()->SetActive(true);
-  return dough;
-}
-
 Vorozedo::TrashCan* BuildTrashCan(Transform* page) {
   GameObject* go = scene_kit::FullScreen("Trash can", page)->gameObject();
   go->SetActive(false);
@@ -92,7 +57,6 @@ GameHud BuildGameHud() {
   Transform* page = canvas->transform();
   GameHud hud;
   hud.moneyText = BuildMoneyCounter(page);
-  hud.doughButton = BuildDoughButton(page);
   hud.trashCan = BuildTrashCan(page);
   return hud;
 }

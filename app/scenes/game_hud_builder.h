@@ -11,7 +11,6 @@ namespace game_hud {
 
 struct GameHud {
   TextShakeTween* moneyText = nullptr;
-  Vorozedo::DoughButton* doughButton = nullptr;
   Vorozedo::TrashCan* trashCan = nullptr;
 };
 

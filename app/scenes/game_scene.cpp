@@ -1,9 +1,13 @@
 #include "app/scenes/game_scene.h"
 
+#include "app/scenes/dough_builder.h"
 #include "app/scenes/game_data.h"
 #include "app/scenes/game_hud_builder.h"
 #include "app/scenes/game_overlay_builder.h"
+#include "app/scenes/ingredients_builder.h"
+#include "app/scenes/ingredients_data.h"
 #include "app/scenes/kitchen_builder.h"
+#include "app/scenes/kitchen_navigation_builder.h"
 #include "app/scenes/shared_managers.h"
 #include "app/scenes/shop_front_builder.h"
 #include "engine/core/game_object.h"
@@ -14,7 +18,7 @@
 #include "game/core/day_glosary.h"
 #include "game/core/door_closing.h"
 #include "game/core/door_opening.h"
-#include "game/core/dough_button.h"
+#include "engine/input/world_button.h"
 #include "game/core/game_manager.h"
 #include "game/core/screen_manager.h"
 #include "game/customers/character_manager.h"
@@ -62,7 +66,7 @@ void BuildGameScene() {
   clients->deliveryPoint = k.deliveryPoint;
   clients->_clientAdPopUp = managers->AddComponent<Vorozedo::ClientAdPopUp>();
   auto* ingredients = managers->AddComponent<Vorozedo::IngredientManager>();
-  ingredients->DoughPrice = game_data::ReadDoughPrice();
+  ingredients_builder::BuildDrawerShelf(k.ingredientsScreen, *ingredients);
   auto* reviews = managers->AddComponent<Vorozedo::PopReviewsSpawner>();
   auto* summary = managers->AddComponent<Vorozedo::DayGlosary>();
   summary->_doorClosing = front.closing;
@@ -70,6 +74,7 @@ void BuildGameScene() {
 
   game->screenManager = managers->AddComponent<Vorozedo::ScreenManager>();
   game->satisfactionManager = managers->AddComponent<Vorozedo::SatisfactionManager>();
+  game->satisfactionManager->LotsAmountMin = ingredients_data::Get().lotsAmountMin;
   game->orderManager = managers->AddComponent<Vorozedo::OrderManager>();
   game->clientManager = clients;
   game->characterManager = managers->AddComponent<Vorozedo::CharacterManager>();
@@ -88,8 +93,8 @@ void BuildGameScene() {
   game->clock = managers->AddComponent<Vorozedo::Clock>();
   game->tutorialManagerTemplate = TutorialManagerTemplate();
   game->deliverBoxTemplate = kitchen::DeliverBoxTemplate();
-  game->doughTemplate = kitchen::DoughTemplate();
-  game->doughButton = hud.doughButton;
+  game->doughTemplate = dough_scene::BuildDoughTemplate();
+  game->doughButton = k.doughButton;
   game->spawnPoint = k.spawnPoint;
   game->moneyText = hud.moneyText;
   game->daySummary = summary;
@@ -99,8 +104,8 @@ void BuildGameScene() {
   front.closing->_leveling = game->levelingManager;
   front.closing->_store = game->storeManager;
 
-  // The dough button asks the controller for a new dough; the kitchen screens offer it.
-  game->screenManager->toDoughButton = hud.doughButton;
-  hud.doughButton->OnPress.Subscribe(game, [game](Vorozedo::PopButton*) { game->SpawnDough(); });
+  // The dough button on the worktable asks the controller for a new dough.
+  k.doughButton->GetComponent<engine::WorldButton>()->onClick.Subscribe(game, [game] { game->SpawnDough(); });
+  kitchen_navigation::BuildKitchenNavigation(game->screenManager);
   managers->SetActive(true);
 }

@@ -5,13 +5,15 @@
 #include "app/scenes/oven_builder.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/input/world_button.h"
+#include "shell/breath.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/camera_shake.h"
 #include "game/core/cook_postures.h"
 #include "game/core/progress_manager.h"
 #include "game/economy/player_visuals.h"
 #include "game/pizza/deliver_box.h"
-#include "game/pizza/pizza.h"
 
 using namespace engine;
 using Vorozedo::GameScreen;
@@ -63,19 +65,19 @@ std::vector<Transform*> BuildDeliveryScreen(Transform* root) {
   return places;
 }
 
-// The worktable: the drawer shelf with one drawer per ingredient (sauce, cheese, then the
-// toppings), locked ones shown locked. The drawers' own behaviour comes with the toppings.
-void BuildIngredientsScreen(Transform* root) {
+// The worktable; its drawer shelf comes with the ingredients station.
+// The worktable; the dough button sits at its lower left, clear of the pizza and the trash can.
+GameObject* BuildIngredientsScreen(Transform* root) {
   Sprite("Background", root, "bg_ingredients", {0, 0, 0}, "Background");
-  SpriteRenderer* shelf = Sprite("Drawer shelf", root, "drawer_shelf", {0, 6.8f, 0}, "Furniture");
-  const float slotX[] = {-5.52f, -1.84f, 1.84f, 5.52f};
-  const float slotY[] = {1.2f, -1.2f};
-  Vorozedo::ProgressManager* progress = Vorozedo::ProgressManager::Instance();
-  for (int i = 0; i < static_cast<int>(Vorozedo::IngredientType::Count); ++i) {
-    const bool unlocked = progress && progress->IsIngredientUnlocked(static_cast<Vorozedo::IngredientType>(i));
-    Sprite("Drawer " + std::to_string(i), shelf->transform(), unlocked ? "drawer_closed" : "drawer_locked",
-           {slotX[i % 4], slotY[i / 4], 0}, "Furniture", 1);
-  }
+  SpriteRenderer* face = Sprite("Dough button", root, "button_round", {-4.6f, -10.1f, 0}, "Furniture", 5);
+  Sprite("Icon", face->transform(), "icon_dough", {0, 0.08f, 0}, "Furniture", 6);
+  GameObject* button = face->gameObject();
+  button->AddComponent<CircleCollider2D>()->radius = 1.15f;
+  button->AddComponent<WorldButton>();
+  auto* breath = button->AddComponent<Breath>();
+  breath->_speed = 3;
+  breath->_amplitude = 0.04f;
+  return button;
 }
 
 // The oven wall: its background, then the ovens themselves.
@@ -175,7 +177,8 @@ Kitchen BuildKitchen() {
   auto* ingredients = Marker("Ingredients screen", kitchenRoot, {ScreenX(GameScreen::ingredients), 0, 0});
   auto* oven = Marker("Oven screen", kitchenRoot, {ScreenX(GameScreen::oven), 0, 0});
   k.clientPlaces = BuildDeliveryScreen(delivery);
-  BuildIngredientsScreen(ingredients);
+  k.doughButton = BuildIngredientsScreen(ingredients);
+  k.ingredientsScreen = ingredients;
   k.ovenSelector = BuildOvenScreen(oven);
 
   // Both markers ride with the camera, like the pizza: a dough falls on whichever screen is
@@ -184,13 +187,6 @@ Kitchen BuildKitchen() {
   k.deliveryPoint = Marker("Delivery point", cameraObject->transform(), {0, -9, 10});
   k.cook = BuildCook(cameraObject->transform());
   return k;
-}
-
-Vorozedo::ObjectTemplate DoughTemplate() {
-  return {"Pizza", [](GameObject& go) {
-            Sprite("Dough ball", go.transform(), "dough_ball", {0, 0, 0}, "Pizza", 0, {180, 158});
-            go.AddComponent<Vorozedo::Pizza>();
-          }};
 }
 
 Vorozedo::ObjectTemplate DeliverBoxTemplate() {

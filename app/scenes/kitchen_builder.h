@@ -23,14 +23,14 @@ struct Kitchen {
   engine::Transform* spawnPoint = nullptr;     // where a new dough appears (travels with the camera)
   engine::Transform* deliveryPoint = nullptr;  // where a finished pizza's box is put
   std::vector<engine::Transform*> clientPlaces;
+  engine::Transform* ingredientsScreen = nullptr;  // the worktable, where the drawer shelf goes
+  engine::GameObject* doughButton = nullptr;       // asks for a new dough (a WorldButton)
   Vorozedo::CookPostures* cook = nullptr;
   Vorozedo::OvenSelector* ovenSelector = nullptr;
 };
 
 Kitchen BuildKitchen();
 
-// A new dough: the ball that falls onto the table.
-Vorozedo::ObjectTemplate DoughTemplate();
 // A new open box for a finished pizza.
 Vorozedo::ObjectTemplate DeliverBoxTemplate();
 

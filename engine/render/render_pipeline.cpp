@@ -140,8 +140,13 @@ void RenderPipeline::DrawWorld(DrawDevice& device, const SDL_Rect& clip, bool& o
   for (size_t i = 0; i < items.size(); ++i) {
     auto* sr = dynamic_cast<SpriteRenderer*>(items[i].renderer);
     const SpriteMaskInteraction mode = sr ? sr->maskInteraction : SpriteMaskInteraction::None;
-    if (mode == SpriteMaskInteraction::None || !offscreen) {
+    if (mode == SpriteMaskInteraction::None) {
       items[i].drawable->Draw(ctx);
+      continue;
+    }
+    if (!offscreen) {
+      // With no mask anywhere nothing is revealed; a renderer that cannot mask draws it whole.
+      if (!masks.empty() || mode == SpriteMaskInteraction::VisibleOutsideMask) items[i].drawable->Draw(ctx);
       continue;
     }
     const std::vector<SpriteMask*> set = MasksFor(masks, items[i].key);

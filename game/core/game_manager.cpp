@@ -228,12 +228,7 @@ void GameManager::UpdateVisualMoneyText(bool shake, float shakeMult) {
 // ---- Pizzas ----
 
 void GameManager::SetDoughButtonShown(bool shown) {
-  if (!doughButton) return;
-  if (shown) {
-    doughButton->Show();
-  } else {
-    doughButton->Hide();
-  }
+  if (doughButton) doughButton->SetActive(shown);
 }
 
 void GameManager::SpawnDough() {

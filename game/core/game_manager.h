@@ -67,7 +67,7 @@ class GameManager : public engine::Singleton<GameManager> {
   ObjectTemplate deliverBoxTemplate;
   ObjectTemplate doughTemplate;
   // The button that asks for a new dough; hidden while a pizza exists.
-  engine::Ref<DoughButton> doughButton;
+  engine::Ref<engine::GameObject> doughButton;  // on the worktable; hidden while a pizza exists
   engine::Ref<engine::Transform> spawnPoint;
   engine::Ref<TextShakeTween> moneyText;
   engine::Ref<DayGlosary> daySummary;

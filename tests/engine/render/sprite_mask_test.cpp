@@ -61,6 +61,15 @@ TEST_F(SpriteMaskTest, InsideShowsOnlyWithinRevealedShapesAndOutsideTheRest) {
   }
 }
 
+TEST_F(SpriteMaskTest, WithNoMaskAnywhereInsideShowsNothingAndOutsideEverything) {
+  engine::Engine::Get().Destroy(mask_->gameObject());
+  for (auto mode : {SpriteMaskInteraction::VisibleInsideMask, SpriteMaskInteraction::VisibleOutsideMask}) {
+    red_->maskInteraction = mode;
+    DrawFrame();
+    EXPECT_EQ(PixelAt(270, 480), mode == SpriteMaskInteraction::VisibleInsideMask ? kBlue : kRed);
+  }
+}
+
 TEST_F(SpriteMaskTest, RevealsGrowPatchByPatchAndSpritesMaskByTheirShape) {
   DrawFrame();
   EXPECT_EQ(PixelAt(270, 480), kBlue);  // nothing revealed yet

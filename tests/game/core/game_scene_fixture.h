@@ -7,6 +7,9 @@
 #include "engine/platform/content.h"
 #include "game/core/door_opening.h"
 #include "game/core/game_manager.h"
+#include "game/core/pop_button.h"
+#include "game/core/screen_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/harness.h"
 
 namespace Vorozedo {
@@ -26,6 +29,27 @@ class GameSceneTest : public ::testing::Test {
   void LoadAndOpen() {
     Load();
     ASSERT_TRUE(h.StepUntil([this] { return game->doorOpening->opened(); }, 6));
+  }
+
+  // Taps the middle of an interface element.
+  void TapElement(engine::Component* element) {
+    ASSERT_NE(element, nullptr);
+    const auto corners = static_cast<engine::RectTransform*>(element->transform())->GetCanvasCorners();
+    h.Tap((corners[0] + corners[2]) * 0.5f, forno_test::Space::Canvas);
+  }
+  // From the counter, takes the kitchen to the worktable with its navigation button.
+  void GoToTable() {
+    ScreenManager* screens = game->screenManager;
+    ASSERT_TRUE(h.StepUntil([screens] { return screens->toDoughButton->isShown(); }, 2));
+    TapElement(screens->toDoughButton);
+    ASSERT_TRUE(h.StepUntil(
+        [screens] { return screens->GetCurrentScreen() == GameScreen::ingredients && !screens->Locked; }, 2));
+  }
+  // Taps the dough button on the worktable (going there first when the kitchen is elsewhere).
+  void AskForDough() {
+    if (game->screenManager->GetCurrentScreen() != GameScreen::ingredients) GoToTable();
+    ASSERT_TRUE(game->doughButton);
+    h.Tap(game->doughButton->transform()->position().xy(), forno_test::Space::World);
   }
 
   forno_test::Harness h;

@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/clock.h"
 #include "game/core/day_glosary.h"
-#include "game/core/dough_button.h"
 #include "game/core/progress_manager.h"
 #include "game/economy/store_manager.h"
 #include "game/pizza/ingredient_manager.h"
@@ -21,18 +20,15 @@
 namespace Vorozedo {
 namespace {
 
-engine::Vector2 CentreOf(engine::Component* element) {
-  auto corners = static_cast<engine::RectTransform*>(element->transform())->GetCanvasCorners();
-  return (corners[0] + corners[2]) * 0.5f;
-}
-
 TEST_F(GameSceneTest, TappingTheDoughButtonChargesTheDoughAndSpawnsADough) {
   LoadAndOpen();
   const float price = game->ingredientManager->DoughPrice;
   EXPECT_FLOAT_EQ(price, 2) << "from content/data/ingredients.json";
+  GoToTable();
   ASSERT_EQ(h.Find<Pizza>(), nullptr);
+  EXPECT_FLOAT_EQ(game->moneySpent(), 0) << "going to the table costs nothing";
 
-  h.Tap(CentreOf(game->doughButton), forno_test::Space::Canvas);
+  AskForDough();
 
   Pizza* pizza = h.Find<Pizza>();
   ASSERT_NE(pizza, nullptr);
@@ -41,7 +37,7 @@ TEST_F(GameSceneTest, TappingTheDoughButtonChargesTheDoughAndSpawnsADough) {
   EXPECT_FLOAT_EQ(game->moneySpent(), price);
   EXPECT_FLOAT_EQ(game->totalMoney(), 50 - price);
   EXPECT_EQ(game->moneyText->text(), "48.00");
-  EXPECT_FALSE(game->doughButton->isShown()) << "one dough at a time";
+  EXPECT_FALSE(game->doughButton->activeSelf()) << "one dough at a time";
   EXPECT_TRUE(pizza->eventsSubscribed());
 
   h.StepSeconds(0.5);
@@ -49,20 +45,23 @@ TEST_F(GameSceneTest, TappingTheDoughButtonChargesTheDoughAndSpawnsADough) {
   EXPECT_NEAR(pizza->transform()->localPosition().y, -4, 1e-4);
 }
 
-TEST_F(GameSceneTest, TheFrontKeepsTheDoughButtonFromTapsUntilItOpens) {
+TEST_F(GameSceneTest, TheFrontKeepsTheKitchenFromTapsUntilItOpens) {
   Load();
-  h.Tap(CentreOf(game->doughButton), forno_test::Space::Canvas);
+  TapElement(game->screenManager->toDoughButton);
+  h.StepSeconds(0.5);
+  EXPECT_EQ(game->screenManager->GetCurrentScreen(), GameScreen::delivery);
   EXPECT_EQ(h.Find<Pizza>(), nullptr);
   EXPECT_FLOAT_EQ(game->moneySpent(), 0);
 }
 
 TEST_F(GameSceneTest, ShapingTheDoughShowsTheTrashCanAndThrowingThePizzaAwayBringsTheButtonBack) {
   LoadAndOpen();
-  h.Tap(CentreOf(game->doughButton), forno_test::Space::Canvas);
+  AskForDough();
   Pizza* pizza = game->activePizza;
   ASSERT_NE(pizza, nullptr);
   h.StepSeconds(0.5);
   pizza->EndDough();
+  h.StepSeconds(0.5);  // the dough fades into the base first
   EXPECT_TRUE(game->trashCan->isShown());
 
   pizza->Tosh();
@@ -70,14 +69,12 @@ TEST_F(GameSceneTest, ShapingTheDoughShowsTheTrashCanAndThrowingThePizzaAwayBrin
   h.Step();
   EXPECT_FALSE(game->activePizza);
   EXPECT_FALSE(game->trashCan->isShown());
-  EXPECT_FALSE(game->doughButton->isShown());
-  h.StepSeconds(0.3);
-  EXPECT_TRUE(game->doughButton->isShown()) << "slid back in";
+  EXPECT_TRUE(game->doughButton->activeSelf()) << "a new dough can be asked for";
 }
 
 TEST_F(GameSceneTest, AWholeDayPaysItsNetIntoTheStoreAndQuittingFlushesIt) {
   LoadAndOpen();
-  h.Tap(CentreOf(game->doughButton), forno_test::Space::Canvas);
+  AskForDough();
   const float price = game->ingredientManager->DoughPrice;
 
   // The day runs its clock out, then the summary takes the figures.

@@ -1,0 +1,29 @@
+// The ingredients station's pieces of the game scene: the ingredient manager's data, the
+// worktable's drawer shelf and each pizza's toppings controller with its sauce and cheese.
+#pragma once
+
+#include "engine/core/transform.h"
+
+namespace Vorozedo {
+class IngredientInputController;
+class IngredientManager;
+class IngredientShelf;
+class Pizza;
+}  // namespace Vorozedo
+
+namespace ingredients_builder {
+
+// The sorting layer the pizza and everything on it are drawn in.
+inline constexpr const char* kPizzaLayer = "Pizza";
+// The sorting layer of the kitchen's furniture, the shelf among it.
+inline constexpr const char* kFurnitureLayer = "Furniture";
+
+// Fills MANAGER with the ingredients' pictures and prices and the dough price.
+void ConfigureIngredientManager(Vorozedo::IngredientManager& manager);
+// The drawer shelf, one drawer per ingredient, on the ingredients screen SCREEN (its centre at
+// the screen's x, high on the wall); it becomes MANAGER's shelf.
+Vorozedo::IngredientShelf* BuildDrawerShelf(engine::Transform* screen, Vorozedo::IngredientManager& manager);
+// The toppings controller of PIZZA, with its sauce and cheese layers, as a child of PIZZA's object.
+Vorozedo::IngredientInputController* BuildToppingsController(Vorozedo::Pizza& pizza);
+
+}  // namespace ingredients_builder

@@ -1,0 +1,27 @@
+// The kitchen's navigation tabs that slide in from the screen's sides to take the kitchen on to
+// the ovens, back to the table or on to the box. The way from the counter to the table is the
+// dough button of the kitchen's interface.
+#pragma once
+
+namespace Vorozedo {
+class BoxButton;
+class DoughButton;
+class IngredientButtonHUD;
+class OvenButton;
+class ScreenManager;
+}  // namespace Vorozedo
+
+namespace kitchen_navigation {
+
+struct KitchenNavigation {
+  Vorozedo::DoughButton* toDough = nullptr;
+  Vorozedo::OvenButton* toOven = nullptr;
+  Vorozedo::IngredientButtonHUD* toIngredients = nullptr;
+  Vorozedo::BoxButton* toBox = nullptr;
+};
+
+// Builds the tabs on their own canvas over the kitchen's interface and hands them to SCREENS
+// before it wakes, with the customers' screen ("Delivery screen") for the move on from the ovens.
+KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens);
+
+}  // namespace kitchen_navigation

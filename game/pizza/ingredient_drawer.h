@@ -1,0 +1,56 @@
+// One drawer of the ingredient shelf. Tapping it selects its ingredient; it opens with the
+// ingredient's pieces popping inside. The component's own enabled flag means "unlocked":
+// a locked drawer is tinted, has no label and never takes a tap.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/input/i_pointer_down_handler.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/game_types.h"
+
+namespace Vorozedo {
+
+class IngredientDrawer : public engine::Component, public engine::IPointerDownHandler {
+ public:
+  IngredientType ingredient = IngredientType::None;
+  // Takes the taps; enabled only while the drawer may be used.
+  engine::Ref<engine::Collider2D> _collider;
+  // The pieces shown inside the open drawer, popped one by one as it opens.
+  std::vector<engine::Ref<engine::SpriteRenderer>> _ingredientsInDrawer;
+  engine::Ref<engine::SpriteRenderer> _openDrawer;
+  engine::Ref<engine::SpriteRenderer> _closedDrawer;
+  engine::Ref<engine::SpriteRenderer> _closedDrawerLabel;
+  // The closed picture of a locked drawer, when it differs from the unlocked one.
+  engine::Sprite _lockedDrawerSprite;
+  engine::Color _closedDrawerColor = engine::Color::FromRGB(0xB8A898);
+  std::string _openSoundName = "openDrawer";
+  // Real-time pause before each piece's pop, and the pop itself.
+  float _piecePunchDelay = 0.1f;
+  float _piecePunchDuration = 0.15f;
+
+  void Unlock(bool isUnlocked);
+  void Open();
+  void Close();
+  void Interactuable(bool isInteractuable);
+  bool IsInteractuable() const;
+  bool isOpen() const { return open_; }
+
+  void OnPointerDown(const engine::PointerEvent& e) override;
+
+ private:
+  engine::Routine PunchPieces();
+  void ShowOpen(bool open);
+
+  // The unlocked closed picture, taken from the renderer the first time the lock is set.
+  engine::Sprite closedSprite_;
+  engine::RoutineHandle punching_{};
+  bool open_ = false;
+};
+
+}  // namespace Vorozedo

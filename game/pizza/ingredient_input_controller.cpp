@@ -1,0 +1,140 @@
+#include "game/pizza/ingredient_input_controller.h"
+
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/transform_tweens.h"
+#include "game/core/cook_postures.h"
+#include "game/core/game_manager.h"
+#include "game/customers/satisfaction_manager.h"
+#include "game/pizza/ingredient_manager.h"
+#include "game/pizza/pizza.h"
+#include "game/pizza/pizza_spreadable.h"
+#include "shell/audio_manager.h"
+
+namespace Vorozedo {
+
+namespace {
+IngredientManager* Ingredients() {
+  GameManager* game = GameManager::Instance();
+  return game ? game->ingredientManager.get() : nullptr;
+}
+void PlaySound(const char* name) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
+}
+}  // namespace
+
+void IngredientInputController::Awake() { SetIngredient(IngredientType::None); }
+
+void IngredientInputController::Start() {
+  // The selection outlives pizzas: a new pizza starts with whatever drawer is open.
+  if (IngredientManager* ingredients = Ingredients()) {
+    ingredients->OnSelected.Subscribe(this, &IngredientInputController::SetIngredient);
+    SetIngredient(ingredients->selectedIngredient);
+  }
+}
+
+void IngredientInputController::OnDestroy() {
+  if (IngredientManager* ingredients = Ingredients())
+    ingredients->OnSelected.Unsubscribe(this, &IngredientInputController::SetIngredient);
+}
+
+void IngredientInputController::SetIngredient(IngredientType type) {
+  placingEnabled_ = false;
+  if (SauceSpreadable) SauceSpreadable->SetActive(false);
+  if (CheeseSpreadable) CheeseSpreadable->SetActive(false);
+  switch (type) {
+    case IngredientType::Sauce:
+      if (SauceSpreadable) SauceSpreadable->SetActive(true);
+      break;
+    case IngredientType::Cheese:
+      if (CheeseSpreadable) CheeseSpreadable->SetActive(true);
+      break;
+    case IngredientType::None:
+    case IngredientType::Count: break;
+    default: placingEnabled_ = true; break;
+  }
+  if (_collider) _collider->SetEnabled(placingEnabled_);
+  if (!placingEnabled_) _placingIngredients = false;
+}
+
+int IngredientInputController::AmountOf(IngredientType type) const {
+  const int i = static_cast<int>(type);
+  if (i < 0 || i >= static_cast<int>(pizzaIngredientAmounts.size())) return 0;
+  return pizzaIngredientAmounts[static_cast<size_t>(i)];
+}
+
+engine::Vector2 IngredientInputController::TouchWorld(const engine::PointerEvent& e) {
+  GameManager* game = GameManager::Instance();
+  engine::Camera* camera = game && game->mainCamera ? game->mainCamera.get() : engine::Camera::main();
+  if (!camera) return e.worldPosition;
+  return camera->ScreenToWorldPoint({e.position.x, e.position.y, 0}).xy();
+}
+
+bool IngredientInputController::CanPlace() const {
+  return pizza && pizza->State == PizzaState::ingredients && totalIngredientAmount < _maxIngredientAmount;
+}
+
+void IngredientInputController::OnPointerDown(const engine::PointerEvent& e) {
+  if (!CanPlace()) return;
+  InstanceIngredient(TouchWorld(e));
+  _placingIngredients = true;
+  _totalDistancePlacing = 0;
+}
+
+void IngredientInputController::OnDrag(const engine::PointerEvent& e) {
+  if (!_placingIngredients || !CanPlace()) return;
+  const engine::Vector2 finger = TouchWorld(e);
+  if (!_collider || !_collider->OverlapPoint(finger)) return;
+  // Measured from the last piece at every move, so a fast stroke drops pieces sooner.
+  _totalDistancePlacing += (finger - _lastTryPlacementPosition).magnitude();
+  if (_totalDistancePlacing >= _distanceToSpawnMoving) {
+    InstanceIngredient(finger);
+    _totalDistancePlacing = 0;
+  }
+}
+
+void IngredientInputController::OnPointerUp(const engine::PointerEvent&) { _placingIngredients = false; }
+
+void IngredientInputController::InstanceIngredient(engine::Vector2 position) {
+  IngredientManager* ingredients = Ingredients();
+  if (!ingredients) return;
+  const engine::Sprite sprite = ingredients->GetIngredientSprite();
+  if (sprite.empty()) return;
+  const IngredientType type = ingredients->selectedIngredient;
+
+  PlaySound("ingredient");
+  ingredients->SpendIngredient();
+  pizzaIngredientAmounts[static_cast<size_t>(type)] += 1;
+  totalIngredientAmount += 1;
+
+  engine::Transform* holder = _ingredientsHolder ? _ingredientsHolder.get() : transform();
+  engine::GameObject* piece = _pieceTemplate.Instantiate(holder);
+  engine::Transform* t = piece->transform();
+  t->SetPosition({position.x, position.y, holder->position().z});
+  t->SetLocalPosition({t->localPosition().x, t->localPosition().y, 0});
+  t->SetLocalEulerAngles({0, 0, static_cast<float>(engine::Random::Range(-15, 15))});
+  engine::DOPunchScale(t, {_piecePunch, _piecePunch, 0}, _piecePunchDuration, 10, 1);
+  if (auto* renderer = piece->GetComponent<engine::SpriteRenderer>()) {
+    renderer->sprite = sprite;
+    renderer->sortingOrder = _ingredientLayerOrder;
+  }
+  _ingredientLayerOrder += 1;
+
+  GameManager* game = GameManager::Instance();
+  if (game && game->satisfactionManager &&
+      pizzaIngredientAmounts[static_cast<size_t>(type)] == game->satisfactionManager->LotsAmountMin)
+    Celebrate();
+
+  OnPlaceIngredient.Raise(this);
+  _lastTryPlacementPosition = position;
+}
+
+void IngredientInputController::Celebrate() {
+  if (pizza) pizza->PlayHeartParticles();
+  GameManager* game = GameManager::Instance();
+  if (game && game->cook) game->cook->AnimAlegre();
+  PlaySound("woohoo");
+}
+
+}  // namespace Vorozedo

@@ -1,0 +1,87 @@
+// The dough a player gets from the game scene, shaped with real strokes and circles read off
+// the arrows shown; and the designer file it is built from.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/scenes/dough_data.h"
+#include "engine/core/log.h"
+#include "engine/platform/content.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/pizza/ingredient_input_controller.h"
+#include "game/pizza/pizza_spreadable.h"
+#include "tests/game/pizza/dough_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace Vorozedo {
+namespace {
+
+using M = DoughMovements;
+
+// A first day: the pizza tutorial is still to do, so the designer's fixed sequence is asked for.
+TEST_F(DoughTest, AFirstDoughIsShapedMoveByMoveFromTheArrowsUntilTheIngredients) {
+  LoadAndOpen();
+  AskForDough();
+  pizza = game->activePizza;
+  ASSERT_NE(pizza, nullptr);
+  dough = pizza->doughInputController;
+  ASSERT_TRUE(h.StepUntil([this] { return pizza->landed(); }, 2));
+  h.StepSeconds(0.6);
+
+  const std::vector<M> fixed = dough_data::Read().fixedSequence;
+  std::vector<M> shown;
+  while (pizza->State == PizzaState::dough && shown.size() < 12) {
+    ASSERT_TRUE(dough->ribbon->shows(DoughArrowRibbon::kCurrent));
+    shown.push_back(ShownMove());
+    Perform(shown.back());
+    EXPECT_EQ(dough->currentMovementSequenceIndex(), static_cast<int>(shown.size())) << "each gesture makes its move";
+  }
+  h.StepSeconds(0.5);
+  EXPECT_EQ(shown, fixed);
+  EXPECT_EQ(pizza->State, PizzaState::ingredients);
+  EXPECT_FLOAT_EQ(dough->FailRate(), 0);
+  EXPECT_TRUE(h.log().Contains("mov_completed=" + std::string(DoughMovementName(fixed.back()))));
+  EXPECT_TRUE(h.log().Contains("Sound woohoo"));
+  EXPECT_TRUE(pizza->_rend->enabled());
+}
+
+TEST_F(DoughTest, TheBurnCoversEveryPieceAndTheBrowningLiesUnderThem) {
+  Spawn();
+  const IngredientInputController* toppings = pizza->ingredientInputController;
+  ASSERT_NE(toppings, nullptr);
+  const int firstPiece = toppings->_ingredientLayerOrder;
+  const int lastPiece = firstPiece + toppings->_maxIngredientAmount;
+  EXPECT_GT(pizza->_burnt->sortingOrder, lastPiece);
+  EXPECT_LT(pizza->_toastedDough->sortingOrder, firstPiece);
+  EXPECT_LT(pizza->_toastedCheese->sortingOrder, firstPiece);
+  EXPECT_GT(pizza->_toastedCheese->sortingOrder, toppings->CheeseSpreadable->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder);
+}
+
+TEST(DoughData, BrokenFieldsGetOneLineEachAndTheirDefaults) {
+  forno_test::TempDir dir;
+  const std::string path = (dir.path() / "dough.json").string();
+  std::ofstream(path) << R"({"startPosition": "low", "circleSectors": 0, "fixedSequence": "up sideways",
+                             "pizzaInOvenScale": [0.5], "ribbon": {"fillColor": "red"}})";
+  engine::LogCapture log;
+  const dough_data::Dough d = dough_data::ReadFile(path, "data/dough.json");
+  const dough_data::Dough defaults;
+  EXPECT_FLOAT_EQ(d.startPosition, defaults.startPosition);
+  EXPECT_EQ(d.circleSectors, defaults.circleSectors);
+  EXPECT_EQ(d.fixedSequence, defaults.fixedSequence);
+  EXPECT_FLOAT_EQ(d.pizzaInOvenScale.x, defaults.pizzaInOvenScale.x);
+  EXPECT_EQ(d.ribbon.fillColor, defaults.ribbon.fillColor);
+  for (const char* field : {"startPosition", "circleSectors", "fixedSequence", "pizzaInOvenScale", "fillColor"})
+    EXPECT_EQ(log.Count(std::string("'") + field + "'"), 1) << field;
+}
+
+TEST(DoughData, TheShippedFileReadsCleanly) {
+  engine::Content::SetRoot(std::string(FORNO_SOURCE_DIR) + "/content");
+  engine::LogCapture log;
+  const dough_data::Dough d = dough_data::Read();
+  EXPECT_EQ(log.Count("data/dough.json"), 0);
+  EXPECT_EQ(d.pictures.size(), 4u);
+  EXPECT_EQ(d.strokeWaypoints.size(), 5u);
+}
+
+}  // namespace
+}  // namespace Vorozedo
