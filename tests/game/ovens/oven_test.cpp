@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "app/scenes/dough_builder.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -36,8 +35,6 @@ class OvenTest : public GameSceneTest {
     selector = game->ovenSelector;
     warning = h.Find<OvenWarning>();
     ASSERT_NE(selector, nullptr);
-    // The pizza with its drag collider and baking overlays.
-    game->doughTemplate = dough_scene::BuildDoughTemplate();
     game->SpawnDough();
     pizza = game->activePizza;
     ASSERT_NE(pizza, nullptr);
