@@ -2,18 +2,17 @@
 
 #include <string>
 
+#include "app/scenes/oven_builder.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/input/world_button.h"
-#include "shell/breath.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/camera_shake.h"
 #include "game/core/cook_postures.h"
 #include "game/core/progress_manager.h"
 #include "game/economy/player_visuals.h"
-#include "game/ovens/oven.h"
-#include "game/ovens/oven_selector.h"
+#include "shell/breath.h"
 
 using namespace engine;
 using Vorozedo::GameScreen;
@@ -65,7 +64,6 @@ std::vector<Transform*> BuildDeliveryScreen(Transform* root) {
   return places;
 }
 
-// The worktable; its drawer shelf comes with the ingredients station.
 // The worktable; the dough button sits at its lower left, clear of the pizza and the trash can.
 GameObject* BuildIngredientsScreen(Transform* root) {
   Sprite("Background", root, "bg_ingredients", {0, 0, 0}, "Background");
@@ -80,19 +78,10 @@ GameObject* BuildIngredientsScreen(Transform* root) {
   return button;
 }
 
-// The oven wall with the stone oven standing on the floor, its fire and its bellows.
+// The oven wall: its background, then the ovens themselves.
 Vorozedo::OvenSelector* BuildOvenScreen(Transform* root) {
   Sprite("Background", root, "bg_oven", {0, 0, 0}, "Background");
-  auto* selector = root->gameObject()->AddComponent<Vorozedo::OvenSelector>();
-  SpriteRenderer* stone = Sprite("Stone oven", root, "oven_stone", {0, -5.9f, 0}, "Oven");
-  Sprite("Fire", stone->transform(), "oven_stone_fire_calm", {0, -1.78f, 0}, "Oven", 1, {250, 292});
-  Sprite("Glow", stone->transform(), "oven_glow", {0, -0.5f, 0}, "Oven", 2)->color.a = 0;
-  Sprite("Bellows", stone->transform(), "bellows", {3.0f, -2.4f, 0}, "Oven", 3, {10, 100});
-  auto* oven = stone->gameObject()->AddComponent<Vorozedo::Oven>();
-  oven->type = Vorozedo::OvenType::stone;
-  selector->_ovens[static_cast<size_t>(Vorozedo::OvenType::stone)] = {oven};
-  selector->activeOven = Vorozedo::OvenType::stone;
-  return selector;
+  return oven_scene::BuildOvenWall(root).selector;
 }
 
 engine::Sprite CookHead(const char* art) {
