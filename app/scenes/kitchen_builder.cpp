@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes/oven_builder.h"
+#include "app/scenes/scene_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/input/world_button.h"
@@ -31,27 +32,13 @@ class KitchenCamera : public Component {
   }
 };
 
-// Art is drawn at 100 px per world unit. PIVOT is in the file's own pixels from its top-left.
+// Art is drawn at 100 px per world unit.
 SpriteRenderer* Sprite(const std::string& name, Transform* parent, const std::string& art, Vector3 at,
                        const char* layer, int order = 0, Vector2 pivotPx = {-1, -1}) {
-  auto* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* sr = go->AddComponent<SpriteRenderer>();
-  sr->sprite = ("art/" + art + ".svg").c_str();
-  if (pivotPx.x >= 0) {
-    const Vector2 size = sr->sprite.PixelSize();
-    sr->sprite.pivot = {pivotPx.x / size.x, 1 - pivotPx.y / size.y};
-  }
-  sr->sortingLayerName = layer;
-  sr->sortingOrder = order;
-  return sr;
+  return scene_kit::WorldArt(name, parent, art, at, layer, order, pivotPx);
 }
 
-Transform* Marker(const std::string& name, Transform* parent, Vector3 at) {
-  auto* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  return go->transform();
-}
+using scene_kit::Marker;
 
 float ScreenX(GameScreen screen) { return static_cast<float>(static_cast<int>(screen)) * kScreenWidth; }
 

@@ -38,24 +38,10 @@ constexpr float kElectricDeck = 1.05f;       // a pizza's place below an electri
 // A world picture; PIVOT is in the file's own pixels from its top-left.
 SpriteRenderer* Art(const std::string& name, Transform* parent, const char* art, Vector3 at, const char* layer,
                     int order, Vector2 pivotPx = {-1, -1}) {
-  auto* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* sr = go->AddComponent<SpriteRenderer>();
-  sr->sprite = (std::string("art/") + art + ".svg").c_str();
-  if (pivotPx.x >= 0) {
-    const Vector2 size = sr->sprite.PixelSize();
-    sr->sprite.pivot = {pivotPx.x / size.x, 1 - pivotPx.y / size.y};
-  }
-  sr->sortingLayerName = layer;
-  sr->sortingOrder = order;
-  return sr;
+  return scene_kit::WorldArt(name, parent, art, at, layer, order, pivotPx);
 }
 
-Transform* Place(const std::string& name, Transform* parent, Vector3 at) {
-  auto* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  return go->transform();
-}
+Transform* Place(const std::string& name, Transform* parent, Vector3 at) { return scene_kit::Marker(name, parent, at); }
 
 // The burn alarm: two bright beeps and a rest, looping.
 const AudioClip& AlarmClip() {

@@ -85,6 +85,25 @@ Button* LabelledButton(const std::string& name, Transform* parent, const std::st
   return button;
 }
 
+SpriteRenderer* WorldArt(const std::string& name, Transform* parent, const std::string& art, Vector3 at,
+                         const std::string& layer, int order, Vector2 pivotPx) {
+  auto* sr = Marker(name, parent, at)->gameObject()->AddComponent<SpriteRenderer>();
+  sr->sprite = ("art/" + art + ".svg").c_str();
+  if (pivotPx.x >= 0) {
+    const Vector2 size = sr->sprite.PixelSize();
+    sr->sprite.pivot = {pivotPx.x / size.x, 1 - pivotPx.y / size.y};
+  }
+  sr->sortingLayerName = layer;
+  sr->sortingOrder = order;
+  return sr;
+}
+
+Transform* Marker(const std::string& name, Transform* parent, Vector3 at) {
+  auto* go = GameObject::Create(name, parent);
+  go->transform()->SetLocalPosition(at);
+  return go->transform();
+}
+
 void Localize(GameObject* label, const std::string& key) {
   label->AddComponent<Texts::SetText>()->textCode = key;
 }

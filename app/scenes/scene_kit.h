@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/text_style.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -39,6 +40,14 @@ engine::RichText* Label(engine::Transform* button, const std::string& markup, fl
 // A picture that takes taps, with a Button on it and an optional label.
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const std::string& art, float x,
                                float y, float w, float h, const std::string& label = {}, float labelSize = 0);
+
+// A picture in the world drawn at 100 px per unit: art/ART.svg under PARENT at AT, on LAYER at
+// ORDER. PIVOT_PX, when given, is the pivot in the file's own pixels from its top-left.
+engine::SpriteRenderer* WorldArt(const std::string& name, engine::Transform* parent, const std::string& art,
+                                 engine::Vector3 at, const std::string& layer, int order = 0,
+                                 engine::Vector2 pivotPx = {-1, -1});
+// An empty object that marks a place.
+engine::Transform* Marker(const std::string& name, engine::Transform* parent, engine::Vector3 at);
 
 // Binds a text element to a key of the text table: it shows the key's text in the player's
 // language, in the label's own style.
