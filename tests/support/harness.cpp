@@ -5,7 +5,10 @@
 #include "app/boot.h"
 #include "engine/core/application.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/platform/screenshot.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -144,6 +147,16 @@ void Harness::Rub(engine::Rect area, Space space, int rows, double seconds, int 
     path.emplace_back(leftToRight ? area.x + area.width : area.x, y);
   }
   Drag(path, space, seconds, pointerId);
+}
+
+bool Harness::SaveScreenshot(const std::string& path) const {
+  engine::RenderPipeline pipeline;
+  const bool saved = engine::Screenshot::Capture(engine::Screen::width(), engine::Screen::height(), path,
+                                                 [&pipeline](SDL_Renderer* r) {
+                                                   pipeline.DrawFrame(r);
+                                                   pipeline.Release();
+                                                 });
+  return saved;
 }
 
 void Harness::PressKey(Key key) {

@@ -67,6 +67,8 @@ class Harness {
   // edge to the other, without lifting, the way a player spreads sauce.
   void Rub(engine::Rect area, Space space = Space::Screen, int rows = 6, double seconds = 1.5, int pointerId = 0);
   void PressKey(engine::Key key);
+  // Draws the current frame into a PNG at PATH (for looking at a state a test reaches).
+  bool SaveScreenshot(const std::string& path) const;
 
   template <class T>
   T* Find(bool includeInactive = true) const {
