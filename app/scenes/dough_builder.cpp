@@ -222,14 +222,11 @@ void BuildDoughStation(GameObject& pizzaObject, Vorozedo::Pizza& pizza, const do
 
 }  // namespace
 
-Vorozedo::ObjectTemplate BuildDoughTemplate(OvenPlaces places, dough_data::Dough data) {
-  return {"Pizza", [places, d = std::move(data)](GameObject& go) {
+Vorozedo::ObjectTemplate BuildDoughTemplate(dough_data::Dough data) {
+  return {"Pizza", [d = std::move(data)](GameObject& go) {
             auto* pizza = go.AddComponent<Vorozedo::Pizza>();
             pizza->_startPosition = d.startPosition;
             pizza->_maxCookingAlpha = d.maxCookingAlpha;
-            pizza->_tablePivot = {places.screenX, d.startPosition, 0};
-            pizza->_ovensPivot = {places.screenX, places.ovensY, 0};
-            pizza->_pizzaInOvenScale = {d.pizzaInOvenScale.x, d.pizzaInOvenScale.y, 1};
             for (const std::string& picture : d.pictures) pizza->_doughSprites.push_back(Art(picture));
             pizza->_doughSprites.push_back(Art(d.finishedPicture));
             auto* collider = go.AddComponent<CircleCollider2D>();

@@ -65,7 +65,6 @@ Dough ReadFile(const std::string& path, const std::string& name) {
   if (!file.loaded()) return d;
   d.startPosition = file.Float("startPosition", d.startPosition);
   d.maxCookingAlpha = file.Float("maxCookingAlpha", d.maxCookingAlpha);
-  d.pizzaInOvenScale = Pair(file, "pizzaInOvenScale", d.pizzaInOvenScale);
   const std::vector<float> waypoints = file.Floats("strokeWaypoints", d.strokeWaypoints);
   if (waypoints.empty()) Complain(file, "strokeWaypoints", "is empty");
   else d.strokeWaypoints = waypoints;

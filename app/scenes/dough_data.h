@@ -26,7 +26,6 @@ struct Ribbon {
 struct Dough {
   float startPosition = -4;
   float maxCookingAlpha = 0.7f;
-  engine::Vector2 pizzaInOvenScale{0.7f, 0.7f};
   // Along the stroke's direction from the dough centre, in world units, in order.
   std::vector<float> strokeWaypoints{-2.2f, -1.1f, 0, 1.1f, 2.2f};
   float strokeRadius = 0.9f;

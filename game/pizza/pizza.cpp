@@ -33,13 +33,26 @@ ScreenManager* Screens() {
   return game ? game->screenManager.get() : nullptr;
 }
 
-Oven* StoneOven() {
+// The oven wall: it holds the table and oven places and the in-oven scale of a dragged pizza.
+OvenSelector* Ovens() {
   GameManager* game = GameManager::Instance();
-  return game && game->ovenSelector ? game->ovenSelector->GetOven(OvenType::stone, 0) : nullptr;
+  return game ? game->ovenSelector.get() : nullptr;
+}
+
+Oven* StoneOven() {
+  OvenSelector* ovens = Ovens();
+  return ovens ? ovens->GetOven(OvenType::stone, 0) : nullptr;
 }
 
 // Where a pizza sits inside OVEN.
-Vector3 OvenPivot(const Oven* oven) { return oven->transform()->position(); }
+Vector3 OvenPivot(const Oven* oven) {
+  return (oven->ovenPivot ? oven->ovenPivot.get() : oven->transform())->position();
+}
+
+Vector3 InOvenScale() {
+  const OvenSelector* ovens = Ovens();
+  return ovens ? ovens->_pizzaInOvenScale : Vector3::one();
+}
 
 void SendProcess(const char* station, float since) {
   if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance())
@@ -149,13 +162,8 @@ void Pizza::OnDrag(const engine::PointerEvent& e) { pointerWorld_ = e.worldPosit
 void Pizza::Update() {
   if (!isHolding) return;
   transform()->SetPosition({pointerWorld_.x + _offsetHold.x, pointerWorld_.y + _offsetHold.y, _offsetHold.z});
-  if (State == PizzaState::oven && !_punchable) transform()->SetLocalScale(ScaleAtHeight(transform()->position().y));
-}
-
-Vector3 Pizza::ScaleAtHeight(float y) const {
-  const float span = _ovensPivot.y - _tablePivot.y;
-  const float t = span == 0 ? 1.0f : engine::Mathf::Clamp01((y - _tablePivot.y) / span);
-  return Vector3::LerpUnclamped(Vector3::one(), _pizzaInOvenScale, t);
+  if (State != PizzaState::oven || _punchable) return;
+  if (const OvenSelector* ovens = Ovens()) transform()->SetLocalScale(ovens->PizzaScaleAtHeight(transform()->position().y));
 }
 
 void Pizza::OnPointerUp(const engine::PointerEvent&) {
@@ -177,7 +185,7 @@ void Pizza::MoveToOven() {
   moveSequence_.Kill(true);
   moveSequence_ = engine::Tweens::Sequence()
                       .SetTarget(this)
-                      .Append(engine::DOScale(transform(), _pizzaInOvenScale, 0.1f))
+                      .Append(engine::DOScale(transform(), InOvenScale(), 0.1f))
                       .Join(engine::DOMove(transform(), {_lastPos.x, _lastPos.y, transform()->position().z}, 0.1f))
                       .AppendCallback([this] { _resetingPosition = false; });
 }
@@ -186,7 +194,10 @@ void Pizza::MoveToTable() {
   _resetingPosition = true;
   _isInsideOven = false;
   moveSequence_.Kill(true);
-  const Vector3 table{_tablePivot.x, _tablePivot.y, transform()->position().z};
+  // Without an oven wall there is no table place: it goes back where it was picked up.
+  const OvenSelector* ovens = Ovens();
+  const Vector3 pivot = ovens && ovens->tablePivot ? ovens->tablePivot->position() : _lastPos;
+  const Vector3 table{pivot.x, pivot.y, transform()->position().z};
   moveSequence_ = engine::Tweens::Sequence()
                       .SetTarget(this)
                       .Append(engine::DOScale(transform(), Vector3::one(), 0.25f).SetEase(engine::Ease::InQuart))

@@ -74,11 +74,6 @@ class Pizza : public engine::Component,
   engine::Ref<engine::ParticleSystem> _heartParticles;
   // Catches the drags on the oven screen.
   engine::Ref<engine::Collider2D> _collider;
-  // World places of the table and the ovens on the oven screen and the in-oven scale, for the
-  // height-based scale of a held pizza and its way back to the table.
-  engine::Vector3 _tablePivot{30, -4, 0};
-  engine::Vector3 _ovensPivot{30, -6, 0};
-  engine::Vector3 _pizzaInOvenScale{0.75f, 0.75f, 1};
 
   void Awake() override;
   void Start() override;
@@ -127,8 +122,6 @@ class Pizza : public engine::Component,
   bool inBox() const { return _inBox; }
   // A move to an oven or back to the table is running; grabs are refused meanwhile.
   bool resetingPosition() const { return _resetingPosition; }
-  // The scale of a held pizza at world height Y.
-  engine::Vector3 ScaleAtHeight(float y) const;
 
  private:
   void MoveToOven();

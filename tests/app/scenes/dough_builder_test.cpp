@@ -61,16 +61,16 @@ TEST(DoughData, BrokenFieldsGetOneLineEachAndTheirDefaults) {
   forno_test::TempDir dir;
   const std::string path = (dir.path() / "dough.json").string();
   std::ofstream(path) << R"({"startPosition": "low", "circleSectors": 0, "fixedSequence": "up sideways",
-                             "pizzaInOvenScale": [0.5], "ribbon": {"fillColor": "red"}})";
+                             "tapScale": [0.5], "ribbon": {"fillColor": "red"}})";
   engine::LogCapture log;
   const dough_data::Dough d = dough_data::ReadFile(path, "data/dough.json");
   const dough_data::Dough defaults;
   EXPECT_FLOAT_EQ(d.startPosition, defaults.startPosition);
   EXPECT_EQ(d.circleSectors, defaults.circleSectors);
   EXPECT_EQ(d.fixedSequence, defaults.fixedSequence);
-  EXPECT_FLOAT_EQ(d.pizzaInOvenScale.x, defaults.pizzaInOvenScale.x);
+  EXPECT_FLOAT_EQ(d.tapScale.x, defaults.tapScale.x);
   EXPECT_EQ(d.ribbon.fillColor, defaults.ribbon.fillColor);
-  for (const char* field : {"startPosition", "circleSectors", "fixedSequence", "pizzaInOvenScale", "fillColor"})
+  for (const char* field : {"startPosition", "circleSectors", "fixedSequence", "tapScale", "fillColor"})
     EXPECT_EQ(log.Count(std::string("'") + field + "'"), 1) << field;
 }
 

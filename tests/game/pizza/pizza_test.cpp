@@ -35,6 +35,7 @@ class PizzaTest : public DoughTest {
     ASSERT_EQ(pizza->State, PizzaState::oven);
   }
   Vector2 PizzaAt() const { return pizza->transform()->position().xy(); }
+  const OvenSelector& Ovens() const { return *game->ovenSelector; }
 };
 
 TEST_F(PizzaTest, ThePizzaFallsOntoTheTableAndTheDoughStationOpens) {
@@ -63,7 +64,7 @@ TEST_F(PizzaTest, TheLastMoveFadesTheDoughIntoTheBaseAndOpensTheIngredients) {
 
 TEST_F(PizzaTest, APizzaLetGoOverNoOvenComesBackToTheTableAndRefusesGrabsOnTheWay) {
   OnTheOvenScreen();
-  const Vector2 table = pizza->_tablePivot.xy();
+  const Vector2 table = Ovens().tablePivot->position().xy();
   h.PointerDown(PizzaAt(), kWorld);
   ASSERT_TRUE(pizza->isHolding);
   EXPECT_TRUE(game->screenManager->Locked) << "no screen change while held";
@@ -101,13 +102,13 @@ class PizzaHeightTest : public PizzaTest, public ::testing::WithParamInterface<H
 TEST_P(PizzaHeightTest, AHeldPizzaIsScaledByItsHeightBetweenTableAndOvens) {
   const HeightCase c = GetParam();
   OnTheOvenScreen();
-  const Vector3 table = pizza->_tablePivot, ovens = pizza->_ovensPivot;
+  const Vector3 table = Ovens().tablePivot->position(), ovens = Ovens().ovensPivot->position();
   h.PointerDown(PizzaAt(), kWorld);
   const float y = table.y + (ovens.y - table.y) * c.t;
   h.PointerMove({PizzaAt().x, y}, kWorld);
   h.Step();
   ASSERT_NEAR(pizza->transform()->position().y, y, 1e-2f);
-  const Vector3 expected = Vector3::LerpUnclamped(Vector3::one(), pizza->_pizzaInOvenScale, c.blend);
+  const Vector3 expected = Vector3::LerpUnclamped(Vector3::one(), Ovens()._pizzaInOvenScale, c.blend);
   ExpectNear(pizza->transform()->localScale(), expected, "scale");
   h.PointerUp(PizzaAt(), kWorld);
 }
@@ -126,7 +127,7 @@ TEST_F(PizzaTest, APizzaLetGoOverAnAcceptingOvenGoesIntoIt) {
   h.StepSeconds(0.3);
   EXPECT_TRUE(pizza->isInsideOven());
   EXPECT_EQ(oven->pizzaInside.get(), pizza);
-  ExpectNear(pizza->transform()->localScale(), pizza->_pizzaInOvenScale, "in-oven scale");
+  ExpectNear(pizza->transform()->localScale(), Ovens()._pizzaInOvenScale, "in-oven scale");
   EXPECT_FALSE(pizza->resetingPosition());
 }
 
