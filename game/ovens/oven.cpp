@@ -53,15 +53,6 @@ void Oven::Start() {
   UpdateBar(_greenBar, 0, _timeToCook);
 }
 
-void Oven::Update() { SyncColliderWithHeldPizza(); }
-
-void Oven::SyncColliderWithHeldPizza() {
-  if (!_coll) return;
-  const Pizza* inside = pizzaInside.get();
-  const bool wanted = !inside || inside->isHolding;
-  if (_coll->enabled() != wanted) SetCollidersEnabled(wanted);
-}
-
 // ---- Pointer ----
 
 void Oven::OnPointerEnter(const engine::PointerEvent&) {
@@ -103,9 +94,6 @@ bool Oven::EnterPizza(Pizza* p) {
   if (baking_) StopRoutine(bakingRoutine_);
   baking_ = true;
   bakingRoutine_ = StartRoutine(Bake(p));
-  // The pizza closes the oven right after this; doing it here as well keeps a pizza that is
-  // put in some other way from waiting behind an open door.
-  Close();
   OnInsertPizza.Raise(this);
   return true;
 }

@@ -99,6 +99,8 @@ class Oven : public engine::Component,
   // A bar showing TIME out of MAX_TIME: at once, or as a short tween.
   virtual void UpdateBar(engine::Transform* bar, float time, float maxTime);
   virtual void SetBar(engine::Transform* bar, float time, float maxTime);
+  // On while the oven should take the pointer and be drawn in front: the pizza turns it on when
+  // the one inside is picked up, so that dragging it out ends in Exit, and off once it is put in.
   void SetCollidersEnabled(bool enabled);
   bool HaveToShowAlarm() const;
   bool HaveToHideAlarm() const;
@@ -107,7 +109,6 @@ class Oven : public engine::Component,
   bool TryInitializeOvenWithPizza();
 
   void Start() override;
-  void Update() override;
   void OnPointerEnter(const engine::PointerEvent& e) override;
   void OnPointerExit(const engine::PointerEvent& e) override;
   void OnPointerDown(const engine::PointerEvent& e) override;
@@ -132,9 +133,6 @@ class Oven : public engine::Component,
   void AdvanceBaking(Pizza* p, float dt);
   void SetSmokeEmission(bool on);
   void StopAlarmSound();
-  // The collider follows whether the pizza inside is being held, so that a grab draws the oven
-  // in front and dragging the pizza out of it ends in Exit.
-  void SyncColliderWithHeldPizza();
 
   engine::RoutineHandle bakingRoutine_;
   bool baking_ = false;

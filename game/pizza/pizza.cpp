@@ -155,6 +155,8 @@ void Pizza::OnPointerDown(const engine::PointerEvent& e) {
   SetScreensLocked(true);
   pointerWorld_ = e.worldPosition;
   _offsetHold = {_lastPos.x - e.worldPosition.x, _lastPos.y - e.worldPosition.y, _lastPos.z};
+  // Its oven takes the pointer again, so that dragging the pizza out of it ends in its Exit.
+  if (_isInsideOven && _currentOven) _currentOven->SetCollidersEnabled(true);
 }
 
 void Pizza::OnDrag(const engine::PointerEvent& e) { pointerWorld_ = e.worldPosition; }
@@ -177,6 +179,7 @@ void Pizza::OnPointerUp(const engine::PointerEvent&) {
   }
   _lastPos = OvenPivot(_currentOven.get());
   MoveToOven();
+  _currentOven->Close();
 }
 
 void Pizza::MoveToOven() {
@@ -187,7 +190,11 @@ void Pizza::MoveToOven() {
                       .SetTarget(this)
                       .Append(engine::DOScale(transform(), InOvenScale(), 0.1f))
                       .Join(engine::DOMove(transform(), {_lastPos.x, _lastPos.y, transform()->position().z}, 0.1f))
-                      .AppendCallback([this] { _resetingPosition = false; });
+                      .AppendCallback([this, oven = _currentOven] {
+                        _resetingPosition = false;
+                        // Baking untouched, the oven leaves the pointer to the pizza.
+                        if (oven) oven->SetCollidersEnabled(false);
+                      });
 }
 
 void Pizza::MoveToTable() {
