@@ -173,7 +173,17 @@ void Pizza::OnPointerUp(const engine::PointerEvent&) {
   if (_collider) _collider->SetEnabled(true);
   isHolding = false;
   SetScreensLocked(false);
-  if (!_currentOven || (!_isInsideOven && !_currentOven->EnterPizza(this))) {
+  if (!_currentOven) {
+    MoveToTable();
+    return;
+  }
+  // The oven says whether the pizza is still in it: one dragged out and back within this hold
+  // was taken out on the way and has to be put in again.
+  const bool stillInside = _currentOven->pizzaInside.get() == this;
+  if (!stillInside && !_currentOven->EnterPizza(this)) {
+    // Refused: the oven shuts behind it and the pizza is over none.
+    _currentOven->Close();
+    _currentOven.reset();
     MoveToTable();
     return;
   }

@@ -163,6 +163,61 @@ TEST_F(OvenTest, APizzaThatIsNotRawIsRefusedAndSlidesBackToTheTable) {
   }
 }
 
+TEST_F(OvenTest, APizzaDraggedOutAndBackInWithinOneHoldLiesWhereTheOvensSayItIs) {
+  struct Case {
+    const char* name;
+    OvenType setUp;
+    int from, to;     // ovens of the set-up: the one it bakes in, the one it is let go over
+    bool bakedFirst;  // left in until ready, so that no oven takes it back
+    bool endsInside;
+  };
+  const Case cases[] = {
+      {"raw, back into its oven", OvenType::stone, 0, 0, false, true},
+      {"baked, back into its oven", OvenType::stone, 0, 0, true, false},
+      {"raw, into the oven above", OvenType::electric3, 1, 2, false, true},
+      {"baked, into the oven above", OvenType::electric3, 1, 2, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PizzaAtTheOvens();
+    if (c.setUp != OvenType::stone) UseSetUp(c.setUp);
+    Oven* from = selector->GetOven(c.setUp, c.from);
+    Oven* to = selector->GetOven(c.setUp, c.to);
+    ASSERT_TRUE(from && to);
+    DragIn(from);
+    ASSERT_EQ(from->pizzaInside.get(), pizza);
+    if (c.bakedFirst) {
+      ASSERT_TRUE(h.StepUntil([&] { return pizza->GetToastLevel() == ToastLevel::tostada; }, 10));
+    }
+
+    // One hold: out onto the table and back over an oven before letting go.
+    Vector2 finger = pizza->transform()->position().xy();
+    const auto moveTo = [&](Vector2 target) {
+      const Vector2 start = finger;
+      for (int i = 1; i <= 10; ++i) h.PointerMove(finger = Vector2::Lerp(start, target, i / 10.0f), Space::World);
+    };
+    h.PointerDown(finger, Space::World);
+    ASSERT_TRUE(pizza->isHolding);
+    moveTo(table);
+    ASSERT_FALSE(from->pizzaInside) << "taken out";
+    moveTo(Target(to));
+    h.PointerUp(finger, Space::World);
+    h.StepSeconds(0.5);
+
+    EXPECT_EQ(pizza->isInsideOven(), c.endsInside);
+    for (const engine::Ref<Oven>& oven : selector->_ovens[static_cast<size_t>(c.setUp)])
+      EXPECT_EQ(oven->pizzaInside.get() == pizza, c.endsInside && oven.get() == to) << oven->gameObject()->name;
+    EXPECT_EQ(to->isBaking(), c.endsInside);
+    EXPECT_FALSE(to->IsOpen());
+    if (auto* electric = dynamic_cast<ElectricOven*>(to)) {
+      EXPECT_TRUE(electric->_closedDoor->enabled()) << "door shut";
+    }
+    const Vector2 rest = c.endsInside ? to->ovenPivot->position().xy() : table;
+    EXPECT_NEAR(Vector2::Distance(pizza->transform()->position().xy(), rest), 0, 1e-3);
+    EXPECT_EQ(to->_coll->enabled(), !c.endsInside) << "a baking pizza keeps the pointer off its oven";
+  }
+}
+
 TEST_F(OvenTest, WithTheDefaultsTheAlarmRings19sAndTheStoneOvenBurnsThePizza25sAfterItIsReady) {
   PizzaAtTheOvens();
   StoneOven* oven = Stone();
