@@ -11,8 +11,9 @@ namespace trash_can_builder {
 
 namespace {
 
-// Page pixels: the can drawn at 0.8 of its 300 x 360 art, the lid on its top.
-constexpr float kX = 800, kY = 1520, kScale = 0.8f;
+// Page pixels: the can drawn at 0.8 of its 300 x 360 art, the lid on its top, at the bottom
+// middle of the page — below the pizza on the table and clear of the cook on every screen.
+constexpr float kScale = 0.8f, kX = (1080 - 300 * kScale) / 2, kY = 1580;
 // The lid's hinge in its own art (300 x 120): left end of its rim.
 constexpr Vector2 kHinge{10, 100};
 

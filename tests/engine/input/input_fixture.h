@@ -24,6 +24,7 @@
 #include "engine/input/i_pointer_up_handler.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/platform/engine_state.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layers.h"
@@ -90,13 +91,7 @@ class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetEcho(false);
-    Engine::Get().Reset();
-    Application::ResetForTests();
-    Screen::ResetForTests();
-    SortingLayers::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    EventSystem::Install();
+    ResetEngineState();
     calls.clear();
     auto* cam = GameObject::Create("camera");
     cam->transform()->SetLocalPosition({0, 0, -10});

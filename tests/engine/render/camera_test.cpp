@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/platform/engine_state.h"
 
 namespace engine {
 namespace {
@@ -16,9 +17,7 @@ class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetEcho(false);
-    Engine::Get().Reset();
-    Application::ResetForTests();
-    Screen::ResetForTests();
+    ResetEngineState();
   }
   void TearDown() override {
     Engine::Get().Reset();

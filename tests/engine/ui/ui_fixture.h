@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/platform/engine_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -28,9 +29,7 @@ class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetEcho(false);
-    Engine::Get().Reset();
-    Application::ResetForTests();
-    Screen::ResetForTests();
+    ResetEngineState();
   }
   void TearDown() override {
     Engine::Get().Reset();
