@@ -7,8 +7,6 @@
 #include "engine/core/scene_manager.h"
 
 void RegisterScenes() {
-  // An empty scene: the engine runs, nothing is shown.
-  engine::SceneManager::RegisterScene("Empty", [] {});
   engine::SceneManager::RegisterScene("Logo", BuildLogoScene);
   engine::SceneManager::RegisterScene("Menu", BuildMenuScene);
   engine::SceneManager::RegisterScene("Game", BuildGameScene);
