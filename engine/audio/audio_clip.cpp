@@ -35,16 +35,16 @@ AudioClip AudioClip::LoadWav(const std::string& path) {
 
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) return fail(SDL_GetError());
-  SDL_AudioSpec spec;
+  SDL_AudioSpec source;
   Uint8* wav = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV_RW(file, 1, &spec, &wav, &bytes)) return fail(SDL_GetError());
+  if (!SDL_LoadWAV_RW(file, 1, &source, &wav, &bytes)) return fail(SDL_GetError());
 
   // Everything is kept as float; more than two channels are mixed down to stereo.
-  const int channels = spec.channels == 1 ? 1 : 2;
+  const int channels = source.channels == 1 ? 1 : 2;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
-                        spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
+                        source.freq) < 0) {
     SDL_FreeWAV(wav);
     return fail(SDL_GetError());
   }
@@ -58,7 +58,7 @@ AudioClip AudioClip::LoadWav(const std::string& path) {
   std::vector<float> samples(static_cast<size_t>(cvt.len_cvt) / sizeof(float));
   std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
   samples.resize(samples.size() - samples.size() % channels);
-  return Create(std::move(name), channels, spec.freq, std::move(samples));
+  return Create(std::move(name), channels, source.freq, std::move(samples));
 }
 
 const std::string& AudioClip::name() const {
