@@ -117,32 +117,28 @@ ShopFront BuildShopFront() {
 
   Image* light = scene_kit::Picture("Light", content, "art/front_light.svg", 0, 0, 1080, 1920);
 
+  // The parts that both the opening and the closing move.
+  const auto wire = [&](auto* front) {
+    front->_doorFrame = zoom;
+    front->_door = door;
+    front->_light = light;
+    front->_bg = bg;
+    front->_calendar = calendar;
+    front->_dayText = dayText;
+    front->_sign = sign;
+    front->_signText = signText;
+    return front;
+  };
   // Both tell the sign what it reads when they wake; the opening wakes last, since the day
   // starts with the door closed.
-  auto* closing = root->AddComponent<Vorozedo::DoorClosing>();
+  auto* closing = wire(root->AddComponent<Vorozedo::DoorClosing>());
   closing->_front = content->gameObject();
-  closing->_doorFrame = zoom;
-  closing->_door = door;
   closing->_cartelCerrado = "art/front_sign_closed.svg";
-  closing->_light = light;
-  closing->_bg = bg;
-  closing->_calendar = calendar;
-  closing->_dayText = dayText;
-  closing->_sign = sign;
-  closing->_signText = signText;
 
-  auto* opening = root->AddComponent<Vorozedo::DoorOpening>();
-  opening->_doorFrame = zoom;
-  opening->_door = door;
+  auto* opening = wire(root->AddComponent<Vorozedo::DoorOpening>());
   opening->_cartelAbierto = "art/front_sign_open.svg";
   opening->_group = group;
-  opening->_light = light;
-  opening->_bg = bg;
   opening->_canvasGroup = coverGroup;
-  opening->_calendar = calendar;
-  opening->_dayText = dayText;
-  opening->_sign = sign;
-  opening->_signText = signText;
 
   root->SetActive(true);
   return {opening, closing};
