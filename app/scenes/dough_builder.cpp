@@ -4,6 +4,7 @@
 
 #include "app/scenes/cutting_builder.h"
 #include "app/scenes/ingredients_builder.h"
+#include "app/scenes/scene_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/particle_system.h"
@@ -30,7 +31,7 @@ constexpr const char* kLayer = "Pizza";
 // Canvas units per world unit: both the canvas and the camera's view are one screen wide.
 constexpr float kCanvasPerWorld = 1080.0f / 15.0f;
 
-Sprite Art(const std::string& name) { return Sprite(("art/" + name + ".svg").c_str()); }
+using scene_kit::Art;
 
 SpriteRenderer* Layer(const std::string& name, Transform* parent, const std::string& art, int order, float alpha = 1) {
   auto* go = GameObject::Create(name, parent);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/scenes/ingredients_data.h"
+#include "app/scenes/scene_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -32,7 +33,7 @@ std::string Lower(const char* name) {
   return s;
 }
 
-std::string ArtOf(const std::string& file) { return "art/" + file + ".svg"; }
+using scene_kit::Art;
 
 bool IsTopping(IngredientType type) { return type != IngredientType::Sauce && type != IngredientType::Cheese; }
 
@@ -76,19 +77,19 @@ Vorozedo::IngredientDrawer* BuildDrawer(Transform* shelf, IngredientType type,
   drawer->_closedDrawerColor = values.lockedDrawerColor;
   drawer->_piecePunchDelay = values.drawerPieceDelay;
   drawer->_piecePunchDuration = values.drawerPiecePunchDuration;
-  drawer->_lockedDrawerSprite = ArtOf("drawer_locked");
+  drawer->_lockedDrawerSprite = Art("drawer_locked");
 
-  SpriteRenderer* closed = AddSprite("Closed", go->transform(), ArtOf("drawer_closed"), {}, kFurnitureLayer, 1);
+  SpriteRenderer* closed = AddSprite("Closed", go->transform(), Art("drawer_closed"), {}, kFurnitureLayer, 1);
   drawer->_closedDrawer = closed;
   Sprite label = data.orderSprite;
   label.worldSize = {0.42f * label.PixelSize().x / label.PixelSize().y, 0.42f};
   drawer->_closedDrawerLabel = AddSprite("Label", closed->transform(), label, kLabelAt, kFurnitureLayer, 2);
 
-  SpriteRenderer* open = AddSprite("Open", go->transform(), ArtOf("drawer_open"), {}, kFurnitureLayer, 1);
+  SpriteRenderer* open = AddSprite("Open", go->transform(), Art("drawer_open"), {}, kFurnitureLayer, 1);
   open->gameObject()->SetActive(false);
   drawer->_openDrawer = open;
   drawer->_ingredientsInDrawer.emplace_back(
-      AddSprite("Tray", open->transform(), ArtOf("tray_" + name), kTrayAt, kFurnitureLayer, 2));
+      AddSprite("Tray", open->transform(), Art("tray_" + name), kTrayAt, kFurnitureLayer, 2));
   if (IsTopping(type))
     for (Vector2 at : kHeapAt)
       drawer->_ingredientsInDrawer.emplace_back(
@@ -102,7 +103,7 @@ Vorozedo::IngredientDrawer* BuildDrawer(Transform* shelf, IngredientType type,
 void BuildPatches(Vorozedo::PizzaSpreadable& layer, const ingredients_data::SpreadLayer& values, int order) {
   auto* parent = GameObject::Create("Patches", layer.transform());
   layer.MasksParent = parent;
-  Sprite splat(ArtOf("spread_patch"));
+  Sprite splat = Art("spread_patch");
   splat.worldSize = {2 * values.patchRadius, 2 * values.patchRadius};
   int n = 0;
   for (const ingredients_data::PatchRing& ring : values.rings)
@@ -127,7 +128,7 @@ Vorozedo::PizzaSpreadable* BuildLayer(const char* name, Transform* parent, Voroz
                                       Vorozedo::IngredientInputController& controller, const std::string& art,
                                       const ingredients_data::SpreadLayer& values, int order) {
   auto* go = GameObject::Create(name, parent);
-  SpriteRenderer* picture = AddSprite("Picture", go->transform(), ArtOf(art), {}, kPizzaLayer, order);
+  SpriteRenderer* picture = AddSprite("Picture", go->transform(), Art(art), {}, kPizzaLayer, order);
   picture->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
   auto* collider = go->AddComponent<CircleCollider2D>();
   collider->radius = 2.75f;
@@ -151,19 +152,19 @@ void ConfigureIngredientManager(Vorozedo::IngredientManager& manager) {
     const std::string name = Lower(ingredients_data::IngredientName(type));
     Vorozedo::IngredientVariables& data = manager._ingredientData[static_cast<size_t>(i)];
     data.price = values.prices[static_cast<size_t>(i)];
-    data.giftRewardSprite = ArtOf("tray_" + name);
+    data.giftRewardSprite = Art("tray_" + name);
     if (IsTopping(type)) {
-      data.sprite = ArtOf("topping_" + name);
+      data.sprite = Art("topping_" + name);
       data.orderSprite = data.sprite;
     } else {
-      data.orderSprite = ArtOf("order_" + name);
+      data.orderSprite = Art("order_" + name);
     }
   }
 }
 
 Vorozedo::IngredientShelf* BuildDrawerShelf(Transform* screen, Vorozedo::IngredientManager& manager) {
   ConfigureIngredientManager(manager);
-  SpriteRenderer* back = AddSprite("Drawer shelf", screen, ArtOf("drawer_shelf"), {0, kShelfY}, kFurnitureLayer, 0);
+  SpriteRenderer* back = AddSprite("Drawer shelf", screen, Art("drawer_shelf"), {0, kShelfY}, kFurnitureLayer, 0);
   auto* shelf = back->gameObject()->AddComponent<Vorozedo::IngredientShelf>();
   for (int i = 0; i < Vorozedo::IngredientManager::kIngredientCount; ++i) {
     const auto type = static_cast<IngredientType>(i);

@@ -72,7 +72,7 @@ Vorozedo::OvenSelector* BuildOvenScreen(Transform* root) {
 }
 
 engine::Sprite CookHead(const char* art) {
-  engine::Sprite head(std::string("art/") + art + ".svg");
+  engine::Sprite head = scene_kit::Art(art);
   head.pivot = {0.5f, 1 - 300.0f / 320};  // the neck
   return head;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scenes/scene_kit.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -49,7 +50,7 @@ Image* Picture(const std::string& name, Transform* parent, const std::string& ar
                float size) {
   RectTransform* rt = Rect(name, parent, {0, 1}, {centreFromTopLeft.x, -centreFromTopLeft.y}, {size, size});
   auto* image = rt->gameObject()->AddComponent<Image>();
-  image->sprite = ("art/" + art + ".svg").c_str();
+  image->sprite = scene_kit::Art(art);
   image->preserveAspect = true;
   image->raycastTarget = false;
   return image;

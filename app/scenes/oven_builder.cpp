@@ -142,7 +142,7 @@ void BuildFire(Animator& fire) {
   const auto flicker = [](const char* name, const char* art, float period, float stretch) {
     AnimationClip clip(name, true);
     // Both fires stand on the same base point, so a swap keeps the flames on the hearth.
-    Sprite picture((std::string("art/") + art + ".svg").c_str());
+    Sprite picture = scene_kit::Art(art);
     picture.pivot = {0.5f, 1 - 292.0f / 300};
     clip.Sprites("", {{0, picture}});
     const float q = period / 4;

@@ -85,10 +85,12 @@ Button* LabelledButton(const std::string& name, Transform* parent, const std::st
   return button;
 }
 
+Sprite Art(const std::string& name) { return Sprite("art/" + name + ".svg"); }
+
 SpriteRenderer* WorldArt(const std::string& name, Transform* parent, const std::string& art, Vector3 at,
                          const std::string& layer, int order, Vector2 pivotPx) {
   auto* sr = Marker(name, parent, at)->gameObject()->AddComponent<SpriteRenderer>();
-  sr->sprite = ("art/" + art + ".svg").c_str();
+  sr->sprite = Art(art);
   if (pivotPx.x >= 0) {
     const Vector2 size = sr->sprite.PixelSize();
     sr->sprite.pivot = {pivotPx.x / size.x, 1 - pivotPx.y / size.y};

@@ -41,6 +41,9 @@ engine::RichText* Label(engine::Transform* button, const std::string& markup, fl
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const std::string& art, float x,
                                float y, float w, float h, const std::string& label = {}, float labelSize = 0);
 
+// The sprite of content/art/NAME.svg.
+engine::Sprite Art(const std::string& name);
+
 // A picture in the world drawn at 100 px per unit: art/ART.svg under PARENT at AT, on LAYER at
 // ORDER. PIVOT_PX, when given, is the pivot in the file's own pixels from its top-left.
 engine::SpriteRenderer* WorldArt(const std::string& name, engine::Transform* parent, const std::string& art,

@@ -35,7 +35,7 @@ RectTransform* Place(const std::string& name, Transform* parent, float x, float 
 
 Image* Art(RectTransform* rt, const std::string& art) {
   auto* image = rt->gameObject()->AddComponent<Image>();
-  image->sprite = ("art/" + art + ".svg").c_str();
+  image->sprite = scene_kit::Art(art);
   image->raycastTarget = false;
   return image;
 }
