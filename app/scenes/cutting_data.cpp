@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/data/data_file.h"
 #include "engine/platform/content.h"
-#include "engine/text/rich_text_markup.h"
 #include "game/pizza/cut_input_controller.h"
 
 namespace cutting_data {
@@ -33,14 +32,6 @@ std::string ThresholdProblem(const std::vector<float>& thresholds, int count) {
     if (far != static_cast<int>(i) + count / 2) return "puts the ends of line " + std::to_string(i) + " in areas that are not opposite";
   }
   return {};
-}
-
-engine::Color ColourOf(const engine::DataFile& file, const char* field, engine::Color def) {
-  if (!file.Has(field)) return def;
-  const std::optional<engine::Color> c = engine::RichTextMarkup::ParseColor(file.String(field, ""));
-  if (c) return *c;
-  Complain(file, field, "is not a colour \"#rrggbbaa\"");
-  return def;
 }
 
 }  // namespace
@@ -72,9 +63,13 @@ Cutting ReadFile(const std::string& path, const std::string& name) {
   else Complain(file, "ellipseRadii", "needs two positive numbers");
 
   const engine::DataFile colours = file.Object("colors");
-  d.ghostColor = ColourOf(colours, "ghost", d.ghostColor);
-  d.validColor = ColourOf(colours, "valid", d.validColor);
-  d.invalidColor = ColourOf(colours, "invalid", d.invalidColor);
+  // Each colour may be left out; the others keep theirs.
+  const auto colour = [&colours](const char* field, engine::Color def) {
+    return colours.Has(field) ? colours.Rgba(field, def) : def;
+  };
+  d.ghostColor = colour("ghost", d.ghostColor);
+  d.validColor = colour("valid", d.validColor);
+  d.invalidColor = colour("invalid", d.invalidColor);
 
   const std::vector<float> curve = file.Floats("cutterCurve", d.cutterCurve);
   if (curve.size() >= 2 && curve.front() == 0 && curve.back() == 1) d.cutterCurve = curve;

@@ -1,6 +1,5 @@
 #include "app/scenes/dough_data.h"
 
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -32,18 +31,6 @@ engine::Vector2 Pair(const engine::DataFile& file, const char* field, engine::Ve
   if (v.size() == 2) return {v[0], v[1]};
   Complain(file, field, "needs two numbers");
   return def;
-}
-
-engine::Color ColorField(const engine::DataFile& file, const char* field, engine::Color def) {
-  const std::string text = file.String(field, "");  // a missing or non-text field is reported there
-  if (text.empty()) return def;
-  char* end = nullptr;
-  const unsigned long value = text.size() == 9 && text[0] == '#' ? std::strtoul(text.c_str() + 1, &end, 16) : 0;
-  if (!end || *end != '\0') {
-    Complain(file, field, "is not a colour \"#rrggbbaa\"");
-    return def;
-  }
-  return engine::Color::FromRGBA(static_cast<uint32_t>(value));
 }
 
 bool ParseMovement(const std::string& name, DoughMovements& out) {
@@ -105,9 +92,9 @@ Dough ReadFile(const std::string& path, const std::string& name) {
 
   const engine::DataFile ribbon = file.Object("ribbon");
   Ribbon& r = d.ribbon;
-  r.fillColor = ColorField(ribbon, "fillColor", r.fillColor);
-  r.prevColor = ColorField(ribbon, "prevColor", r.prevColor);
-  r.nextColor = ColorField(ribbon, "nextColor", r.nextColor);
+  r.fillColor = ribbon.Rgba("fillColor", r.fillColor);
+  r.prevColor = ribbon.Rgba("prevColor", r.prevColor);
+  r.nextColor = ribbon.Rgba("nextColor", r.nextColor);
   r.animDuration = ribbon.Float("animDuration", r.animDuration);
   r.angleBetweenArrows = ribbon.Float("angleBetweenArrows", r.angleBetweenArrows);
   r.radius = ribbon.Float("radius", r.radius);

@@ -1,7 +1,5 @@
 #include "app/scenes/ingredients_data.h"
 
-#include <cstdlib>
-
 #include "engine/core/log.h"
 #include "engine/data/data_file.h"
 #include "engine/platform/content.h"
@@ -29,23 +27,6 @@ int AtLeast(const DataFile& file, const char* field, int min, int def) {
   if (v >= min) return v;
   Refuse(file, field, "is below " + std::to_string(min), std::to_string(def));
   return def;
-}
-
-// "#RRGGBB" or "#RRGGBBAA".
-engine::Color ReadColor(const DataFile& file, const char* field, engine::Color def) {
-  // A missing or non-text field has been reported by the reader, which hands back the fallback.
-  static const std::string kFallback = "the built-in colour";
-  const std::string text = file.String(field, kFallback);
-  if (text == kFallback) return def;
-  const bool shaped = (text.size() == 7 || text.size() == 9) && text[0] == '#';
-  char* end = nullptr;
-  const unsigned long value = shaped ? std::strtoul(text.c_str() + 1, &end, 16) : 0;
-  if (!shaped || !end || *end != '\0') {
-    Refuse(file, field, "is not a colour like \"#d9ccbf\"", kFallback);
-    return def;
-  }
-  return text.size() == 7 ? engine::Color::FromRGB(static_cast<uint32_t>(value))
-                          : engine::Color::FromRGBA(static_cast<uint32_t>(value));
 }
 
 SpreadLayer ReadLayer(const DataFile& file, const SpreadLayer& def) {
@@ -96,7 +77,7 @@ IngredientsData Read(const std::string& path, const std::string& name) {
   out.sauce = ReadLayer(file.Object("sauce"), out.sauce);
   out.cheese = ReadLayer(file.Object("cheese"), out.cheese);
   const DataFile drawers = file.Object("drawers");
-  out.lockedDrawerColor = ReadColor(drawers, "lockedColor", out.lockedDrawerColor);
+  out.lockedDrawerColor = drawers.Rgba("lockedColor", out.lockedDrawerColor);
   out.drawerPieceDelay = NonNegative(drawers, "pieceDelay", out.drawerPieceDelay);
   out.drawerPiecePunchDuration = NonNegative(drawers, "piecePunchDuration", out.drawerPiecePunchDuration);
   return out;

@@ -1,7 +1,6 @@
 #include "app/scenes/oven_data.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/data/data_file.h"
@@ -32,18 +31,6 @@ engine::Vector2 Pair(const engine::DataFile& file, const char* field, engine::Ve
   if (v.size() == 2 && std::all_of(v.begin(), v.end(), inRange)) return {v[0], v[1]};
   Complain(file, field, "needs two numbers within its range");
   return def;
-}
-
-engine::Color Rgb(const engine::DataFile& file, const char* field, engine::Color def) {
-  if (!file.Has(field)) return def;
-  const std::string text = file.String(field, "");
-  char* end = nullptr;
-  const unsigned long value = text.size() == 7 && text[0] == '#' ? std::strtoul(text.c_str() + 1, &end, 16) : 0;
-  if (!end || *end != '\0') {
-    Complain(file, field, "is not a colour \"#rrggbb\"");
-    return def;
-  }
-  return engine::Color::FromRGB(static_cast<uint32_t>(value));
 }
 
 OvenType SetUp(const engine::DataFile& file, OvenType def) {
@@ -104,11 +91,15 @@ Ovens ReadFile(const std::string& path, const std::string& name) {
   o.pizzaInOvenScale = Pair(file, "pizzaInOvenScale", o.pizzaInOvenScale, 0.1f, 1);
   o.warningFadeTime = Positive(file, "warningFadeTime", o.warningFadeTime);
   if (file.Has("colours")) {
+    // Each colour may be left out; the others keep theirs.
     const engine::DataFile colours = file.Object("colours");
-    o.cookBar = Rgb(colours, "cookBar", o.cookBar);
-    o.burnBar = Rgb(colours, "burnBar", o.burnBar);
-    o.smoke = Rgb(colours, "smoke", o.smoke);
-    o.glow = Rgb(colours, "glow", o.glow);
+    const auto colour = [&colours](const char* field, engine::Color def) {
+      return colours.Has(field) ? colours.Rgba(field, def) : def;
+    };
+    o.cookBar = colour("cookBar", o.cookBar);
+    o.burnBar = colour("burnBar", o.burnBar);
+    o.smoke = colour("smoke", o.smoke);
+    o.glow = colour("glow", o.glow);
   }
   return o;
 }

@@ -1,5 +1,9 @@
 #include "engine/data/data_file.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -85,6 +89,25 @@ bool DataFile::Bool(std::string_view field, bool def) const {
 std::string DataFile::String(std::string_view field, const std::string& def) const {
   const auto* v = Field(field, "text", "'" + def + "'");
   return v ? v->get<std::string>() : def;
+}
+
+Color DataFile::Rgba(std::string_view field, Color def) const {
+  const auto channel = [](float c) { return static_cast<unsigned>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
+  char shown[16];
+  std::snprintf(shown, sizeof shown, "#%02x%02x%02x%02x", channel(def.r), channel(def.g), channel(def.b), channel(def.a));
+  const auto* v = Field(field, "text", shown);
+  if (!v) return def;
+  const std::string text = v->get<std::string>();
+  const std::string_view hex = std::string_view(text).substr(text.empty() ? 0 : 1);
+  uint32_t value = 0;
+  const bool shaped = !text.empty() && text[0] == '#' && (hex.size() == 6 || hex.size() == 8);
+  const auto [end, ec] = shaped ? std::from_chars(hex.data(), hex.data() + hex.size(), value, 16)
+                                : std::from_chars_result{hex.data(), std::errc::invalid_argument};
+  if (!shaped || ec != std::errc() || end != hex.data() + hex.size()) {
+    Complain(field, "is not a colour like \"#d9ccbf\" or \"#d9ccbf80\"", shown);
+    return def;
+  }
+  return hex.size() == 6 ? Color::FromRGB(value) : Color::FromRGBA(value);
 }
 
 std::vector<float> DataFile::Floats(std::string_view field, const std::vector<float>& def) const {

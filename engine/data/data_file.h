@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 class DataFile {
@@ -27,6 +29,8 @@ class DataFile {
   int Int(std::string_view field, int def) const;
   bool Bool(std::string_view field, bool def) const;
   std::string String(std::string_view field, const std::string& def) const;
+  // A colour written "#rrggbb" or "#rrggbbaa".
+  Color Rgba(std::string_view field, Color def) const;
   // A list of numbers; the default replaces it whole when any element is not a number.
   std::vector<float> Floats(std::string_view field, const std::vector<float>& def) const;
   // An object field, or an empty one (after an error line) when it is missing.

@@ -59,6 +59,21 @@ TEST_F(DataFileTest, ReadsFieldsAndComplainsOncePerBadField) {
   EXPECT_EQ(log.Count(LogLevel::Error, "levels[1] is not an object"), 1);
 }
 
+TEST_F(DataFileTest, ColoursReadInBothHexFormsAndBadOnesKeepTheDefault) {
+  auto f = DataFile::Load(Write(R"({"rgb": "#102030", "rgba": "#10203040", "short": "#1020", "named": "grey",
+                                    "notHex": "#10203g", "number": 7})"),
+                          "data/balance.json");
+  const Color def = Color::FromRGBA(0xAABBCCDD);
+  EXPECT_EQ(f.Rgba("rgb", def), Color::FromRGB(0x102030));
+  EXPECT_EQ(f.Rgba("rgba", def), Color::FromRGBA(0x10203040));
+  for (const char* field : {"short", "named", "notHex", "number", "missing"}) {
+    LogCapture log;
+    EXPECT_EQ(f.Rgba(field, def), def) << field;
+    EXPECT_EQ(log.Count(LogLevel::Error, "'" + std::string(field) + "'"), 1) << field;
+    EXPECT_EQ(log.Count(LogLevel::Error, "using #aabbccdd"), 1) << field;
+  }
+}
+
 TEST_F(DataFileTest, MissingOrMalformedFileSaysSoOnceAndGivesDefaults) {
   for (std::string text : {std::string("{ not json"), std::string("[1, 2]")}) {
     LogCapture log;
