@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/data/data_file.h"
 #include "engine/platform/content.h"
 #include "game/pizza/cut_input_controller.h"
@@ -14,10 +13,6 @@ using Vorozedo::CutInputController;
 namespace {
 
 constexpr const char* kPatternNames[kTypeCount] = {"cut4", "cut6", "cut8"};
-
-void Complain(const engine::DataFile& file, const std::string& field, const std::string& problem) {
-  engine::Log::Error(file.name() + ": field '" + field + "' " + problem + "; using the built-in default");
-}
 
 // Why THRESHOLDS cannot serve a pattern of COUNT areas, or empty when they can: one start per
 // area, ascending, less than a turn in all, and each line's two ends in opposite areas.
@@ -55,12 +50,12 @@ Cutting ReadFile(const std::string& path, const std::string& name) {
     const std::vector<float> values = patterns.Floats(kPatternNames[t], d.thresholds[t]);
     const std::string problem = ThresholdProblem(values, CutInputController::cutAreaCount[t]);
     if (problem.empty()) d.thresholds[t] = values;
-    else Complain(file, std::string("thresholds.") + kPatternNames[t], problem);
+    else file.Complain(std::string("thresholds.") + kPatternNames[t], problem);
   }
 
   const std::vector<float> radii = file.Floats("ellipseRadii", {d.ellipseRadii.x, d.ellipseRadii.y});
   if (radii.size() == 2 && radii[0] > 0 && radii[1] > 0) d.ellipseRadii = {radii[0], radii[1]};
-  else Complain(file, "ellipseRadii", "needs two positive numbers");
+  else file.Complain("ellipseRadii", "needs two positive numbers");
 
   const engine::DataFile colours = file.Object("colors");
   // Each colour may be left out; the others keep theirs.
@@ -73,7 +68,7 @@ Cutting ReadFile(const std::string& path, const std::string& name) {
 
   const std::vector<float> curve = file.Floats("cutterCurve", d.cutterCurve);
   if (curve.size() >= 2 && curve.front() == 0 && curve.back() == 1) d.cutterCurve = curve;
-  else Complain(file, "cutterCurve", "needs at least two samples, from 0 to 1");
+  else file.Complain("cutterCurve", "needs at least two samples, from 0 to 1");
   return d;
 }
 

@@ -69,8 +69,9 @@ BoxData ReadBoxDataFile(const std::string& path, const std::string& name) {
     d.minScale = BoxData{}.minScale;
   }
   if (d.lidCloseTime <= 0 || d.lidCloseTime > Vorozedo::DeliverBox::kDraggableDelay) {
-    Log::Error(name + ": field 'lidCloseTime' must be over 0 and at most the " +
-               std::to_string(Vorozedo::DeliverBox::kDraggableDelay) + " s before the box can be dragged; using the built-in default");
+    file.Complain("lidCloseTime", "must be over 0 and at most the " +
+                                      std::to_string(Vorozedo::DeliverBox::kDraggableDelay) +
+                                      " s before the box can be dragged");
     d.lidCloseTime = BoxData{}.lidCloseTime;
   }
   return d;

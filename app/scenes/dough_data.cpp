@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "engine/core/log.h"
 #include "engine/data/data_file.h"
 #include "engine/platform/content.h"
 #include "game/pizza/dough_movement_data.h"
@@ -22,14 +21,10 @@ std::vector<std::string> Words(const std::string& text) {
   return out;
 }
 
-void Complain(const engine::DataFile& file, const std::string& field, const std::string& problem) {
-  engine::Log::Error(file.name() + ": field '" + field + "' " + problem + "; using the built-in default");
-}
-
 engine::Vector2 Pair(const engine::DataFile& file, const char* field, engine::Vector2 def) {
   const std::vector<float> v = file.Floats(field, {def.x, def.y});
   if (v.size() == 2) return {v[0], v[1]};
-  Complain(file, field, "needs two numbers");
+  file.Complain(field, "needs two numbers");
   return def;
 }
 
@@ -53,11 +48,11 @@ Dough ReadFile(const std::string& path, const std::string& name) {
   d.startPosition = file.Float("startPosition", d.startPosition);
   d.maxCookingAlpha = file.Float("maxCookingAlpha", d.maxCookingAlpha);
   const std::vector<float> waypoints = file.Floats("strokeWaypoints", d.strokeWaypoints);
-  if (waypoints.empty()) Complain(file, "strokeWaypoints", "is empty");
+  if (waypoints.empty()) file.Complain("strokeWaypoints", "is empty");
   else d.strokeWaypoints = waypoints;
   d.strokeRadius = file.Float("strokeRadius", d.strokeRadius);
   const int sectors = file.Int("circleSectors", d.circleSectors);
-  if (sectors < 1) Complain(file, "circleSectors", "must be at least 1");
+  if (sectors < 1) file.Complain("circleSectors", "must be at least 1");
   else d.circleSectors = sectors;
   d.circleDeadZone = file.Float("circleDeadZone", d.circleDeadZone);
   d.randomizeSequence = file.Bool("randomizeSequence", d.randomizeSequence);
@@ -70,7 +65,7 @@ Dough ReadFile(const std::string& path, const std::string& name) {
     sequence.push_back(m);
   }
   if (!sequenceOk || sequence.empty() || sequence.size() > 10) {
-    if (file.Has("fixedSequence")) Complain(file, "fixedSequence", "needs 1 to 10 of up, down, left, right, cwCircle, ccwCircle");
+    if (file.Has("fixedSequence")) file.Complain("fixedSequence", "needs 1 to 10 of up, down, left, right, cwCircle, ccwCircle");
   } else {
     d.fixedSequence = std::move(sequence);
   }

@@ -1,6 +1,5 @@
 #include "app/scenes/ingredients_data.h"
 
-#include "engine/core/log.h"
 #include "engine/data/data_file.h"
 #include "engine/platform/content.h"
 
@@ -11,21 +10,17 @@ namespace {
 using engine::DataFile;
 
 // One error line for a value the file gives but that cannot be used.
-void Refuse(const DataFile& file, const std::string& field, const std::string& why, const std::string& fallback) {
-  engine::Log::Error(file.name() + ": field '" + field + "' " + why + "; using " + fallback);
-}
-
 float NonNegative(const DataFile& file, const char* field, float def) {
   const float v = file.Float(field, def);
   if (v >= 0) return v;
-  Refuse(file, field, "is negative", std::to_string(def));
+  file.Complain(field, "is negative", std::to_string(def));
   return def;
 }
 
 int AtLeast(const DataFile& file, const char* field, int min, int def) {
   const int v = file.Int(field, def);
   if (v >= min) return v;
-  Refuse(file, field, "is below " + std::to_string(min), std::to_string(def));
+  file.Complain(field, "is below " + std::to_string(min), std::to_string(def));
   return def;
 }
 

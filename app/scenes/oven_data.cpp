@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "engine/data/data_file.h"
 #include "engine/platform/content.h"
 
@@ -12,15 +11,11 @@ using Vorozedo::OvenType;
 
 namespace {
 
-void Complain(const engine::DataFile& file, const std::string& field, const std::string& problem) {
-  engine::Log::Error(file.name() + ": field '" + field + "' " + problem + "; using the built-in default");
-}
-
 // A time or share that must be above zero.
 float Positive(const engine::DataFile& file, const char* field, float def) {
   const float v = file.Float(field, def);
   if (v > 0) return v;
-  Complain(file, field, "must be above 0");
+  file.Complain(field, "must be above 0");
   return def;
 }
 
@@ -29,7 +24,7 @@ engine::Vector2 Pair(const engine::DataFile& file, const char* field, engine::Ve
   const std::vector<float> v = file.Floats(field, {def.x, def.y});
   const auto inRange = [lo, hi](float a) { return a >= lo && a <= hi; };
   if (v.size() == 2 && std::all_of(v.begin(), v.end(), inRange)) return {v[0], v[1]};
-  Complain(file, field, "needs two numbers within its range");
+  file.Complain(field, "needs two numbers within its range");
   return def;
 }
 
@@ -38,7 +33,7 @@ OvenType SetUp(const engine::DataFile& file, OvenType def) {
   const std::string name = file.String("activeOven", kNames[static_cast<int>(def)]);
   for (int t = 0; t < static_cast<int>(OvenType::Count); ++t)
     if (name == kNames[t]) return static_cast<OvenType>(t);
-  Complain(file, "activeOven", "names no oven set-up (stone, electric1, electric2, electric3)");
+  file.Complain("activeOven", "names no oven set-up (stone, electric1, electric2, electric3)");
   return def;
 }
 
@@ -49,7 +44,7 @@ Blows ReadBlows(const engine::DataFile& file, Blows b) {
   if (taps >= 1)
     b.tapsToUpgradeAddTime = taps;
   else
-    Complain(file, "tapsToUpgradeAddTime", "must be at least 1");
+    file.Complain("tapsToUpgradeAddTime", "must be at least 1");
   b.timeBetweenTaps = Positive(file, "timeBetweenTaps", b.timeBetweenTaps);
   b.soundGap = Positive(file, "blowSoundGap", b.soundGap);
   b.animTimeScale = Positive(file, "blowAnimTimeScale", b.animTimeScale);
@@ -72,18 +67,18 @@ Ovens ReadFile(const std::string& path, const std::string& name) {
   if (!times.empty() && std::all_of(times.begin(), times.end(), [](float t) { return t > 0; }))
     o.timeToCookWithLevels = times;
   else
-    Complain(file, "timeToCookWithLevels", "needs one baking time above 0 per level");
+    file.Complain("timeToCookWithLevels", "needs one baking time above 0 per level");
   o.timeToBurn = Positive(file, "timeToBurn", o.timeToBurn);
   o.timeToStartBurning = file.Float("timeToStartBurning", o.timeToStartBurning);
   if (o.timeToStartBurning < 0) {
-    Complain(file, "timeToStartBurning", "must not be negative");
+    file.Complain("timeToStartBurning", "must not be negative");
     o.timeToStartBurning = Ovens{}.timeToStartBurning;
   }
   o.showAlarmPerc = Positive(file, "showAlarmPerc", o.showAlarmPerc);
   o.hideAlarmPerc = Positive(file, "hideAlarmPerc", o.hideAlarmPerc);
   if (o.hideAlarmPerc > o.showAlarmPerc) {
     // An alarm that would switch off above where it switches on would flicker every frame.
-    Complain(file, "hideAlarmPerc", "must not be above showAlarmPerc");
+    file.Complain("hideAlarmPerc", "must not be above showAlarmPerc");
     o.showAlarmPerc = Ovens{}.showAlarmPerc;
     o.hideAlarmPerc = Ovens{}.hideAlarmPerc;
   }

@@ -38,10 +38,14 @@ class DataFile {
   // The objects of an array field; elements that are not objects are skipped with an error line.
   std::vector<DataFile> Objects(std::string_view field) const;
 
+  // The error line for a field whose value the caller's own checks refuse; DEF says what is
+  // used instead. Quiet for a file that could not be loaded, which has said so already.
+  void Complain(std::string_view field, const std::string& problem,
+                const std::string& def = "the built-in default") const;
+
  private:
   DataFile() = default;
   const nlohmann::json* Field(std::string_view field, const char* kind, const std::string& def) const;
-  void Complain(std::string_view field, const std::string& problem, const std::string& def) const;
 
   nlohmann::json node_ = nlohmann::json::object();
   std::string name_;
