@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scenes/scene_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/core/keyframes.h"
 #include "engine/physics/box_collider_2d.h"
@@ -27,7 +28,7 @@ constexpr int kCutterOrder = 48;
 constexpr float kCatchSide = 11;
 constexpr const char* kPatternNames[cutting_data::kTypeCount] = {"4", "6", "8"};
 
-SpriteRenderer* Piece(const std::string& name, Transform* parent, const char* art, int order, Color tint) {
+SpriteRenderer* Piece(const std::string& name, Transform* parent, const Sprite& art, int order, Color tint) {
   auto* sr = GameObject::Create(name, parent)->AddComponent<SpriteRenderer>();
   sr->sprite = art;
   sr->sortingLayerName = kLayer;
@@ -37,7 +38,7 @@ SpriteRenderer* Piece(const std::string& name, Transform* parent, const char* ar
 }
 
 // One line per pattern line, through the pizza's centre at the line's angle.
-GameObject* LineGroup(const std::string& name, Transform* station, const std::vector<float>& angles, const char* art,
+GameObject* LineGroup(const std::string& name, Transform* station, const std::vector<float>& angles, const Sprite& art,
                       int order, Color tint, std::vector<Ref<SpriteRenderer>>& out) {
   auto* group = GameObject::Create(name, station);
   for (size_t i = 0; i < angles.size(); ++i) {
@@ -74,12 +75,12 @@ Vorozedo::CutInputController* BuildCutStation(Vorozedo::Pizza& pizza, const cutt
   for (size_t t = 0; t < cutting_data::kTypeCount; ++t) {
     const std::vector<float> angles = cutting_data::LineAngles(d.thresholds[t]);
     controller->cutThresholds[t] = d.thresholds[t];
-    controller->cutGroups[t] = LineGroup(std::string("Cuts ") + kPatternNames[t], at, angles, "art/cut_line.svg",
+    controller->cutGroups[t] = LineGroup(std::string("Cuts ") + kPatternNames[t], at, angles, scene_kit::Art("cut_line"),
                                          kLineOrder, Color::white(), controller->cutSprites[t]);
     controller->ghostCutGroups[t] = LineGroup(std::string("Ghost cuts ") + kPatternNames[t], at, angles,
-                                              "art/cut_ghost_line.svg", kGhostOrder, d.ghostColor,
+                                              scene_kit::Art("cut_ghost_line"), kGhostOrder, d.ghostColor,
                                               controller->ghostCutSprites[t]);
-    Sprite cutter("art/pizza_cutter.svg");
+    Sprite cutter(scene_kit::Art("pizza_cutter"));
     cutter.pivot = {70.0f / 200, 1 - 130.0f / 200};  // the wheel's centre
     controller->cutterSprites[t].assign(angles.size(), cutter);
   }
@@ -90,11 +91,11 @@ Vorozedo::CutInputController* BuildCutStation(Vorozedo::Pizza& pizza, const cutt
   controller->invalidGhostColor = d.invalidColor;
   controller->customCutEase = Curve(d.cutterCurve);
 
-  controller->movingGhostCutSprite = Piece("Swipe", at, "art/cut_swipe.svg", kSwipeOrder, Color::white());
-  controller->ninjaCutSprite = Piece("Slash", at, "art/cut_slash.svg", kSlashOrder, Color::white());
+  controller->movingGhostCutSprite = Piece("Swipe", at, scene_kit::Art("cut_swipe"), kSwipeOrder, Color::white());
+  controller->ninjaCutSprite = Piece("Slash", at, scene_kit::Art("cut_slash"), kSlashOrder, Color::white());
   auto* pivot = GameObject::Create("Cutter pivot", at);
   controller->pizzaCutterPivot = pivot->transform();
-  controller->pizzaCutterSprite = Piece("Cutter", pivot->transform(), "art/pizza_cutter.svg", kCutterOrder, Color::white());
+  controller->pizzaCutterSprite = Piece("Cutter", pivot->transform(), scene_kit::Art("pizza_cutter"), kCutterOrder, Color::white());
   controller->pizzaCutterSprite->sprite = controller->cutterSprites[0].front();
   return controller;
 }

@@ -2,7 +2,7 @@
 // the slash and the pizza cutter, with the designer's values of content/data/cutting.json.
 #pragma once
 
-#include "app/scenes/cutting_data.h"
+#include "game/pizza/cutting_data.h"
 
 namespace Vorozedo {
 class CutInputController;

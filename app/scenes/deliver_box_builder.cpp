@@ -1,5 +1,6 @@
 #include "app/scenes/deliver_box_builder.h"
 
+#include "app/scenes/scene_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -20,8 +21,7 @@ constexpr const char* kLayer = "Box";
 constexpr float kArtPixels = 700;
 constexpr float kHingePixels = 8;
 
-Sprite LidSprite(const char* art) {
-  Sprite s(art);
+Sprite LidSprite(Sprite s) {
   s.pivot = {0.5f, 1 - kHingePixels / kArtPixels};
   return s;
 }
@@ -84,8 +84,8 @@ Vorozedo::ObjectTemplate BuildDeliverBoxTemplate(BoxData d) {
             auto* art = GameObject::Create("Art", go.transform());
             art->transform()->SetLocalScale({d.artScale, d.artScale, 1});
             const float side = kArtPixels / 100;
-            SpriteRenderer* open = Part("Open box", art->transform(), Sprite("art/pizza_box_open.svg"), 0);
-            const Sprite lidArt = LidSprite("art/pizza_box_lid.svg");
+            SpriteRenderer* open = Part("Open box", art->transform(), scene_kit::Art("pizza_box_open"), 0);
+            const Sprite lidArt = LidSprite(scene_kit::Art("pizza_box_lid"));
             SpriteRenderer* lid = Part("Lid", art->transform(), lidArt, 1);
             lid->transform()->SetLocalPosition({0, side / 2 - kHingePixels / 100, 0});
             lid->transform()->SetLocalScale({1, 0, 1});
@@ -98,7 +98,7 @@ Vorozedo::ObjectTemplate BuildDeliverBoxTemplate(BoxData d) {
             auto* box = go.AddComponent<Vorozedo::DeliverBox>();
             box->_tapaRenderer = lid;
             box->_halfOpen = lidArt;
-            box->_closed = LidSprite("art/pizza_box_closed.svg");
+            box->_closed = LidSprite(scene_kit::Art("pizza_box_closed"));
             box->_boxRends = {open, lid};
             box->_anim = animator;
             box->_colls = {collider};

@@ -2,7 +2,7 @@
 // layers and baking overlays, and the places the toppings and cutting stations go.
 #pragma once
 
-#include "app/scenes/dough_data.h"
+#include "game/pizza/dough_data.h"
 #include "game/core/object_template.h"
 
 namespace dough_scene {

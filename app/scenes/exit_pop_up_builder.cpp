@@ -46,7 +46,7 @@ RichText* PanelText(const std::string& name, Transform* panel, const std::string
   return text;
 }
 
-Button* PanelButton(const std::string& name, Transform* panel, const char* art, float x, const std::string& key) {
+Button* PanelButton(const std::string& name, Transform* panel, const Sprite& art, float x, const std::string& key) {
   RectTransform* rt = InPanel(name, panel, x, 560, 360, 125);
   auto* face = rt->gameObject()->AddComponent<Image>();
   face->sprite = art;
@@ -55,8 +55,8 @@ Button* PanelButton(const std::string& name, Transform* panel, const char* art, 
 }
 
 void BuildExitButton(Transform* canvas, ExitPopUp* popUp) {
-  Button* button = scene_kit::LabelledButton("Exit button", canvas, "art/button_round.svg", 902, 36, 150, 150);
-  Image* icon = scene_kit::Picture("Exit icon", button->transform(), "art/icon_exit.svg", 0, 0, 96, 96);
+  Button* button = scene_kit::LabelledButton("Exit button", canvas, "button_round", 902, 36, 150, 150);
+  Image* icon = scene_kit::Picture("Exit icon", button->transform(), "icon_exit", 0, 0, 96, 96);
   RectTransform* iconRect = icon->rectTransform();
   iconRect->SetAnchorMin({0.5f, 0.5f});
   iconRect->SetAnchorMax({0.5f, 0.5f});
@@ -81,12 +81,12 @@ ExitPopUp* BuildExitPopUp(Transform* canvas, Vorozedo::FrontFade* frontFade, Opt
 
   RectTransform* panel = RectOf(GameObject::CreateWith<RectTransform>("Exit panel", content));
   panel->SetSizeDelta(kPanelSize);
-  panel->gameObject()->AddComponent<Image>()->sprite = "art/popup_panel.svg";
+  panel->gameObject()->AddComponent<Image>()->sprite = scene_kit::Art("popup_panel");
 
   RichText* title = PanelText("Exit title", panel, "exitTitle", 28, 150, 46, Color::white());
   title->block.style.bold = true;
   title->block.outlineWidth = 4;
-  InPanel("Exit door", panel, 360, 226, 180, 180)->gameObject()->AddComponent<Image>()->sprite = "art/icon_exit.svg";
+  InPanel("Exit door", panel, 360, 226, 180, 180)->gameObject()->AddComponent<Image>()->sprite = scene_kit::Art("icon_exit");
   PanelText("Exit text", panel, "exitText", 420, 110, 44, scene_kit::kCocoa);
 
   auto* popUp = root->gameObject()->AddComponent<ExitPopUp>();
@@ -96,10 +96,10 @@ ExitPopUp* BuildExitPopUp(Transform* canvas, Vorozedo::FrontFade* frontFade, Opt
   popUp->_fade = frontFade;
   popUp->_options = options;
 
-  Button* leave = PanelButton("Exit yes", panel, "art/button_pill_red.svg", 60, "yes");
+  Button* leave = PanelButton("Exit yes", panel, scene_kit::Art("button_pill_red"), 60, "yes");
   leave->onClick.Subscribe(popUp, &ExitPopUp::BtnSound);
   leave->onClick.Subscribe(popUp, &ExitPopUp::Menu);
-  Button* stay = PanelButton("Exit no", panel, "art/button_pill.svg", kPanelSize.x - 60 - 360, "no");
+  Button* stay = PanelButton("Exit no", panel, scene_kit::Art("button_pill"), kPanelSize.x - 60 - 360, "no");
   stay->onClick.Subscribe(popUp, &ExitPopUp::BtnSound);
   stay->onClick.Subscribe(popUp, &ExitPopUp::ShowExit);
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/transform.h"
-#include "game/core/exit_pop_up.h"
-#include "game/core/front_fade.h"
+#include "game/hud/exit_pop_up.h"
+#include "game/shop_front/front_fade.h"
 #include "shell/options_pop_up.h"
 
 // Put it after everything else on CANVAS, so the pop-up covers the game's interface.

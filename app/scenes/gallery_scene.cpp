@@ -53,7 +53,7 @@ void Heading(Transform* parent, const std::string& title, float y) {
   Text(title + " heading", parent, "<b>" + title + "</b>", 80, y, 920, 50, 40, HorizontalAlign::Left);
 }
 
-SpriteRenderer* WorldSprite(const std::string& name, const char* art, Vector3 at, float size, const char* layer,
+SpriteRenderer* WorldSprite(const std::string& name, const Sprite& art, Vector3 at, float size, const char* layer,
                             int order = 0) {
   auto* go = GameObject::Create(name);
   go->transform()->SetPosition(at);
@@ -76,13 +76,13 @@ SpriteMask* Mask(const std::string& name, Vector3 at, const char* back, const ch
 }
 
 void BuildMasks(Transform* page) {
-  WorldSprite("Masks panel", "art/samples/panel_wide.svg", World(540, 333), 10.2f, "Background")->size = {10.2f, 4.0f};
+  WorldSprite("Masks panel", scene_kit::Art("samples/panel_wide"), World(540, 333), 10.2f, "Background")->size = {10.2f, 4.0f};
   Heading(page, "Sprite masks", 158);
 
   // Sauce on dough, shown only where patches have been rubbed on.
   const Vector3 a = World(205, 325);
-  WorldSprite("Dough A", "art/samples/dough.svg", a, 2.5f, "Dough");
-  WorldSprite("Sauce A", "art/samples/sauce.svg", a, 2.5f, "Sauce")->maskInteraction =
+  WorldSprite("Dough A", scene_kit::Art("samples/dough"), a, 2.5f, "Dough");
+  WorldSprite("Sauce A", scene_kit::Art("samples/sauce"), a, 2.5f, "Sauce")->maskInteraction =
       SpriteMaskInteraction::VisibleInsideMask;
   SpriteMask* sauce = Mask("Sauce patches", a, "Dough", "Sauce");
   for (int i = 0; i < 9; ++i) {
@@ -92,12 +92,12 @@ void BuildMasks(Transform* page) {
 
   // Cheese revealed in shapes: star-shaped sprites and a polygon.
   const Vector3 b = World(540, 325);
-  WorldSprite("Dough B", "art/samples/dough.svg", b, 2.5f, "Dough");
-  WorldSprite("Sauce B", "art/samples/sauce.svg", b, 2.5f, "Sauce");
-  WorldSprite("Cheese B", "art/samples/cheese.svg", b, 2.5f, "Cheese")->maskInteraction =
+  WorldSprite("Dough B", scene_kit::Art("samples/dough"), b, 2.5f, "Dough");
+  WorldSprite("Sauce B", scene_kit::Art("samples/sauce"), b, 2.5f, "Sauce");
+  WorldSprite("Cheese B", scene_kit::Art("samples/cheese"), b, 2.5f, "Cheese")->maskInteraction =
       SpriteMaskInteraction::VisibleInsideMask;
   SpriteMask* cheese = Mask("Cheese shapes", b, "Sauce", "Cheese");
-  Sprite star("art/samples/star.svg");
+  Sprite star(scene_kit::Art("samples/star"));
   star.pixelsPerUnit = 256 / 1.1f;
   cheese->RevealSprite(star, {-0.42f, 0.3f}, 12);
   cheese->RevealSprite(star, {0.45f, 0.25f}, -20, {0.8f, 0.8f});
@@ -105,7 +105,7 @@ void BuildMasks(Transform* page) {
 
   // A pepperoni slice with bites out of it: drawn only outside the mask.
   const Vector3 c = World(875, 325);
-  WorldSprite("Pepperoni C", "art/samples/pepperoni.svg", c, 2.2f, "Toppings")->maskInteraction =
+  WorldSprite("Pepperoni C", scene_kit::Art("samples/pepperoni"), c, 2.2f, "Toppings")->maskInteraction =
       SpriteMaskInteraction::VisibleOutsideMask;
   SpriteMask* bites = Mask("Bites", c, "Cheese", "Toppings");
   bites->RevealCircle({0.95f, 0.6f}, 0.5f);
@@ -126,22 +126,22 @@ void BuildMasks(Transform* page) {
 }
 
 void BuildFills(Transform* page) {
-  Picture("Fills panel", page, "art/samples/panel_wide.svg", 40, 530, 1000, 370);
+  Picture("Fills panel", page, "samples/panel_wide", 40, 530, 1000, 370);
   Heading(page, "Filled images", 555);
   const float amounts[] = {0, 0.25f, 0.5f, 1};
   const char* labels[] = {"0", "25%", "50%", "100%"};
   for (int i = 0; i < 4; ++i) {
     const float x = 95 + static_cast<float>(i) * 235;
-    Image* back = Picture("Radial back", page, "art/samples/coin.svg", x + 35, 615, 140, 140);
+    Image* back = Picture("Radial back", page, "samples/coin", x + 35, 615, 140, 140);
     back->color = Color{1, 1, 1, 0.25f};
-    Image* radial = Picture("Radial", page, "art/samples/coin.svg", x + 35, 615, 140, 140);
+    Image* radial = Picture("Radial", page, "samples/coin", x + 35, 615, 140, 140);
     radial->type = Image::Type::Filled;
     radial->fillMethod = FillMethod::Radial360;
     radial->fillOrigin = FillOrigin::Top;
     radial->SetFillAmount(amounts[i]);
     Text("Radial label", page, labels[i], x, 760, 210, 36, 28)->color = Color{1, 1, 1, 0.85f};
-    Picture("Bar back", page, "art/samples/bar_back.svg", x, 815, 210, 34);
-    Image* bar = Picture("Bar", page, "art/samples/bar.svg", x, 815, 210, 34);
+    Picture("Bar back", page, "samples/bar_back", x, 815, 210, 34);
+    Image* bar = Picture("Bar", page, "samples/bar", x, 815, 210, 34);
     bar->type = Image::Type::Filled;
     bar->fillMethod = FillMethod::Horizontal;
     bar->fillOrigin = FillOrigin::Left;
@@ -150,7 +150,7 @@ void BuildFills(Transform* page) {
 }
 
 void BuildText(Transform* page) {
-  Picture("Text panel", page, "art/samples/panel_wide.svg", 40, 920, 1000, 300);
+  Picture("Text panel", page, "samples/panel_wide", 40, 920, 1000, 300);
   Heading(page, "Rich text", 945);
   RichText* languages = Text("Languages", page,
                              "<b>Pizza!</b> <wiggle><color=tomato>¡Qué rica!</color></wiggle> Olá, ção — "
@@ -166,28 +166,28 @@ void BuildText(Transform* page) {
 }
 
 void BuildButtons(Transform* page) {
-  Picture("Button panel", page, "art/samples/panel_wide.svg", 40, 1240, 1000, 190);
+  Picture("Button panel", page, "samples/panel_wide", 40, 1240, 1000, 190);
   Heading(page, "Buttons", 1265);
   RichText* counter = Text("Counter", page, "Pizzas baked: <b>0</b>", 560, 1345, 440, 60, 40, HorizontalAlign::Left);
 
   Button* button =
-      scene_kit::LabelledButton("Bake button", page, "art/samples/button.svg", 80, 1320, 300, 100, "<b>Bake!</b>", 46);
+      scene_kit::LabelledButton("Bake button", page, "samples/button", 80, 1320, 300, 100, "<b>Bake!</b>", 46);
   Ref<RichText> counterRef = counter;
   auto baked = std::make_shared<int>(0);
   button->onClick.Subscribe(button, [counterRef, baked] {
     if (counterRef) counterRef->SetText("Pizzas baked: <b>" + std::to_string(++*baked) + "</b>");
   });
 
-  scene_kit::LabelledButton("Sold out button", page, "art/samples/button.svg", 400, 1332, 130, 76, "<b>off</b>", 30)
+  scene_kit::LabelledButton("Sold out button", page, "samples/button", 400, 1332, 130, 76, "<b>off</b>", 30)
       ->interactable = false;
 }
 
 void BuildArt(Transform* page) {
-  Picture("Art panel", page, "art/samples/panel_wide.svg", 40, 1450, 1000, 240);
+  Picture("Art panel", page, "samples/panel_wide", 40, 1450, 1000, 240);
   Heading(page, "Art", 1475);
   const char* arts[] = {"tomato", "basil", "mushroom", "pepperoni", "olive", "oven"};
   for (int i = 0; i < 6; ++i) {
-    Image* art = Picture(arts[i], page, "art/samples/" + std::string(arts[i]) + ".svg",
+    Image* art = Picture(arts[i], page, "samples/" + std::string(arts[i]),
                          80 + static_cast<float>(i) * 155, 1530, 140, 140);
     art->preserveAspect = true;
   }
@@ -220,7 +220,7 @@ class MotionShow : public Component {
 ParticleSystem* StarBurst(Vector3 at) {
   auto* ps = GameObject::Create("Star burst")->AddComponent<ParticleSystem>();
   ps->transform()->SetPosition(at);
-  ps->sprite = "art/samples/star.svg";
+  ps->sprite = scene_kit::Art("samples/star");
   ps->sortingLayerName = "Toppings";
   ps->simulationSpace = SimulationSpace::World;
   ps->emission.enabled = false;  // bursts only
@@ -238,10 +238,10 @@ ParticleSystem* StarBurst(Vector3 at) {
 
 // Embers rising from an oven, for as long as the scene runs.
 void EmberStream(Vector3 oven) {
-  WorldSprite("Ember oven", "art/samples/oven.svg", oven, 0.8f, "Cheese");
+  WorldSprite("Ember oven", scene_kit::Art("samples/oven"), oven, 0.8f, "Cheese");
   auto* ps = GameObject::Create("Embers")->AddComponent<ParticleSystem>();
   ps->transform()->SetPosition(oven + Vector3{0, 0.28f, 0});
-  ps->sprite = "art/samples/spark.svg";
+  ps->sprite = scene_kit::Art("samples/spark");
   ps->sortingLayerName = "Toppings";
   ps->emission = {true, 14};
   ps->shape = {90, 50, 0.12f};
@@ -259,7 +259,7 @@ void EmberStream(Vector3 oven) {
 constexpr float kCookPixelsPerUnit = 700;  // the cook's 860 art pixels from feet to cap stand 1.23 units tall
 
 // A part of the cook with its pivot, placed at AT art pixels from the figure's origin.
-SpriteRenderer* CookPart(const char* name, Transform* parent, const char* art, Vector2 pivot, Vector2 at, int order) {
+SpriteRenderer* CookPart(const char* name, Transform* parent, const Sprite& art, Vector2 pivot, Vector2 at, int order) {
   auto* go = GameObject::Create(name, parent);
   go->transform()->SetLocalPosition(at / kCookPixelsPerUnit);
   auto* sr = go->AddComponent<SpriteRenderer>();
@@ -278,12 +278,12 @@ Animator* AnimatedCook(Vector3 at) {
   // The parts hang from a figure of their own, so the clips move them from where he stands.
   Transform* root = GameObject::Create("figure", cook->transform())->transform();
   // Placements from the art's pivots: neck, shoulders and feet as the art README gives them.
-  CookPart("body", root, "art/cook_body.svg", {0.5f, 10 / 600.0f}, {0, 0}, 0);
-  CookPart("head", root, "art/cook_head.svg", {0.5f, 20 / 320.0f}, {0, 550}, 1);
-  CookPart("arm_left", root, "art/cook_arm_left.svg", {0.5f, 240 / 280.0f}, {-136, 490}, 2);
-  CookPart("arm_right", root, "art/cook_arm_right.svg", {0.5f, 240 / 280.0f}, {136, 490}, 2);
+  CookPart("body", root, scene_kit::Art("cook_body"), {0.5f, 10 / 600.0f}, {0, 0}, 0);
+  CookPart("head", root, scene_kit::Art("cook_head"), {0.5f, 20 / 320.0f}, {0, 550}, 1);
+  CookPart("arm_left", root, scene_kit::Art("cook_arm_left"), {0.5f, 240 / 280.0f}, {-136, 490}, 2);
+  CookPart("arm_right", root, scene_kit::Art("cook_arm_right"), {0.5f, 240 / 280.0f}, {136, 490}, 2);
 
-  const Sprite calm = "art/cook_head.svg", happy = "art/cook_head_happy.svg", wow = "art/cook_head_wow.svg";
+  const Sprite calm = scene_kit::Art("cook_head"), happy = scene_kit::Art("cook_head_happy"), wow = scene_kit::Art("cook_head_wow");
   auto head = [](Sprite s) {
     s.pivot = {0.5f, 20 / 320.0f};
     s.pixelsPerUnit = kCookPixelsPerUnit;
@@ -323,7 +323,7 @@ Animator* AnimatedCook(Vector3 at) {
 }
 
 void BuildMotion(Transform* page) {
-  WorldSprite("Motion panel", "art/samples/panel_wide.svg", World(540, 1802), 10, "Background")->size = {10, 1.95f};
+  WorldSprite("Motion panel", scene_kit::Art("samples/panel_wide"), World(540, 1802), 10, "Background")->size = {10, 1.95f};
   Text("Motion heading", page, "<b>Particles and animation</b>", 80, 1722, 560, 44, 34, HorizontalAlign::Left);
   RichText* label = Text("Animator state", page, "", 640, 1722, 360, 44, 30, HorizontalAlign::Right);
   label->color = Color{1, 1, 1, 0.85f};
@@ -348,7 +348,7 @@ void BuildGalleryScene() {
   auto* canvas = GameObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>();
   Transform* page = canvas->transform();
 
-  Picture("Title banner", page, "art/samples/banner.svg", 90, 24, 900, 120);
+  Picture("Title banner", page, "samples/banner", 90, 24, 900, 120);
   RichText* title = Text("Title", page, "<b>Drawing gallery</b>", 90, 36, 900, 90, 58);
   title->block.style.color = Color::white();
   title->block.outlineWidth = 4;

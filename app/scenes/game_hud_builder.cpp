@@ -15,7 +15,7 @@ namespace {
 
 // The counter at the top left: a coin and the amount, punched when it changes.
 TextShakeTween* BuildMoneyCounter(Transform* page) {
-  Image* frame = scene_kit::Picture("Money counter", page, "art/money_counter.svg", 30, 40, 460, 140);
+  Image* frame = scene_kit::Picture("Money counter", page, "money_counter", 30, 40, 460, 140);
   frame->gameObject()->SetActive(false);
   auto* rect = frame->rectTransform();
   rect->SetPivot({0.5f, 0.5f});

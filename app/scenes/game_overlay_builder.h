@@ -2,9 +2,9 @@
 // button and, over everything, the front fade that leaves the scene.
 #pragma once
 
-#include "game/core/exit_pop_up.h"
-#include "game/core/front_fade.h"
-#include "game/core/play_again_button.h"
+#include "game/hud/exit_pop_up.h"
+#include "game/shop_front/front_fade.h"
+#include "game/hud/play_again_button.h"
 #include "shell/options_pop_up.h"
 
 namespace game_overlay {

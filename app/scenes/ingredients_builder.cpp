@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/scenes/ingredients_data.h"
+#include "game/pizza/ingredients_data.h"
 #include "app/scenes/scene_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"

@@ -10,12 +10,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/box_button.h"
-#include "game/core/clients_screen_trickery.h"
-#include "game/core/dough_button.h"
-#include "game/core/ingredient_button_hud.h"
-#include "game/core/oven_button.h"
-#include "game/core/screen_manager.h"
+#include "game/hud/box_button.h"
+#include "game/kitchen/clients_screen_trickery.h"
+#include "game/hud/dough_button.h"
+#include "game/hud/ingredient_button_hud.h"
+#include "game/hud/oven_button.h"
+#include "game/kitchen/screen_manager.h"
 #include "shell/breath.h"
 
 using namespace engine;
@@ -68,7 +68,7 @@ T* NavButton(const std::string& name, Transform* page, bool fromLeft, const std:
 
   RectTransform* face = Rect("Button", slot, {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize});
   auto* image = face->gameObject()->AddComponent<Image>();
-  image->sprite = "art/button_round.svg";
+  image->sprite = scene_kit::Art("button_round");
   image->raycastTarget = true;
   auto* button = face->gameObject()->AddComponent<Button>();
   // Sliding in it is not pressable yet, but it must not look greyed out on the way.

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/front_fade.h"
+#include "game/shop_front/front_fade.h"
 #include "shell/app_version.h"
 #include "shell/audio_manager.h"
 
@@ -16,20 +16,20 @@ void BuildMenuScene() {
   Transform* page = scene_kit::NewPage(scene_kit::kCream);
   scene_kit::Brand(page, 300, 500);
   // A finished pizza under the name: base 600 px wide drawn 400 wide, so art px × 2/3.
-  scene_kit::Picture("Pizza", page, "art/pizza_base.svg", 340, 1060, 400, 400);
-  scene_kit::Picture("Sauce", page, "art/sauce_layer.svg", 366.7f, 1086.7f, 346.7f, 346.7f);
-  scene_kit::Picture("Cheese", page, "art/cheese_layer.svg", 366.7f, 1086.7f, 346.7f, 346.7f);
+  scene_kit::Picture("Pizza", page, "pizza_base", 340, 1060, 400, 400);
+  scene_kit::Picture("Sauce", page, "sauce_layer", 366.7f, 1086.7f, 346.7f, 346.7f);
+  scene_kit::Picture("Cheese", page, "cheese_layer", 366.7f, 1086.7f, 346.7f, 346.7f);
   const struct {
     const char* art;
     float x, y;
   } toppings[] = {{"peperoni", 430, 1130}, {"peperoni", 580, 1160}, {"mushroom", 480, 1250}, {"olives", 610, 1280},
                   {"peperoni", 420, 1300}, {"olives", 520, 1150},   {"mushroom", 600, 1360}, {"peperoni", 500, 1360}};
   for (const auto& t : toppings) {
-    scene_kit::Picture("Topping", page, "art/topping_" + std::string(t.art) + ".svg", t.x - 8, t.y - 28, 66, 66)
+    scene_kit::Picture("Topping", page, "topping_" + std::string(t.art), t.x - 8, t.y - 28, 66, 66)
         ->preserveAspect = true;
   }
 
-  Button* play = scene_kit::LabelledButton("Play", page, "art/button_pill.svg", 280, 1520, 520, 180, " ", 84);
+  Button* play = scene_kit::LabelledButton("Play", page, "button_pill", 280, 1520, 520, 180, " ", 84);
   RichText* playLabel = play->transform()->GetChild(0)->GetComponent<RichText>();
   playLabel->block.style.bold = true;
   scene_kit::Localize(playLabel->gameObject(), "play");

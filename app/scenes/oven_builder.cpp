@@ -78,7 +78,7 @@ ParticleSystem* Smoke(const std::string& name, Transform* parent, Vector3 at, co
   auto* go = GameObject::Create(name, parent);
   go->transform()->SetLocalPosition(at);
   auto* smoke = go->AddComponent<ParticleSystem>();
-  smoke->sprite = "art/smoke_puff.svg";
+  smoke->sprite = scene_kit::Art("smoke_puff");
   smoke->sortingLayerName = layer;
   smoke->sortingOrder = order;
   smoke->simulationSpace = SimulationSpace::World;
@@ -323,9 +323,9 @@ Vorozedo::OvenWarning* BuildWarning(float fadeTime) {
     return image;
   };
   auto* warning = canvas->gameObject()->AddComponent<Vorozedo::OvenWarning>();
-  warning->_leftWarning = arrow("Left warning", "art/oven_warning_left.svg", 0, {0, 0.5f});
+  warning->_leftWarning = arrow("Left warning", "oven_warning_left", 0, {0, 0.5f});
   warning->_rightWarning =
-      arrow("Right warning", "art/oven_warning_right.svg", Canvas::kReferenceResolution.x - kWidth, {1, 0.5f});
+      arrow("Right warning", "oven_warning_right", Canvas::kReferenceResolution.x - kWidth, {1, 0.5f});
   warning->_timeToAppear = fadeTime;
   go->SetActive(true);
   return warning;

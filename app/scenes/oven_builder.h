@@ -3,7 +3,7 @@
 // edges of the other screens.
 #pragma once
 
-#include "app/scenes/oven_data.h"
+#include "game/ovens/oven_data.h"
 #include "engine/core/transform.h"
 
 namespace Vorozedo {

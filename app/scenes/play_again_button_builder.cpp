@@ -18,7 +18,7 @@ constexpr float kPopDuration = 0.35f;
 }  // namespace
 
 PlayAgainButton* BuildPlayAgainButton(Transform* canvas, Vorozedo::FrontFade* frontFade) {
-  Button* button = scene_kit::LabelledButton("Play again button", canvas, "art/button_pill.svg", 280, 1590, 520, 180);
+  Button* button = scene_kit::LabelledButton("Play again button", canvas, "button_pill", 280, 1590, 520, 180);
   GameObject* go = button->gameObject();
   go->SetActive(false);
   // It pops from its centre.
@@ -26,7 +26,7 @@ PlayAgainButton* BuildPlayAgainButton(Transform* canvas, Vorozedo::FrontFade* fr
   rect->SetPivot({0.5f, 0.5f});
   rect->SetAnchoredPosition(rect->anchoredPosition() + Vector2{260, -90});
 
-  Image* icon = scene_kit::Picture("Play icon", rect, "art/icon_play.svg", 0, 0, 112, 112);
+  Image* icon = scene_kit::Picture("Play icon", rect, "icon_play", 0, 0, 112, 112);
   icon->rectTransform()->SetPivot({0, 0.5f});
   icon->rectTransform()->SetAnchoredPosition({44, 6});
   RichText* label = scene_kit::Label(rect, "", 62);

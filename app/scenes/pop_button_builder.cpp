@@ -1,5 +1,6 @@
 #include "app/scenes/pop_button_builder.h"
 
+#include "app/scenes/scene_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -40,7 +41,7 @@ GameObject* MakeObject(Transform* canvas, const Look& look) {
   face->SetSizeDelta({kFace, kFace});
   face->SetAnchoredPosition({look.fromLeft ? kMargin : -kMargin, 0});
   auto* faceImage = faceObject->AddComponent<Image>();
-  faceImage->sprite = "art/button_round.svg";
+  faceImage->sprite = scene_kit::Art("button_round");
 
   GameObject* iconObject = GameObject::CreateWith<RectTransform>(look.name + " icon", face);
   RectOf(iconObject)->SetSizeDelta({kIcon, kIcon});

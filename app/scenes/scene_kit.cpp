@@ -18,7 +18,7 @@ Transform* NewPage(Color backdrop) {
 
 void Brand(Transform* page, float top, float size) {
   const float x = (Canvas::kReferenceResolution.x - size) / 2;
-  Picture("Emblem", page, "art/logo_emblem.svg", x, top, size, size)->preserveAspect = true;
+  Picture("Emblem", page, "logo_emblem", x, top, size, size)->preserveAspect = true;
   RichText* name = Text("Name", page, "<b>Forno</b>", 140, top + size * 1.02f, 800, size * 0.32f, size * 0.27f);
   name->block.style.color = Color::FromRGB(0xD8432F);
   name->block.outlineWidth = size / 70;
@@ -47,7 +47,7 @@ RectTransform* FullScreen(const std::string& name, Transform* parent) {
 Image* Picture(const std::string& name, Transform* parent, const std::string& art, float x, float y, float w,
                float h) {
   auto* image = Element(name, parent, x, y, w, h)->gameObject()->AddComponent<Image>();
-  image->sprite = art.c_str();
+  image->sprite = Art(art);
   image->raycastTarget = false;
   return image;
 }

@@ -30,6 +30,7 @@ engine::RectTransform* Element(const std::string& name, engine::Transform* paren
 // An element stretched over its whole parent.
 engine::RectTransform* FullScreen(const std::string& name, engine::Transform* parent);
 
+// ART names a picture the way Art does.
 engine::Image* Picture(const std::string& name, engine::Transform* parent, const std::string& art, float x, float y,
                        float w, float h);
 engine::RichText* Text(const std::string& name, engine::Transform* parent, const std::string& markup, float x,
@@ -41,7 +42,7 @@ engine::RichText* Label(engine::Transform* button, const std::string& markup, fl
 engine::Button* LabelledButton(const std::string& name, engine::Transform* parent, const std::string& art, float x,
                                float y, float w, float h, const std::string& label = {}, float labelSize = 0);
 
-// The sprite of content/art/NAME.svg.
+// The sprite of content/art/NAME.svg: the one place a picture's name becomes a path.
 engine::Sprite Art(const std::string& name);
 
 // A picture in the world drawn at 100 px per unit: art/ART.svg under PARENT at AT, on LAYER at

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/scenes/game_data.h"
+#include "game/core/progress_data.h"
 #include "engine/core/game_object.h"
 #include "game/core/ads_central.h"
 #include "game/core/progress_manager.h"
@@ -27,7 +27,7 @@ void AddSharedManagers() {
         m.AddComponent<DataSaver>();
         m.AddComponent<LocalizationManager>();
         auto* progress = m.AddComponent<Vorozedo::ProgressManager>();
-        game_data::Progress data = game_data::ReadProgress();
+        progress_data::Progress data = progress_data::ReadProgress();
         progress->_initialMoney = data.initialMoney;
         progress->_progressVariables = std::move(data.progressVariables);
         m.AddComponent<AudioManager>();

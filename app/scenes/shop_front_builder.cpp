@@ -6,8 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/door_closing.h"
-#include "game/core/door_opening.h"
+#include "game/shop_front/door_closing.h"
+#include "game/shop_front/door_opening.h"
 
 using namespace engine;
 
@@ -115,7 +115,7 @@ ShopFront BuildShopFront() {
   bg->raycastTarget = false;
   bg->color = Color{kNight.r, kNight.g, kNight.b, 0.65f};
 
-  Image* light = scene_kit::Picture("Light", content, "art/front_light.svg", 0, 0, 1080, 1920);
+  Image* light = scene_kit::Picture("Light", content, "front_light", 0, 0, 1080, 1920);
 
   // The parts that both the opening and the closing move.
   const auto wire = [&](auto* front) {
@@ -133,10 +133,10 @@ ShopFront BuildShopFront() {
   // starts with the door closed.
   auto* closing = wire(root->AddComponent<Vorozedo::DoorClosing>());
   closing->_front = content->gameObject();
-  closing->_cartelCerrado = "art/front_sign_closed.svg";
+  closing->_cartelCerrado = scene_kit::Art("front_sign_closed");
 
   auto* opening = wire(root->AddComponent<Vorozedo::DoorOpening>());
-  opening->_cartelAbierto = "art/front_sign_open.svg";
+  opening->_cartelAbierto = scene_kit::Art("front_sign_open");
   opening->_group = group;
   opening->_canvasGroup = coverGroup;
 

@@ -1,5 +1,6 @@
 #include "app/scenes/text_bubble_builder.h"
 
+#include "app/scenes/scene_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,7 +25,7 @@ TextBubble* BuildTextBubble(Transform* parent, Vector3 at, const char* sortingLa
   go->transform()->SetLocalPosition(at);
 
   auto* bubble = go->AddComponent<SpriteRenderer>();
-  bubble->sprite = "art/text_bubble.svg";
+  bubble->sprite = scene_kit::Art("text_bubble");
   bubble->sprite.pivot = kTailPivot;
   bubble->sortingLayerName = sortingLayer;
   bubble->color.a = 0;
@@ -42,7 +43,7 @@ TextBubble* BuildTextBubble(Transform* parent, Vector3 at, const char* sortingLa
   GameObject* okObject = GameObject::Create("Bubble OK", go->transform());
   okObject->transform()->SetLocalPosition(kOkCentre);
   auto* ok = okObject->AddComponent<SpriteRenderer>();
-  ok->sprite = "art/icon_ok.svg";
+  ok->sprite = scene_kit::Art("icon_ok");
   ok->sprite.pixelsPerUnit = 140 / 0.7f;
   ok->sortingLayerName = sortingLayer;
   ok->sortingOrder = 2;

@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
-#include "game/core/text_bubble.h"
+#include "game/hud/text_bubble.h"
 
 // The bubble's tail points at AT (world units); it is drawn in SORTING_LAYER.
 Vorozedo::TextBubble* BuildTextBubble(engine::Transform* parent, engine::Vector3 at, const char* sortingLayer);

@@ -22,9 +22,9 @@ constexpr Vector2 kHinge{10, 100};
 Vorozedo::TrashCan* BuildTrashCan(Transform* page) {
   GameObject* go = scene_kit::FullScreen("Trash can", page)->gameObject();
   go->SetActive(false);
-  Button* can = scene_kit::LabelledButton("Can", go->transform(), "art/trash_can.svg", kX, kY, 300 * kScale, 360 * kScale);
+  Button* can = scene_kit::LabelledButton("Can", go->transform(), "trash_can", kX, kY, 300 * kScale, 360 * kScale);
   // The lid's hinge line lies on the can's, 100 px down both pictures.
-  Image* lid = scene_kit::Picture("Lid", go->transform(), "art/trash_can_lid.svg", kX, kY, 300 * kScale, 120 * kScale);
+  Image* lid = scene_kit::Picture("Lid", go->transform(), "trash_can_lid", kX, kY, 300 * kScale, 120 * kScale);
   RectTransform* lidRect = lid->rectTransform();
   const Vector2 size{300 * kScale, 120 * kScale};
   const Vector2 hinge = kHinge * kScale;

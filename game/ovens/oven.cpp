@@ -12,7 +12,7 @@
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "game/core/cook_postures.h"
+#include "game/kitchen/cook_postures.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/ovens/oven_warning.h"

@@ -3,7 +3,7 @@
 #include "engine/tween/render_tweens.h"
 #include "engine/ui/image.h"
 #include "game/core/game_manager.h"
-#include "game/core/screen_manager.h"
+#include "game/kitchen/screen_manager.h"
 
 namespace Vorozedo {
 

@@ -12,7 +12,7 @@
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "game/core/camera_shake.h"
+#include "game/kitchen/camera_shake.h"
 #include "game/core/game_manager.h"
 #include "game/pizza/pizza.h"
 #include "shell/audio_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "game/core/game_manager.h"
-#include "game/core/screen_manager.h"
+#include "game/kitchen/screen_manager.h"
 #include "game/pizza/pizza.h"
 
 namespace Vorozedo {

@@ -12,7 +12,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/cook_postures.h"
+#include "game/kitchen/cook_postures.h"
 #include "game/core/game_manager.h"
 #include "game/pizza/dough_arrow_ribbon.h"
 #include "game/pizza/dough_poke_feedback.h"

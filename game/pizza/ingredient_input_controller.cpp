@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/transform_tweens.h"
-#include "game/core/cook_postures.h"
+#include "game/kitchen/cook_postures.h"
 #include "game/core/game_manager.h"
 #include "game/customers/satisfaction_manager.h"
 #include "game/pizza/ingredient_manager.h"

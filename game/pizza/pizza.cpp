@@ -13,7 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_manager.h"
-#include "game/core/screen_manager.h"
+#include "game/kitchen/screen_manager.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
 #include "game/pizza/deliver_box.h"

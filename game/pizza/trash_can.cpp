@@ -9,7 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "game/core/game_manager.h"
-#include "game/core/screen_manager.h"
+#include "game/kitchen/screen_manager.h"
 #include "game/pizza/deliver_box.h"
 #include "game/pizza/ingredient_manager.h"
 #include "game/pizza/pizza.h"

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/checked_prefs.h"
 #include "engine/prefs/player_prefs.h"
-#include "game/core/clock.h"
+#include "game/day/clock.h"
 #include "game/core/game_manager.h"
 #include "shell/data_saver.h"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/scenes/dough_data.h"
+#include "game/pizza/dough_data.h"
 #include "engine/core/log.h"
 #include "engine/platform/content.h"
 #include "engine/render/sprite_renderer.h"

@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/exit_pop_up.h"
-#include "game/core/play_again_button.h"
+#include "game/hud/exit_pop_up.h"
+#include "game/hud/play_again_button.h"
 #include "tests/game/core/game_scene_fixture.h"
 
 namespace Vorozedo {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/player_prefs.h"
-#include "game/core/clock.h"
-#include "game/core/day_glosary.h"
+#include "game/day/clock.h"
+#include "game/day/day_glosary.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/client_manager.h"
 #include "game/economy/money_spawner.h"

@@ -5,10 +5,10 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/content.h"
-#include "game/core/door_opening.h"
+#include "game/shop_front/door_opening.h"
 #include "game/core/game_manager.h"
-#include "game/core/pop_button.h"
-#include "game/core/screen_manager.h"
+#include "game/hud/pop_button.h"
+#include "game/kitchen/screen_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/harness.h"
 

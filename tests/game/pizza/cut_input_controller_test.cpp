@@ -4,7 +4,7 @@
 
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/camera_shake.h"
+#include "game/kitchen/camera_shake.h"
 #include "tests/game/pizza/kitchen_station.h"
 
 namespace Vorozedo {

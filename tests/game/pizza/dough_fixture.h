@@ -13,7 +13,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/dough_button.h"
+#include "game/hud/dough_button.h"
 #include "game/core/progress_manager.h"
 #include "game/pizza/dough_arrow_ribbon.h"
 #include "game/pizza/dough_input_controller.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "game/core/screen_manager.h"
+#include "game/kitchen/screen_manager.h"
 #include "tests/game/pizza/toppings_station.h"
 
 namespace Vorozedo {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scenes/cutting_data.h"
+#include "game/pizza/cutting_data.h"
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
@@ -17,7 +17,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/camera_shake.h"
+#include "game/kitchen/camera_shake.h"
 #include "game/customers/client_manager.h"
 #include "game/customers/satisfaction_manager.h"
 #include "game/pizza/ingredient_manager.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "game/core/game_manager.h"
-#include "game/core/screen_manager.h"
+#include "game/kitchen/screen_manager.h"
 #include "game/pizza/cut_input_controller.h"
 #include "game/pizza/deliver_box.h"
 #include "game/pizza/pizza.h"

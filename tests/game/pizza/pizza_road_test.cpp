@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "app/scenes/cutting_data.h"
-#include "game/core/screen_manager.h"
+#include "game/pizza/cutting_data.h"
+#include "game/kitchen/screen_manager.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
 #include "game/pizza/cut_input_controller.h"

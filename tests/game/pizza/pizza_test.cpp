@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/core/screen_manager.h"
+#include "game/kitchen/screen_manager.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
 #include "game/pizza/deliver_box.h"

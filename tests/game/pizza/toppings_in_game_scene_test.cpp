@@ -1,7 +1,7 @@
 // The ingredients station in the real game scene, played with real pointer events.
 #include <gtest/gtest.h>
 
-#include "game/core/screen_manager.h"
+#include "game/kitchen/screen_manager.h"
 #include "game/pizza/ingredient_drawer.h"
 #include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/ingredient_manager.h"

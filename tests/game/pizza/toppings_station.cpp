@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layers.h"
 #include "game/core/progress_manager.h"
-#include "game/core/screen_manager.h"
+#include "game/kitchen/screen_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace forno_test {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/pop_button.h"
+#include "game/hud/pop_button.h"
 #include "game/pizza/ingredient_drawer.h"
 #include "game/pizza/ingredient_manager.h"
 #include "game/pizza/ingredient_shelf.h"

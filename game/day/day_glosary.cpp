@@ -1,0 +1,52 @@
+#include "game/day/day_glosary.h"
+
+#include "engine/core/log.h"
+#include "game/core/ads_central.h"
+#include "game/shop_front/door_closing.h"
+#include "game/core/game_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/customers/character_manager.h"
+#include "game/customers/client_manager.h"
+#include "services/firebase_events_launcher.h"
+
+namespace Vorozedo {
+
+engine::Routine DayGlosary::SetValues(float payments, float tips, float moneySpent, int pizzas) {
+  payments_ = payments;
+  tips_ = tips;
+  moneySpent_ = moneySpent;
+  pizzas_ = pizzas;
+  shown_ = true;
+
+  GameManager* game = GameManager::Instance();
+  while (game && game->clientManager && game->clientManager->IsAttending()) co_await engine::NextFrame();
+
+  ProgressManager* progress = ProgressManager::Instance();
+  if (game && game->characterManager) game->characterManager->SaveAllRates();
+  if (progress) progress->AdvanceDay();
+  _earnings = payments + tips - moneySpent;
+  const int days = progress ? progress->DaysPlayed() : 1;
+  _currentRewardMoney = days < _daysReward2 ? _rewardMoney1 : days < _daysReward3 ? _rewardMoney2 : _rewardMoney3;
+  engine::Log::Info("Day summary: takings " + std::to_string(payments + tips) + ", expenses " +
+                    std::to_string(moneySpent) + ", net " + std::to_string(_earnings));
+}
+
+void DayGlosary::RewardedAd() {
+  if (AdsCentral* ads = AdsCentral::Instance()) ads->ShowRewarded(MyRewards::extraMoney);
+}
+
+void DayGlosary::Reward() {
+  if (rewarded_) return;
+  rewarded_ = true;
+  _earnings += _currentRewardMoney;
+  Invoke(_timeToLeaveWithRewarded, [this] { DisappearAnimation(); });
+}
+
+void DayGlosary::DisappearAnimation() {
+  if (!shown_) return;
+  shown_ = false;
+  if (ProgressManager* progress = ProgressManager::Instance()) progress->AddCurrency(_earnings, CurrencyType::MONEY);
+  if (_doorClosing) _doorClosing->DoorCloses();
+}
+
+}  // namespace Vorozedo

@@ -1,0 +1,99 @@
+// The designer's oven values: read as written, and each broken value reported once and
+// replaced by its built-in default.
+#include "game/ovens/oven_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using Vorozedo::OvenType;
+
+class OvenDataTest : public ::testing::Test {
+ protected:
+  static std::string Shipped() { return std::string(FORNO_SOURCE_DIR) + "/content/data/ovens.json"; }
+  // The shipped file with PATCH merged over it.
+  oven_data::Ovens Read(const std::string& patch) {
+    nlohmann::json json = nlohmann::json::parse(std::ifstream(Shipped()));
+    json.merge_patch(nlohmann::json::parse(patch));
+    return Write(json.dump());
+  }
+  oven_data::Ovens Write(const std::string& text) {
+    const std::string path = (dir.path() / "ovens.json").string();
+    std::ofstream(path) << text;
+    return oven_data::ReadFile(path, "data/ovens.json");
+  }
+  forno_test::TempDir dir;
+  engine::LogCapture log;
+};
+
+TEST_F(OvenDataTest, TheShippedFileHoldsTheDefaults) {
+  const oven_data::Ovens shipped = oven_data::ReadFile(Shipped(), "data/ovens.json");
+  const oven_data::Ovens built{};
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(shipped.activeOven, OvenType::stone);
+  EXPECT_EQ(shipped.timeToCookWithLevels, built.timeToCookWithLevels);
+  EXPECT_FLOAT_EQ(shipped.timeToCookWithLevels.front(), 8);
+  EXPECT_FLOAT_EQ(shipped.timeToBurn, 20);
+  EXPECT_FLOAT_EQ(shipped.timeToStartBurning, 5);
+  EXPECT_FLOAT_EQ(shipped.blows.addTime2, built.blows.addTime2);
+  EXPECT_EQ(shipped.blows.tapsToUpgradeAddTime, 10);
+}
+
+TEST_F(OvenDataTest, ValuesAreReadAsWritten) {
+  const oven_data::Ovens o = Read(R"({"activeOven": "electric3", "timeToCookWithLevels": [6, 5],
+      "timeToBurn": 12, "bellows": {"addTime1": 0.2, "tapsToUpgradeAddTime": 6},
+      "colours": {"burnBar": "#102030"}})");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(o.activeOven, OvenType::electric3);
+  EXPECT_EQ(o.timeToCookWithLevels, (std::vector<float>{6, 5}));
+  EXPECT_FLOAT_EQ(o.timeToBurn, 12);
+  EXPECT_FLOAT_EQ(o.blows.addTime1, 0.2f);
+  EXPECT_EQ(o.blows.tapsToUpgradeAddTime, 6);
+  EXPECT_EQ(o.burnBar, engine::Color::FromRGB(0x102030));
+}
+
+TEST_F(OvenDataTest, EachBrokenValueGetsOneErrorLineAndItsDefault) {
+  struct Case {
+    const char* json;
+    const char* field;
+    bool (*kept)(const oven_data::Ovens&);
+  };
+  const Case cases[] = {
+      {R"({"activeOven": "gas"})", "activeOven", [](const oven_data::Ovens& o) { return o.activeOven == OvenType::stone; }},
+      {R"({"timeToCookWithLevels": [8, -1]})", "timeToCookWithLevels",
+       [](const oven_data::Ovens& o) { return o.timeToCookWithLevels == oven_data::Ovens{}.timeToCookWithLevels; }},
+      {R"({"timeToCookWithLevels": []})", "timeToCookWithLevels",
+       [](const oven_data::Ovens& o) { return o.timeToCookWithLevels.size() == 10; }},
+      {R"({"timeToBurn": 0})", "timeToBurn", [](const oven_data::Ovens& o) { return o.timeToBurn == 20; }},
+      {R"({"hideAlarmPerc": 0.9})", "hideAlarmPerc", [](const oven_data::Ovens& o) { return o.hideAlarmPerc == 0.5f; }},
+      {R"({"bellows": {"tapsToUpgradeAddTime": 0}})", "tapsToUpgradeAddTime",
+       [](const oven_data::Ovens& o) { return o.blows.tapsToUpgradeAddTime == 10; }},
+      {R"({"colours": {"smoke": "grey"}})", "smoke",
+       [](const oven_data::Ovens& o) { return o.smoke == oven_data::Ovens{}.smoke; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    log.Clear();
+    const oven_data::Ovens o = Read(c.json);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, c.field), 1);
+    EXPECT_TRUE(c.kept(o));
+  }
+}
+
+TEST_F(OvenDataTest, AMalformedFileIsReportedOnceAndTheDefaultsStand) {
+  const oven_data::Ovens o = Write("{ \"timeToBurn\": ");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "data/ovens.json"), 1);
+  EXPECT_FLOAT_EQ(o.timeToBurn, 20);
+  EXPECT_EQ(o.activeOven, OvenType::stone);
+}
+
+}  // namespace
