@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -16,6 +17,12 @@ std::string Show(float v) {
   std::ostringstream s;
   s << v;
   return s.str();
+}
+
+std::string Show(const std::vector<float>& list) {
+  std::string shown = "[";
+  for (size_t i = 0; i < list.size(); ++i) shown += (i ? ", " : "") + Show(list[i]);
+  return shown + "]";
 }
 }  // namespace
 
@@ -73,12 +80,70 @@ const nlohmann::json* DataFile::Field(std::string_view field, const char* kind, 
 
 float DataFile::Float(std::string_view field, float def) const {
   const auto* v = Field(field, "number", Show(def));
-  return v ? v->get<float>() : def;
+  if (!v) return def;
+  // A number beyond what a float holds would turn into infinity.
+  const double d = v->get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+    Complain(field, "is too large", Show(def));
+    return def;
+  }
+  return static_cast<float>(d);
 }
 
 int DataFile::Int(std::string_view field, int def) const {
   const auto* v = Field(field, "whole number", std::to_string(def));
-  return v ? v->get<int>() : def;
+  if (!v) return def;
+  const bool fits = v->is_number_unsigned() ? v->get<uint64_t>() <= uint64_t{std::numeric_limits<int>::max()}
+                                            : v->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                                  v->get<int64_t>() <= std::numeric_limits<int>::max();
+  if (!fits) {
+    Complain(field, "is too large", std::to_string(def));
+    return def;
+  }
+  return static_cast<int>(v->get<int64_t>());
+}
+
+namespace {
+template <typename T>
+std::string Bounds(T lo, T hi) {
+  constexpr T kNone = std::numeric_limits<T>::max();
+  if (hi == kNone) return "at least " + Show(static_cast<float>(lo));
+  return "from " + Show(static_cast<float>(lo)) + " to " + Show(static_cast<float>(hi));
+}
+}  // namespace
+
+float DataFile::Positive(std::string_view field, float def) const {
+  const float v = Float(field, def);
+  if (v > 0) return v;
+  Complain(field, "must be above 0", Show(def));
+  return def;
+}
+
+float DataFile::AtLeast(std::string_view field, float min, float def) const {
+  return InRange(field, min, std::numeric_limits<float>::max(), def);
+}
+
+int DataFile::AtLeast(std::string_view field, int min, int def) const {
+  return InRange(field, min, std::numeric_limits<int>::max(), def);
+}
+
+float DataFile::InRange(std::string_view field, float lo, float hi, float def) const {
+  const float v = Float(field, def);
+  if (v >= lo && v <= hi) return v;
+  Complain(field, "must be " + Bounds(lo, hi), Show(def));
+  return def;
+}
+
+int DataFile::InRange(std::string_view field, int lo, int hi, int def) const {
+  const int v = Int(field, def);
+  if (v >= lo && v <= hi) return v;
+  Complain(field, "must be " + Bounds(lo, hi), std::to_string(def));
+  return def;
+}
+
+Vector2 DataFile::Pair(std::string_view field, float lo, float hi, Vector2 def) const {
+  const std::vector<float> v = Floats(field, lo, hi, 2, 2, {def.x, def.y});
+  return {v[0], v[1]};
 }
 
 bool DataFile::Bool(std::string_view field, bool def) const {
@@ -111,9 +176,7 @@ Color DataFile::Rgba(std::string_view field, Color def) const {
 }
 
 std::vector<float> DataFile::Floats(std::string_view field, const std::vector<float>& def) const {
-  std::string shown = "[";
-  for (size_t i = 0; i < def.size(); ++i) shown += (i ? ", " : "") + Show(def[i]);
-  shown += "]";
+  const std::string shown = Show(def);
   const auto* v = Field(field, "list", shown);
   if (!v) return def;
   std::vector<float> out;
@@ -125,6 +188,18 @@ std::vector<float> DataFile::Floats(std::string_view field, const std::vector<fl
     out.push_back(e.get<float>());
   }
   return out;
+}
+
+std::vector<float> DataFile::Floats(std::string_view field, float lo, float hi, size_t minCount, size_t maxCount,
+                                    const std::vector<float>& def) const {
+  std::vector<float> v = Floats(field, def);
+  const bool counted = v.size() >= minCount && v.size() <= maxCount;
+  const bool bounded = std::all_of(v.begin(), v.end(), [lo, hi](float x) { return x >= lo && x <= hi; });
+  if (counted && bounded) return v;
+  const std::string count = minCount == maxCount ? std::to_string(minCount)
+                                                 : std::to_string(minCount) + " to " + std::to_string(maxCount);
+  Complain(field, "needs " + count + " numbers, each " + Bounds(lo, hi), Show(def));
+  return def;
 }
 
 DataFile DataFile::Object(std::string_view field) const {

@@ -33,6 +33,21 @@ class DataFile {
   Color Rgba(std::string_view field, Color def) const;
   // A list of numbers; the default replaces it whole when any element is not a number.
   std::vector<float> Floats(std::string_view field, const std::vector<float>& def) const;
+
+  // Checked reads: a value outside its bounds gets one error line saying what they are, and
+  // the default. Every number a designer types should come through one of these, so that a
+  // typo can never run a count or a duration out of all proportion.
+  // A duration, size or share: above 0 and finite.
+  float Positive(std::string_view field, float def) const;
+  float AtLeast(std::string_view field, float min, float def) const;
+  int AtLeast(std::string_view field, int min, int def) const;
+  float InRange(std::string_view field, float lo, float hi, float def) const;
+  int InRange(std::string_view field, int lo, int hi, int def) const;
+  // Two numbers, each from LO to HI.
+  Vector2 Pair(std::string_view field, float lo, float hi, Vector2 def) const;
+  // MIN_COUNT to MAX_COUNT numbers, each from LO to HI; the default replaces the list whole.
+  std::vector<float> Floats(std::string_view field, float lo, float hi, size_t minCount, size_t maxCount,
+                            const std::vector<float>& def) const;
   // An object field, or an empty one (after an error line) when it is missing.
   DataFile Object(std::string_view field) const;
   // The objects of an array field; elements that are not objects are skipped with an error line.
