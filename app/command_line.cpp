@@ -42,19 +42,34 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     std::string CommandLine::*field;
   };
   static const TextOption kTextOptions[] = {
-      {"--data-dir", &CommandLine::dataDir},         {"--content", &CommandLine::contentDir},
-      {"--scene", &CommandLine::scene},              {"--screenshot", &CommandLine::screenshot},
-      {"--replay", &CommandLine::replay},            {"--record", &CommandLine::record},
-      {"--log-file", &CommandLine::logFile},         {"--language", &CommandLine::language},
-      {"--country", &CommandLine::country},          {"--remote-config", &CommandLine::remoteConfig},
-      {"--ads-sandbox", &CommandLine::adsSandbox},   {"--font", &CommandLine::font},
+      {"--data-dir", &CommandLine::dataDir},
+      {"--content", &CommandLine::contentDir},
+      {"--scene", &CommandLine::scene},
+      {"--screenshot", &CommandLine::screenshot},
+      {"--replay", &CommandLine::replay},
+      {"--record", &CommandLine::record},
+      {"--log-file", &CommandLine::logFile},
+      {"--language", &CommandLine::language},
+      {"--country", &CommandLine::country},
+      {"--remote-config", &CommandLine::remoteConfig},
+      {"--ads-sandbox", &CommandLine::adsSandbox},
+      {"--font", &CommandLine::font},
   };
 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--headless") { cl.headless = true; continue; }
-    if (a == "--help" || a == "-h") { cl.help = true; continue; }
-    if (a == "--version") { cl.version = true; continue; }
+    if (a == "--headless") {
+      cl.headless = true;
+      continue;
+    }
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+      continue;
+    }
+    if (a == "--version") {
+      cl.version = true;
+      continue;
+    }
 
     // Every other option takes one value.
     bool known = a == "--seed" || a == "--run-seconds" || a == "--window";
@@ -70,11 +85,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     const std::string& v = args[++i];
     if (a == "--seed") {
       unsigned seed = 0;
-      if (!ParseUnsigned(v, seed)) { error = "--seed needs a whole number, not '" + v + "'"; return std::nullopt; }
+      if (!ParseUnsigned(v, seed)) {
+        error = "--seed needs a whole number, not '" + v + "'";
+        return std::nullopt;
+      }
       cl.seed = seed;
     } else if (a == "--run-seconds") {
       double s = 0;
-      if (!ParseSeconds(v, s)) { error = "--run-seconds needs a number of seconds, not '" + v + "'"; return std::nullopt; }
+      if (!ParseSeconds(v, s)) {
+        error = "--run-seconds needs a number of seconds, not '" + v + "'";
+        return std::nullopt;
+      }
       cl.runSeconds = s;
     } else if (a == "--window") {
       if (!ParseSize(v, cl.windowWidth, cl.windowHeight)) {

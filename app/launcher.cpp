@@ -88,8 +88,8 @@ int RunForno(const std::vector<std::string>& args) {
     return 2;
   }
 
-  uint32_t seed = cl.seed ? *cl.seed
-                          : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  uint32_t seed =
+      cl.seed ? *cl.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed, cl.headless);
   Application::systemLanguage = SystemLanguageCode(cl.language);
   std::string scene = cl.scene.empty() ? FirstSceneName() : cl.scene;

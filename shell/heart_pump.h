@@ -6,7 +6,7 @@
 
 class HeartPump : public engine::Component {
  public:
-  float _interval = 1;  // rest after each double beat, seconds
+  float _interval = 1;     // rest after each double beat, seconds
   float _pumpTime = 0.4f;  // one beat, seconds
   float _minSize = 1;
   float _maxSize = 1.15f;

@@ -75,11 +75,12 @@ Vorozedo::CutInputController* BuildCutStation(Vorozedo::Pizza& pizza, const cutt
   for (size_t t = 0; t < cutting_data::kTypeCount; ++t) {
     const std::vector<float> angles = cutting_data::LineAngles(d.thresholds[t]);
     controller->cutThresholds[t] = d.thresholds[t];
-    controller->cutGroups[t] = LineGroup(std::string("Cuts ") + kPatternNames[t], at, angles, scene_kit::Art("cut_line"),
-                                         kLineOrder, Color::white(), controller->cutSprites[t]);
-    controller->ghostCutGroups[t] = LineGroup(std::string("Ghost cuts ") + kPatternNames[t], at, angles,
-                                              scene_kit::Art("cut_ghost_line"), kGhostOrder, d.ghostColor,
-                                              controller->ghostCutSprites[t]);
+    controller->cutGroups[t] =
+        LineGroup(std::string("Cuts ") + kPatternNames[t], at, angles, scene_kit::Art("cut_line"), kLineOrder,
+                  Color::white(), controller->cutSprites[t]);
+    controller->ghostCutGroups[t] =
+        LineGroup(std::string("Ghost cuts ") + kPatternNames[t], at, angles, scene_kit::Art("cut_ghost_line"),
+                  kGhostOrder, d.ghostColor, controller->ghostCutSprites[t]);
     Sprite cutter(scene_kit::Art("pizza_cutter"));
     cutter.pivot = {70.0f / 200, 1 - 130.0f / 200};  // the wheel's centre
     controller->cutterSprites[t].assign(angles.size(), cutter);
@@ -95,7 +96,8 @@ Vorozedo::CutInputController* BuildCutStation(Vorozedo::Pizza& pizza, const cutt
   controller->ninjaCutSprite = Piece("Slash", at, scene_kit::Art("cut_slash"), kSlashOrder, Color::white());
   auto* pivot = GameObject::Create("Cutter pivot", at);
   controller->pizzaCutterPivot = pivot->transform();
-  controller->pizzaCutterSprite = Piece("Cutter", pivot->transform(), scene_kit::Art("pizza_cutter"), kCutterOrder, Color::white());
+  controller->pizzaCutterSprite =
+      Piece("Cutter", pivot->transform(), scene_kit::Art("pizza_cutter"), kCutterOrder, Color::white());
   controller->pizzaCutterSprite->sprite = controller->cutterSprites[0].front();
   return controller;
 }

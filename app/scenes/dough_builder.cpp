@@ -86,10 +86,22 @@ DoughMovementData::Arrow ArrowOf(DoughMovements m, const std::string& art) {
   DoughMovementData::Arrow a;
   a.sprite = Art(art);
   switch (m) {
-    case DoughMovements::up: a.fillMethod = FillMethod::Vertical; a.fillOrigin = FillOrigin::Bottom; break;
-    case DoughMovements::down: a.fillMethod = FillMethod::Vertical; a.fillOrigin = FillOrigin::Top; break;
-    case DoughMovements::left: a.fillMethod = FillMethod::Horizontal; a.fillOrigin = FillOrigin::Right; break;
-    case DoughMovements::right: a.fillMethod = FillMethod::Horizontal; a.fillOrigin = FillOrigin::Left; break;
+    case DoughMovements::up:
+      a.fillMethod = FillMethod::Vertical;
+      a.fillOrigin = FillOrigin::Bottom;
+      break;
+    case DoughMovements::down:
+      a.fillMethod = FillMethod::Vertical;
+      a.fillOrigin = FillOrigin::Top;
+      break;
+    case DoughMovements::left:
+      a.fillMethod = FillMethod::Horizontal;
+      a.fillOrigin = FillOrigin::Right;
+      break;
+    case DoughMovements::right:
+      a.fillMethod = FillMethod::Horizontal;
+      a.fillOrigin = FillOrigin::Left;
+      break;
     case DoughMovements::cwCircle:
     case DoughMovements::ccwCircle:
       a.fillMethod = FillMethod::Radial360;
@@ -157,8 +169,8 @@ Vorozedo::DoughArrowRibbon* Ribbon(Transform* parent, float doughY, const dough_
   const char* names[] = {"Before previous", "Previous", "Current", "Next"};
   for (int i = 0; i < Vorozedo::DoughArrowRibbon::kSlotCount; ++i) {
     const float a = (90 + angles[i] * r.angleBetweenArrows) * kDeg2Rad;
-    RectTransform* anchor =
-        Element(std::string(names[i]) + " anchor", pivot, Vector2{std::cos(a), std::sin(a)} * r.radius, {sizes[i], sizes[i]});
+    RectTransform* anchor = Element(std::string(names[i]) + " anchor", pivot,
+                                    Vector2{std::cos(a), std::sin(a)} * r.radius, {sizes[i], sizes[i]});
     Image* arrow = ArrowImage(std::string(names[i]) + " arrow", anchor);
     arrow->rectTransform()->SetSizeDelta({sizes[i], sizes[i]});
     Image* fill = ArrowImage("Fill", arrow->transform());

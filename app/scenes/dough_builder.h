@@ -2,8 +2,8 @@
 // layers and baking overlays, and the places the toppings and cutting stations go.
 #pragma once
 
-#include "game/pizza/dough_data.h"
 #include "game/core/object_template.h"
+#include "game/pizza/dough_data.h"
 
 namespace dough_scene {
 

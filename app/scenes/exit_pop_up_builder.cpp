@@ -86,7 +86,8 @@ ExitPopUp* BuildExitPopUp(Transform* canvas, Vorozedo::FrontFade* frontFade, Opt
   RichText* title = PanelText("Exit title", panel, "exitTitle", 28, 150, 46, Color::white());
   title->block.style.bold = true;
   title->block.outlineWidth = 4;
-  InPanel("Exit door", panel, 360, 226, 180, 180)->gameObject()->AddComponent<Image>()->sprite = scene_kit::Art("icon_exit");
+  InPanel("Exit door", panel, 360, 226, 180, 180)->gameObject()->AddComponent<Image>()->sprite =
+      scene_kit::Art("icon_exit");
   PanelText("Exit text", panel, "exitText", 420, 110, 44, scene_kit::kCocoa);
 
   auto* popUp = root->gameObject()->AddComponent<ExitPopUp>();

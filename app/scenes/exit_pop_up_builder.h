@@ -8,5 +8,4 @@
 #include "shell/options_pop_up.h"
 
 // Put it after everything else on CANVAS, so the pop-up covers the game's interface.
-Vorozedo::ExitPopUp* BuildExitPopUp(engine::Transform* canvas, Vorozedo::FrontFade* frontFade,
-                                    OptionsPopUp* options);
+Vorozedo::ExitPopUp* BuildExitPopUp(engine::Transform* canvas, Vorozedo::FrontFade* frontFade, OptionsPopUp* options);

@@ -1,12 +1,11 @@
 #include "app/scenes/gallery_scene.h"
 
-#include "app/scenes/scene_kit.h"
-
 #include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "app/scenes/scene_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -76,7 +75,8 @@ SpriteMask* Mask(const std::string& name, Vector3 at, const char* back, const ch
 }
 
 void BuildMasks(Transform* page) {
-  WorldSprite("Masks panel", scene_kit::Art("samples/panel_wide"), World(540, 333), 10.2f, "Background")->size = {10.2f, 4.0f};
+  WorldSprite("Masks panel", scene_kit::Art("samples/panel_wide"), World(540, 333), 10.2f, "Background")->size = {10.2f,
+                                                                                                                  4.0f};
   Heading(page, "Sprite masks", 158);
 
   // Sauce on dough, shown only where patches have been rubbed on.
@@ -187,8 +187,8 @@ void BuildArt(Transform* page) {
   Heading(page, "Art", 1475);
   const char* arts[] = {"tomato", "basil", "mushroom", "pepperoni", "olive", "oven"};
   for (int i = 0; i < 6; ++i) {
-    Image* art = Picture(arts[i], page, "samples/" + std::string(arts[i]),
-                         80 + static_cast<float>(i) * 155, 1530, 140, 140);
+    Image* art =
+        Picture(arts[i], page, "samples/" + std::string(arts[i]), 80 + static_cast<float>(i) * 155, 1530, 140, 140);
     art->preserveAspect = true;
   }
 }
@@ -283,15 +283,17 @@ Animator* AnimatedCook(Vector3 at) {
   CookPart("arm_left", root, scene_kit::Art("cook_arm_left"), {0.5f, 240 / 280.0f}, {-136, 490}, 2);
   CookPart("arm_right", root, scene_kit::Art("cook_arm_right"), {0.5f, 240 / 280.0f}, {136, 490}, 2);
 
-  const Sprite calm = scene_kit::Art("cook_head"), happy = scene_kit::Art("cook_head_happy"), wow = scene_kit::Art("cook_head_wow");
+  const Sprite calm = scene_kit::Art("cook_head"), happy = scene_kit::Art("cook_head_happy"),
+               wow = scene_kit::Art("cook_head_wow");
   auto head = [](Sprite s) {
     s.pivot = {0.5f, 20 / 320.0f};
     s.pixelsPerUnit = kCookPixelsPerUnit;
     return Keyframes<Sprite>{{0, s}};
   };
   AnimationClip idle("idle", true);
-  idle.Scale("figure", {{0, {1, 1, 1}, Interpolation::Smooth}, {0.6f, {1.03f, 0.97f, 1}, Interpolation::Smooth},
-                  {1.2f, {1, 1, 1}}});
+  idle.Scale(
+      "figure",
+      {{0, {1, 1, 1}, Interpolation::Smooth}, {0.6f, {1.03f, 0.97f, 1}, Interpolation::Smooth}, {1.2f, {1, 1, 1}}});
   idle.Rotation("figure/head", {{0, -3, Interpolation::Smooth}, {0.6f, 3, Interpolation::Smooth}, {1.2f, -3}});
   idle.Rotation("figure/arm_left", {{0, 0}});
   idle.Rotation("figure/arm_right", {{0, 0}});
@@ -304,8 +306,9 @@ Animator* AnimatedCook(Vector3 at) {
   wave.Sprites("figure/head", head(happy));
 
   AnimationClip hop("hop");
-  hop.Position("figure", {{0, {0, 0, 0}, Interpolation::Smooth}, {0.3f, {0, 0.12f, 0}, Interpolation::Smooth},
-                          {0.6f, {0, 0, 0}}});
+  hop.Position(
+      "figure",
+      {{0, {0, 0, 0}, Interpolation::Smooth}, {0.3f, {0, 0.12f, 0}, Interpolation::Smooth}, {0.6f, {0, 0, 0}}});
   hop.Rotation("figure/arm_left", {{0, -20}, {0.15f, -70}});
   hop.Rotation("figure/arm_right", {{0, 20}, {0.15f, 70}});
   hop.Rotation("figure/head", {{0, 0}});
@@ -323,7 +326,8 @@ Animator* AnimatedCook(Vector3 at) {
 }
 
 void BuildMotion(Transform* page) {
-  WorldSprite("Motion panel", scene_kit::Art("samples/panel_wide"), World(540, 1802), 10, "Background")->size = {10, 1.95f};
+  WorldSprite("Motion panel", scene_kit::Art("samples/panel_wide"), World(540, 1802), 10, "Background")->size = {10,
+                                                                                                                 1.95f};
   Text("Motion heading", page, "<b>Particles and animation</b>", 80, 1722, 560, 44, 34, HorizontalAlign::Left);
   RichText* label = Text("Animator state", page, "", 640, 1722, 360, 44, 30, HorizontalAlign::Right);
   label->color = Color{1, 1, 1, 0.85f};

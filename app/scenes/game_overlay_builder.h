@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/hud/exit_pop_up.h"
-#include "game/shop_front/front_fade.h"
 #include "game/hud/play_again_button.h"
+#include "game/shop_front/front_fade.h"
 #include "shell/options_pop_up.h"
 
 namespace game_overlay {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/pizza/ingredients_data.h"
 #include "app/scenes/scene_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
@@ -15,6 +14,7 @@
 #include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/ingredient_manager.h"
 #include "game/pizza/ingredient_shelf.h"
+#include "game/pizza/ingredients_data.h"
 #include "game/pizza/pizza.h"
 #include "game/pizza/pizza_spreadable.h"
 
@@ -190,7 +190,8 @@ Vorozedo::IngredientInputController* BuildToppingsController(Vorozedo::Pizza& pi
   controller->_piecePunch = values.piecePunch;
   controller->_piecePunchDuration = values.piecePunchDuration;
   // Sauce and cheese lie under the pieces, whose order starts at the layer order.
-  controller->SauceSpreadable = BuildLayer("Sauce", go->transform(), pizza, *controller, "sauce_layer", values.sauce, 2);
+  controller->SauceSpreadable =
+      BuildLayer("Sauce", go->transform(), pizza, *controller, "sauce_layer", values.sauce, 2);
   controller->CheeseSpreadable =
       BuildLayer("Cheese", go->transform(), pizza, *controller, "cheese_layer", values.cheese, 4);
   controller->_ingredientsHolder = GameObject::Create("Pieces", go->transform())->transform();

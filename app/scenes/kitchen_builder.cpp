@@ -9,10 +9,10 @@
 #include "engine/input/world_button.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/kitchen/camera_shake.h"
-#include "game/kitchen/cook_postures.h"
 #include "game/core/progress_manager.h"
 #include "game/economy/player_visuals.h"
+#include "game/kitchen/camera_shake.h"
+#include "game/kitchen/cook_postures.h"
 #include "shell/breath.h"
 
 using namespace engine;
@@ -83,7 +83,8 @@ AnimationClip Pose(const char* name, float period, Vector2 from, Vector2 to, flo
   const float half = period / 2;
   clip.Sprites("Body/Head", {{0, CookHead("cook_head")}});
   clip.Rotation("Body/Head", {{0, 0, Interpolation::Smooth}, {half, headTilt, Interpolation::Smooth}, {period, 0}});
-  clip.Rotation("Body/Left arm", {{0, from.x, Interpolation::Smooth}, {half, to.x, Interpolation::Smooth}, {period, from.x}});
+  clip.Rotation("Body/Left arm",
+                {{0, from.x, Interpolation::Smooth}, {half, to.x, Interpolation::Smooth}, {period, from.x}});
   clip.Rotation("Body/Right arm",
                 {{0, from.y, Interpolation::Smooth}, {half, to.y, Interpolation::Smooth}, {period, from.y}});
   return clip;

@@ -11,10 +11,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/hud/box_button.h"
-#include "game/kitchen/clients_screen_trickery.h"
 #include "game/hud/dough_button.h"
 #include "game/hud/ingredient_button_hud.h"
 #include "game/hud/oven_button.h"
+#include "game/kitchen/clients_screen_trickery.h"
 #include "game/kitchen/screen_manager.h"
 #include "shell/breath.h"
 

@@ -25,8 +25,8 @@ void BuildMenuScene() {
   } toppings[] = {{"peperoni", 430, 1130}, {"peperoni", 580, 1160}, {"mushroom", 480, 1250}, {"olives", 610, 1280},
                   {"peperoni", 420, 1300}, {"olives", 520, 1150},   {"mushroom", 600, 1360}, {"peperoni", 500, 1360}};
   for (const auto& t : toppings) {
-    scene_kit::Picture("Topping", page, "topping_" + std::string(t.art), t.x - 8, t.y - 28, 66, 66)
-        ->preserveAspect = true;
+    scene_kit::Picture("Topping", page, "topping_" + std::string(t.art), t.x - 8, t.y - 28, 66, 66)->preserveAspect =
+        true;
   }
 
   Button* play = scene_kit::LabelledButton("Play", page, "button_pill", 280, 1520, 520, 180, " ", 84);

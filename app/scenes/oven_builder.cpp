@@ -73,8 +73,8 @@ AudioSource* AlarmSource(GameObject* oven) {
 }
 
 // Smoke that rises and spreads while the alarm rings.
-ParticleSystem* Smoke(const std::string& name, Transform* parent, Vector3 at, const char* layer, int order,
-                      float rate, Color tint) {
+ParticleSystem* Smoke(const std::string& name, Transform* parent, Vector3 at, const char* layer, int order, float rate,
+                      Color tint) {
   auto* go = GameObject::Create(name, parent);
   go->transform()->SetLocalPosition(at);
   auto* smoke = go->AddComponent<ParticleSystem>();
@@ -169,7 +169,8 @@ void BuildBellowsAnimation(Animator& bellows, float timeScale) {
   bellows.AddParameter("sopla", AnimatorParameterType::Trigger);
   bellows.AddParameter("sale", AnimatorParameterType::Trigger);
   AnimationClip idle("idle", true);
-  idle.Scale("", {{0, {1, 1, 1}, Interpolation::Smooth}, {0.8f, {1, 0.94f, 1}, Interpolation::Smooth}, {1.6f, {1, 1, 1}}});
+  idle.Scale("",
+             {{0, {1, 1, 1}, Interpolation::Smooth}, {0.8f, {1, 0.94f, 1}, Interpolation::Smooth}, {1.6f, {1, 1, 1}}});
   idle.Position("", {{0, {0, 0, 0}}});
   AnimationClip enter("entra");
   enter.Position("", {{0, {1.6f, 0, 0}, Interpolation::Smooth}, {0.25f, {0, 0, 0}}});
@@ -250,8 +251,8 @@ Vorozedo::StoneOven* BuildStoneOven(Transform* part, const oven_data::Ovens& dat
   SpriteRenderer* plate = Art("Indicator", t, "oven_indicator", {0, 2.5f, 0}, "Oven", 110);
   SpriteRenderer* track = Art("Track", plate->transform(), "oven_indicator_track", {0, 0, 0}, "Oven", 111);
   oven->_indicatorBackground = track;
-  oven->_greenBar = Art("Cook marker", plate->transform(), "oven_marker_cook", {-1.5f, 0.1f, 0}, "Oven", 113, {28, 60})
-                        ->transform();
+  oven->_greenBar =
+      Art("Cook marker", plate->transform(), "oven_marker_cook", {-1.5f, 0.1f, 0}, "Oven", 113, {28, 60})->transform();
   oven->_redBar =
       Art("Burn marker", plate->transform(), "oven_marker_burn", {-1.5f, -0.1f, 0}, "Oven", 112, {28, 4})->transform();
   oven->_flame = ReadyFlame(t, {2.2f, 2.75f, 0}, 0.9f, "Oven", 114);
@@ -346,8 +347,8 @@ OvenWall BuildOvenWall(Transform* screen, const oven_data::Ovens& data) {
   selector->tablePivot = Place("Table pivot", root->transform(), kTable);
   selector->_pizzaInOvenScale = {data.pizzaInOvenScale.x, data.pizzaInOvenScale.y, 1};
 
-  std::array<std::vector<engine::Ref<Vorozedo::Oven>>*, 4> sets{&selector->_oven0, &selector->_oven1,
-                                                                &selector->_oven2, &selector->_oven3};
+  std::array<std::vector<engine::Ref<Vorozedo::Oven>>*, 4> sets{&selector->_oven0, &selector->_oven1, &selector->_oven2,
+                                                                &selector->_oven3};
   const char* names[] = {"Stone ovens", "Electric ovens 1", "Electric ovens 2", "Electric ovens 3"};
   for (size_t type = 0; type < sets.size(); ++type) {
     auto* part = GameObject::Create(names[type], root->transform());
@@ -360,7 +361,8 @@ OvenWall BuildOvenWall(Transform* screen, const oven_data::Ovens& data) {
     }
     for (size_t i = 0; i < type; ++i) {
       const Vector3 deck{kElectricX, kElectricFloorY + kElectricStep * static_cast<float>(i) - kElectricDeck, 0};
-      Vorozedo::ElectricOven* oven = BuildElectricOven(part->transform(), static_cast<int>(i), deck, data, wall.warning);
+      Vorozedo::ElectricOven* oven =
+          BuildElectricOven(part->transform(), static_cast<int>(i), deck, data, wall.warning);
       oven->type = static_cast<OvenType>(type);
       sets[type]->push_back(oven);
     }

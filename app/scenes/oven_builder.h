@@ -3,8 +3,8 @@
 // edges of the other screens.
 #pragma once
 
-#include "game/ovens/oven_data.h"
 #include "engine/core/transform.h"
+#include "game/ovens/oven_data.h"
 
 namespace Vorozedo {
 class OvenSelector;

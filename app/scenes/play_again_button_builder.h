@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/transform.h"
-#include "game/shop_front/front_fade.h"
 #include "game/hud/play_again_button.h"
+#include "game/shop_front/front_fade.h"
 
 Vorozedo::PlayAgainButton* BuildPlayAgainButton(engine::Transform* canvas, Vorozedo::FrontFade* frontFade);

@@ -12,8 +12,8 @@ namespace pop_button_builder {
 
 namespace {
 
-constexpr float kFace = 220;    // button_round's size
-constexpr float kMargin = 28;   // between the screen edge and the face
+constexpr float kFace = 220;   // button_round's size
+constexpr float kMargin = 28;  // between the screen edge and the face
 constexpr float kIcon = 132;
 constexpr float kIconRise = 6;  // the icon sits on the face, a little above the rim's centre
 

@@ -11,9 +11,9 @@ namespace pop_button_builder {
 
 struct Look {
   std::string name;
-  std::string icon;     // art path of the icon on the button's face
+  std::string icon;      // art path of the icon on the button's face
   bool fromLeft = true;  // the edge it waits beside and is shown against
-  float y = 960;        // the button's centre, in page units down from the page's top
+  float y = 960;         // the button's centre, in page units down from the page's top
 };
 
 // The button's object, still inactive, with its face, icon and Button; the pop button comes next.

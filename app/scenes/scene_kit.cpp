@@ -44,8 +44,7 @@ RectTransform* FullScreen(const std::string& name, Transform* parent) {
   return rt;
 }
 
-Image* Picture(const std::string& name, Transform* parent, const std::string& art, float x, float y, float w,
-               float h) {
+Image* Picture(const std::string& name, Transform* parent, const std::string& art, float x, float y, float w, float h) {
   auto* image = Element(name, parent, x, y, w, h)->gameObject()->AddComponent<Image>();
   image->sprite = Art(art);
   image->raycastTarget = false;
@@ -106,8 +105,6 @@ Transform* Marker(const std::string& name, Transform* parent, Vector3 at) {
   return go->transform();
 }
 
-void Localize(GameObject* label, const std::string& key) {
-  label->AddComponent<Texts::SetText>()->textCode = key;
-}
+void Localize(GameObject* label, const std::string& key) { label->AddComponent<Texts::SetText>()->textCode = key; }
 
 }  // namespace scene_kit

@@ -25,17 +25,15 @@ engine::Transform* NewPage(engine::Color backdrop);
 void Brand(engine::Transform* page, float top, float size);
 
 // An element whose top-left corner sits x right of and y down from the page's top-left.
-engine::RectTransform* Element(const std::string& name, engine::Transform* parent, float x, float y, float w,
-                               float h);
+engine::RectTransform* Element(const std::string& name, engine::Transform* parent, float x, float y, float w, float h);
 // An element stretched over its whole parent.
 engine::RectTransform* FullScreen(const std::string& name, engine::Transform* parent);
 
 // ART names a picture the way Art does.
 engine::Image* Picture(const std::string& name, engine::Transform* parent, const std::string& art, float x, float y,
                        float w, float h);
-engine::RichText* Text(const std::string& name, engine::Transform* parent, const std::string& markup, float x,
-                       float y, float w, float h, float size,
-                       engine::HorizontalAlign align = engine::HorizontalAlign::Center);
+engine::RichText* Text(const std::string& name, engine::Transform* parent, const std::string& markup, float x, float y,
+                       float w, float h, float size, engine::HorizontalAlign align = engine::HorizontalAlign::Center);
 // A white outlined label filling its button, a little above centre to sit on the button's face.
 engine::RichText* Label(engine::Transform* button, const std::string& markup, float size);
 // A picture that takes taps, with a Button on it and an optional label.

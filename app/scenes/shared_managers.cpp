@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/core/progress_data.h"
 #include "engine/core/game_object.h"
 #include "game/core/ads_central.h"
+#include "game/core/progress_data.h"
 #include "game/core/progress_manager.h"
 #include "services/firebase_events_launcher.h"
 #include "services/remote_config_manager.h"

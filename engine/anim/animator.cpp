@@ -83,9 +83,9 @@ AnimatorTransition& Animator::AddTransition(const std::string& from, const std::
     Log::Error("Animator on '" + name() + "': no state '" + from + "' to leave; the transition is never taken");
     return t;
   }
-  t.destination = static_cast<int>(std::find_if(states_.begin(), states_.end(),
-                                                [&](const AnimatorState& s) { return s.name == to; }) -
-                                   states_.begin());
+  t.destination = static_cast<int>(
+      std::find_if(states_.begin(), states_.end(), [&](const AnimatorState& s) { return s.name == to; }) -
+      states_.begin());
   if (t.destination == static_cast<int>(states_.size())) {
     Log::Error("Animator on '" + name() + "': no state '" + to + "' to go to; the transition is never taken");
     t.destination = -1;
@@ -254,8 +254,7 @@ const AnimatorTransition* Animator::Choose(float before, float after, float& ove
       if (everyLoop && mark <= before) return false;
       if (mark > before) over = (after - mark) * state.length();
     }
-    if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](const auto& c) { return Holds(c); }))
-      return false;
+    if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](const auto& c) { return Holds(c); })) return false;
     overshoot = over;
     return true;
   };

@@ -23,7 +23,8 @@ AudioClip AudioClip::Create(std::string name, int channels, int sampleRate, std:
     channels = 1;
     sampleRate = 44100;
   }
-  return AudioClip(std::make_shared<const Data>(Data{std::move(name), channels, sampleRate, std::move(samples), nextClipId++}));
+  return AudioClip(
+      std::make_shared<const Data>(Data{std::move(name), channels, sampleRate, std::move(samples), nextClipId++}));
 }
 
 AudioClip AudioClip::LoadWav(const std::string& path) {

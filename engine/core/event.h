@@ -67,8 +67,7 @@ class Event {
   }
   // Owner-bound free handler: dropped with its owner, removed by the returned connection.
   template <class T, class F>
-    requires std::is_invocable_v<F, Args...>
-  Connection Subscribe(T* owner, F&& fn) {
+  requires std::is_invocable_v<F, Args...> Connection Subscribe(T* owner, F&& fn) {
     return Add(Object::HandleOf(owner), true, {}, Handler(std::forward<F>(fn)));
   }
 

@@ -10,7 +10,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(T* target) : handle_(Object::HandleOf(target)) {}  // NOLINT: implicit so a pointer can be stored as a Ref
-  Ref(std::nullptr_t) {}                                // NOLINT
+  Ref(std::nullptr_t) {}                                 // NOLINT
 
   T* get() const { return static_cast<T*>(Object::Resolve(handle_)); }
   T* operator->() const { return get(); }

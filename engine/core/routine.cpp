@@ -24,9 +24,7 @@ void Routine::promise_type::unhandled_exception() {
     throw;
   } catch (const std::exception& e) {
     Log::Error(std::string("Routine ended by an exception: ") + e.what());
-  } catch (...) {
-    Log::Error("Routine ended by an unknown exception");
-  }
+  } catch (...) { Log::Error("Routine ended by an unknown exception"); }
   if (task) task->stopped = true;
 }
 
@@ -44,7 +42,9 @@ void SetWait(Routine::handle_type h, RoutineWait wait) {
 }
 }  // namespace detail
 
-RoutineWait NextFrame::Wait() const { return {RoutineWait::Kind::Frame, static_cast<double>(Time::frameCount() + 1), {}}; }
+RoutineWait NextFrame::Wait() const {
+  return {RoutineWait::Kind::Frame, static_cast<double>(Time::frameCount() + 1), {}};
+}
 RoutineWait WaitFrames::Wait() const {
   return {RoutineWait::Kind::Frame, static_cast<double>(Time::frameCount() + (frames < 1 ? 1 : frames)), {}};
 }

@@ -65,12 +65,12 @@ const nlohmann::json* DataFile::Field(std::string_view field, const char* kind, 
     Complain(field, "is missing", def);
     return nullptr;
   }
-  bool ok = std::string_view(kind) == "number" ? it->is_number()
-            : std::string_view(kind) == "whole number" ? it->is_number_integer()
+  bool ok = std::string_view(kind) == "number"          ? it->is_number()
+            : std::string_view(kind) == "whole number"  ? it->is_number_integer()
             : std::string_view(kind) == "true or false" ? it->is_boolean()
-            : std::string_view(kind) == "text" ? it->is_string()
-            : std::string_view(kind) == "list" ? it->is_array()
-                                               : it->is_object();
+            : std::string_view(kind) == "text"          ? it->is_string()
+            : std::string_view(kind) == "list"          ? it->is_array()
+                                                        : it->is_object();
   if (!ok) {
     Complain(field, std::string("is not a ") + kind, def);
     return nullptr;
@@ -159,7 +159,8 @@ std::string DataFile::String(std::string_view field, const std::string& def) con
 Color DataFile::Rgba(std::string_view field, Color def) const {
   const auto channel = [](float c) { return static_cast<unsigned>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
   char shown[16];
-  std::snprintf(shown, sizeof shown, "#%02x%02x%02x%02x", channel(def.r), channel(def.g), channel(def.b), channel(def.a));
+  std::snprintf(shown, sizeof shown, "#%02x%02x%02x%02x", channel(def.r), channel(def.g), channel(def.b),
+                channel(def.a));
   const auto* v = Field(field, "text", shown);
   if (!v) return def;
   const std::string text = v->get<std::string>();
@@ -196,8 +197,8 @@ std::vector<float> DataFile::Floats(std::string_view field, float lo, float hi, 
   const bool counted = v.size() >= minCount && v.size() <= maxCount;
   const bool bounded = std::all_of(v.begin(), v.end(), [lo, hi](float x) { return x >= lo && x <= hi; });
   if (counted && bounded) return v;
-  const std::string count = minCount == maxCount ? std::to_string(minCount)
-                                                 : std::to_string(minCount) + " to " + std::to_string(maxCount);
+  const std::string count =
+      minCount == maxCount ? std::to_string(minCount) : std::to_string(minCount) + " to " + std::to_string(maxCount);
   Complain(field, "needs " + count + " numbers, each " + Bounds(lo, hi), Show(def));
   return def;
 }

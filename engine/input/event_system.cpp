@@ -180,8 +180,7 @@ void Route(const Input::PointerSample& s) {
       pointers().erase(s.pointerId);
       break;
     }
-    case PointerPhase::Cancel:
-      break;
+    case PointerPhase::Cancel: break;
   }
 }
 

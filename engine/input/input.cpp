@@ -161,8 +161,7 @@ std::optional<Input::PointerSample> Input::Apply(const QueuedEvent& e) {
       if (id == 0) s.mouseWentUp = true;
       return PointerSample{id, PointerPhase::Up, false, e.position, delta, p.pressPosition};
 
-    case Kind::Key:
-      break;
+    case Kind::Key: break;
   }
   return std::nullopt;
 }

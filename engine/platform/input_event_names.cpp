@@ -13,8 +13,13 @@ constexpr std::array<std::pair<Input::Kind, const char*>, 4> kKinds{{
     {Input::Kind::Key, "key"},
 }};
 constexpr std::array<std::pair<Key, const char*>, 7> kKeys{{
-    {Key::Back, "Back"}, {Key::Return, "Return"}, {Key::Space, "Space"}, {Key::Left, "Left"},
-    {Key::Right, "Right"}, {Key::Up, "Up"}, {Key::Down, "Down"},
+    {Key::Back, "Back"},
+    {Key::Return, "Return"},
+    {Key::Space, "Space"},
+    {Key::Left, "Left"},
+    {Key::Right, "Right"},
+    {Key::Up, "Up"},
+    {Key::Down, "Down"},
 }};
 
 template <class T, size_t N>

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -38,8 +37,8 @@ bool InputReplay::Load(const std::string& path) {
     }
     Input::QueuedEvent e{*kind};
     if (*kind == Input::Kind::Key) {
-      std::optional<Key> key = j.contains("key") && j["key"].is_string() ? KeyFromName(j["key"].get<std::string>())
-                                                                         : std::nullopt;
+      std::optional<Key> key =
+          j.contains("key") && j["key"].is_string() ? KeyFromName(j["key"].get<std::string>()) : std::nullopt;
       if (!key || !j.contains("down") || !j["down"].is_boolean()) {
         bad("key event without a known key");
         continue;

@@ -13,8 +13,7 @@ class Screenshot {
  public:
   // Runs DRAW on a software renderer over a WIDTH × HEIGHT surface and writes it to PATH.
   // False, with an error line, when it cannot be drawn or written.
-  static bool Capture(int width, int height, const std::string& path,
-                      const std::function<void(SDL_Renderer*)>& draw);
+  static bool Capture(int width, int height, const std::string& path, const std::function<void(SDL_Renderer*)>& draw);
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-constexpr double kWidest = 9.0 / 16.0;    // width over height
+constexpr double kWidest = 9.0 / 16.0;  // width over height
 constexpr double kNarrowest = 9.0 / 21.0;
 }  // namespace
 
@@ -131,18 +131,10 @@ void SdlWindowBackend::PollEvents() {
 void SdlWindowBackend::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      Application::Quit();
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      Application::NotifyPause(true);
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      Application::NotifyPause(false);
-      break;
-    case SDL_APP_LOWMEMORY:
-      Application::NotifyLowMemory();
-      break;
+    case SDL_APP_TERMINATING: Application::Quit(); break;
+    case SDL_APP_WILLENTERBACKGROUND: Application::NotifyPause(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: Application::NotifyPause(false); break;
+    case SDL_APP_LOWMEMORY: Application::NotifyLowMemory(); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
@@ -159,7 +151,8 @@ void SdlWindowBackend::Handle(const SDL_Event& e) {
     case SDL_FINGERUP: {
       const int id = PointerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) break;
-      const Vector2 at{e.tfinger.x * static_cast<float>(Screen::width()), e.tfinger.y * static_cast<float>(Screen::height())};
+      const Vector2 at{e.tfinger.x * static_cast<float>(Screen::width()),
+                       e.tfinger.y * static_cast<float>(Screen::height())};
       if (e.type == SDL_FINGERDOWN) {
         Input::QueuePointerDown(id, at);
       } else if (e.type == SDL_FINGERMOTION) {
@@ -186,8 +179,7 @@ void SdlWindowBackend::Handle(const SDL_Event& e) {
         default: break;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -209,8 +201,8 @@ void SdlWindowBackend::EndFrame() {
   const int target = Application::targetFrameRate();
   if (target <= 0 || (vsync_ && target >= Application::screenRefreshRate)) return;
   const double frame = 1.0 / target;
-  const double spent =
-      static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
   if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
 }
 

@@ -74,9 +74,7 @@ bool IsValidUtf8(const std::string& text) {
   try {
     json(text).dump();
     return true;
-  } catch (const json::type_error&) {
-    return false;
-  }
+  } catch (const json::type_error&) { return false; }
 }
 
 bool CheckKey(const std::string& key) {

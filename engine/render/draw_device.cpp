@@ -11,9 +11,7 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v)
 
 SDL_Color DrawDevice::ToSDL(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-SDL_Vertex DrawDevice::Vertex(Vector2 p, Color c, float u, float v) {
-  return SDL_Vertex{{p.x, p.y}, ToSDL(c), {u, v}};
-}
+SDL_Vertex DrawDevice::Vertex(Vector2 p, Color c, float u, float v) { return SDL_Vertex{{p.x, p.y}, ToSDL(c), {u, v}}; }
 
 void DrawDevice::OutputSize(int& width, int& height) const {
   if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {

@@ -28,12 +28,11 @@ std::vector<UnitTriangle> FillTriangles(FillMethod method, FillOrigin origin, bo
       return origin == FillOrigin::Right ? Quad({1 - amount, 0}, {1, 1}) : Quad({0, 0}, {amount, 1});
     case FillMethod::Vertical:
       return origin == FillOrigin::Top ? Quad({0, 1 - amount}, {1, 1}) : Quad({0, 0}, {1, amount});
-    case FillMethod::Radial360:
-      break;
+    case FillMethod::Radial360: break;
   }
   if (amount >= 1) return Quad({0, 0}, {1, 1});
-  const float start = origin == FillOrigin::Right ? 0.0f
-                      : origin == FillOrigin::Top ? kPi / 2
+  const float start = origin == FillOrigin::Right  ? 0.0f
+                      : origin == FillOrigin::Top  ? kPi / 2
                       : origin == FillOrigin::Left ? kPi
                                                    : -kPi / 2;
   const float dir = clockwise ? -1.0f : 1.0f;

@@ -62,9 +62,8 @@ void ParticleSystem::Spawn(const Matrix2D& emitter, float emitterRotation) {
 void ParticleSystem::Simulate(float seconds) {
   if (!(seconds > 0)) return;
   Reserve();
-  const Vector2 g = simulationSpace == SimulationSpace::Local
-                        ? transform()->worldToLocalMatrix().MultiplyVector(gravity)
-                        : gravity;
+  const Vector2 g =
+      simulationSpace == SimulationSpace::Local ? transform()->worldToLocalMatrix().MultiplyVector(gravity) : gravity;
   for (Particle& p : particles_) p.age += seconds;
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   // Exact for a constant pull, so a path does not depend on the frame rate.
@@ -137,9 +136,8 @@ void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTi
 
 void ParticleSystem::Draw(const DrawContext& ctx) {
   if (particles_.empty()) return;
-  const Matrix2D toScreen = simulationSpace == SimulationSpace::Local
-                                ? ctx.toScreen * transform()->localToWorldMatrix()
-                                : ctx.toScreen;
+  const Matrix2D toScreen =
+      simulationSpace == SimulationSpace::Local ? ctx.toScreen * transform()->localToWorldMatrix() : ctx.toScreen;
   const Vector2 art = sprite.empty() ? Vector2{1, 1} : sprite.WorldSize();
   const float aspect = art.x > 0 ? art.y / art.x : 1;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;

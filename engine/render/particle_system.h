@@ -31,8 +31,8 @@ class ParticleSystem : public Renderer, public IDrawable {
     float Pick() const;
   };
   struct Particle {
-    Vector2 position;  // in the simulation space
-    Vector2 velocity;  // units per second, in the simulation space
+    Vector2 position;           // in the simulation space
+    Vector2 velocity;           // units per second, in the simulation space
     float rotation = 0;         // degrees
     float angularVelocity = 0;  // degrees per second
     float size = 0;             // width in units at birth, before sizeOverLifetime
@@ -45,9 +45,9 @@ class ParticleSystem : public Renderer, public IDrawable {
   };
   // Where particles start and which way they go, in the emitter's space.
   struct Shape {
-    float angle = 90;   // direction of the cone's axis in degrees, 0 along +x, counter-clockwise
-    float spread = 0;   // full opening of the cone in degrees; 360 throws all round
-    float radius = 0;   // particles start anywhere within this circle round the emitter
+    float angle = 90;  // direction of the cone's axis in degrees, 0 along +x, counter-clockwise
+    float spread = 0;  // full opening of the cone in degrees; 360 throws all round
+    float radius = 0;  // particles start anywhere within this circle round the emitter
   };
 
   static constexpr int kDefaultMaxParticles = 1000;

@@ -27,7 +27,8 @@ GlyphMetrics GlyphCache::Metrics(FontFace face, int pixelSize, char32_t cp) {
   GlyphMetrics m;
   if (TTF_Font* font = FontLibrary::Get().Font(face, pixelSize)) {
     int minx, maxx, miny, maxy, advance = 0;
-    if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) m.advance = static_cast<float>(advance);
+    if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
+      m.advance = static_cast<float>(advance);
     m.ascent = static_cast<float>(TTF_FontAscent(font));
     m.descent = static_cast<float>(-TTF_FontDescent(font));
     m.lineSkip = static_cast<float>(TTF_FontLineSkip(font));

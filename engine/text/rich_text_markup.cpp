@@ -14,16 +14,16 @@ struct NamedColor {
 };
 // The plain names plus the game's warm palette, so texts can say "tomato" not "#E5482F".
 constexpr NamedColor kNamed[] = {
-    {"white", 0xFFFFFF},  {"black", 0x000000},   {"red", 0xE53935},    {"green", 0x43A047},
-    {"blue", 0x1E88E5},   {"yellow", 0xFDD835},  {"orange", 0xFB8C00}, {"purple", 0x8E24AA},
-    {"pink", 0xF06292},   {"brown", 0x795548},   {"grey", 0x9E9E9E},   {"gray", 0x9E9E9E},
-    {"cyan", 0x00ACC1},   {"magenta", 0xFF00FF}, {"tomato", 0xE5482F}, {"cream", 0xFFF3DC},
-    {"crust", 0xE0A458},  {"basil", 0x4C9A2A},   {"cheese", 0xFFD35C}, {"ink", 0x3B2418},
+    {"white", 0xFFFFFF},  {"black", 0x000000},  {"red", 0xE53935},    {"green", 0x43A047},   {"blue", 0x1E88E5},
+    {"yellow", 0xFDD835}, {"orange", 0xFB8C00}, {"purple", 0x8E24AA}, {"pink", 0xF06292},    {"brown", 0x795548},
+    {"grey", 0x9E9E9E},   {"gray", 0x9E9E9E},   {"cyan", 0x00ACC1},   {"magenta", 0xFF00FF}, {"tomato", 0xE5482F},
+    {"cream", 0xFFF3DC},  {"crust", 0xE0A458},  {"basil", 0x4C9A2A},  {"cheese", 0xFFD35C},  {"ink", 0x3B2418},
 };
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 

@@ -49,8 +49,8 @@ void TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSetting
         continue;
       }
       Item item;
-      item.glyph = {cp, face, px, {}, run.style.color, run.style.wiggle, amplitude * s.scale,
-                    run.style.wiggleFrequency, index++};
+      item.glyph = {
+          cp, face, px, {}, run.style.color, run.style.wiggle, amplitude * s.scale, run.style.wiggleFrequency, index++};
       item.metrics = cache.Metrics(face, px, cp);
       item.advance = item.metrics.advance;
       std::vector<Item>& line = lines.back();
@@ -97,7 +97,9 @@ void TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSetting
   }
 
   const float alignY = s.vertical == VerticalAlign::Top ? 0.0f : s.vertical == VerticalAlign::Middle ? 0.5f : 1.0f;
-  const float alignX = s.horizontal == HorizontalAlign::Left ? 0.0f : s.horizontal == HorizontalAlign::Center ? 0.5f : 1.0f;
+  const float alignX = s.horizontal == HorizontalAlign::Left     ? 0.0f
+                       : s.horizontal == HorizontalAlign::Center ? 0.5f
+                                                                 : 1.0f;
   float y = (boxH - total) * alignY;
   top_ = y;
   height_ = total;

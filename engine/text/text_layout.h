@@ -35,7 +35,7 @@ struct PlacedGlyph {
   Color color;
   bool wiggle = false;
   float wiggleAmplitude = 0, wiggleFrequency = 0;  // in pixels and cycles per second
-  int index = 0;  // the character's place in the text, which sets its wiggle phase
+  int index = 0;                                   // the character's place in the text, which sets its wiggle phase
 };
 
 class TextLayout {

@@ -19,8 +19,8 @@ class TextPainter {
  public:
   // LAYOUT_TO_SCREEN maps the layout's pixels (y down) to the target's; TINT multiplies every
   // colour (its alpha fades the whole text); TIME drives the wiggle.
-  static void Draw(DrawDevice& device, const TextLayout& layout, const Matrix2D& layoutToScreen, Color tint,
-                   float time, const TextEffects& effects = {});
+  static void Draw(DrawDevice& device, const TextLayout& layout, const Matrix2D& layoutToScreen, Color tint, float time,
+                   const TextEffects& effects = {});
   // Where a wiggling glyph is pushed at TIME.
   static Vector2 WiggleOffset(const PlacedGlyph& glyph, float time);
 };

@@ -36,8 +36,7 @@ Tween DOFade(Graphic* g, float endAlpha, float duration) { return FadeTo(g, endA
 
 Tween DOFade(CanvasGroup* group, float endAlpha, float duration) {
   return Tweens::To(
-      group, [](CanvasGroup& x) { return x.alpha; }, [](CanvasGroup& x, float a) { x.alpha = a; }, endAlpha,
-      duration);
+      group, [](CanvasGroup& x) { return x.alpha; }, [](CanvasGroup& x, float a) { x.alpha = a; }, endAlpha, duration);
 }
 
 Tween DOAnchorPos(RectTransform* rt, Vector2 end, float duration) {
@@ -49,13 +48,19 @@ Tween DOAnchorPos(RectTransform* rt, Vector2 end, float duration) {
 Tween DOAnchorPosX(RectTransform* rt, float end, float duration) {
   return Tweens::To(
       rt, [](RectTransform& x) { return x.anchoredPosition().x; },
-      [](RectTransform& x, float v) { x.SetAnchoredPosition({v, x.anchoredPosition().y}); }, end, duration);
+      [](RectTransform& x, float v) {
+        x.SetAnchoredPosition({v, x.anchoredPosition().y});
+      },
+      end, duration);
 }
 
 Tween DOAnchorPosY(RectTransform* rt, float end, float duration) {
   return Tweens::To(
       rt, [](RectTransform& x) { return x.anchoredPosition().y; },
-      [](RectTransform& x, float v) { x.SetAnchoredPosition({x.anchoredPosition().x, v}); }, end, duration);
+      [](RectTransform& x, float v) {
+        x.SetAnchoredPosition({x.anchoredPosition().x, v});
+      },
+      end, duration);
 }
 
 Tween DOSizeDelta(RectTransform* rt, Vector2 end, float duration) {

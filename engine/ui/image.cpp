@@ -55,7 +55,8 @@ void Image::Draw(const DrawContext& ctx) {
   for (const UnitTriangle& tri : tris)
     for (Vector2 p : tri) {
       const Vector2 local{r.x + p.x * r.width, r.y + p.y * r.height};
-      vertices.push_back(DrawDevice::Vertex(m.MultiplyPoint(local), tint, u0 + p.x * (u1 - u0), v0 + (1 - p.y) * (v1 - v0)));
+      vertices.push_back(
+          DrawDevice::Vertex(m.MultiplyPoint(local), tint, u0 + p.x * (u1 - u0), v0 + (1 - p.y) * (v1 - v0)));
     }
   ctx.device.DrawTriangles(t.texture, vertices);
 }

@@ -8,22 +8,22 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/tween/tweens.h"
 #include "game/core/ads_central.h"
-#include "game/day/clock.h"
-#include "game/day/day_glosary.h"
-#include "game/shop_front/door_opening.h"
-#include "game/hud/dough_button.h"
 #include "game/core/progress_manager.h"
-#include "game/kitchen/screen_manager.h"
 #include "game/customers/character_manager.h"
 #include "game/customers/client_ad_pop_up.h"
 #include "game/customers/client_manager.h"
+#include "game/day/clock.h"
+#include "game/day/day_glosary.h"
 #include "game/economy/money_spawner.h"
+#include "game/hud/dough_button.h"
+#include "game/kitchen/screen_manager.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
 #include "game/pizza/deliver_box.h"
 #include "game/pizza/ingredient_manager.h"
 #include "game/pizza/pizza.h"
 #include "game/pizza/trash_can.h"
+#include "game/shop_front/door_opening.h"
 #include "game/tutorial/narrative_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "services/firebase_events_launcher.h"
@@ -318,8 +318,6 @@ void GameManager::MenuScene(bool /*pause*/) {
   if (AdsCentral* ads = AdsCentral::Instance()) ads->HideBanner();
 }
 
-void GameManager::BtnSound() {
-  AudioManager::Play("button");
-}
+void GameManager::BtnSound() { AudioManager::Play("button"); }
 
 }  // namespace Vorozedo

@@ -5,7 +5,18 @@
 
 namespace Vorozedo {
 
-enum class IngredientType { None = -1, Sauce = 0, Cheese = 1, Peperoni = 2, Ham = 3, Mushroom = 4, Olives = 5, Sausage = 6, Pineapple = 7, Count = 8 };
+enum class IngredientType {
+  None = -1,
+  Sauce = 0,
+  Cheese = 1,
+  Peperoni = 2,
+  Ham = 3,
+  Mushroom = 4,
+  Olives = 5,
+  Sausage = 6,
+  Pineapple = 7,
+  Count = 8
+};
 enum class IngredientAmount { Little = 0, Normal = 1, Lots = 2 };
 enum class PizzaState { dough = 0, ingredients = 1, oven = 2, cut = 3, box = 4, tosh = 5 };
 enum class ToastLevel { cruda = 0, tostada = 1, quemada = 2, Count = 3 };

@@ -49,7 +49,8 @@ void ProgressManager::LoadUpgrades() {
 void ProgressManager::LoadIngredients() {
   ingredients_.clear();
   for (int i = 0; i < kIngredientKeys; ++i) ingredients_[i] = false;
-  if (!PlayerPrefs::HasKey(INGREDIENTS_SAVE_KEY) || PlayerPrefs::TypeOf(INGREDIENTS_SAVE_KEY) != PlayerPrefs::Type::String) {
+  if (!PlayerPrefs::HasKey(INGREDIENTS_SAVE_KEY) ||
+      PlayerPrefs::TypeOf(INGREDIENTS_SAVE_KEY) != PlayerPrefs::Type::String) {
     engine::ReadStoredString(INGREDIENTS_SAVE_KEY, "");  // says so when the stored value has the wrong type
     ingredients_[static_cast<int>(IngredientType::Sauce)] = true;
     ingredients_[static_cast<int>(IngredientType::Cheese)] = true;

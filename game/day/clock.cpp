@@ -42,7 +42,8 @@ void Clock::TryInitializeDayTimeWithRemoteConfig() {
 void Clock::TakeRemoteDayTime() {
   float base = _defaultDayTime;
   if (RemoteConfigManager* remote = RemoteConfigManager::Instance())
-    if (std::optional<double> value = remote->GetDouble(DAY_DURATION_REMOTECONFIG_ID)) base = static_cast<float>(*value);
+    if (std::optional<double> value = remote->GetDouble(DAY_DURATION_REMOTECONFIG_ID))
+      base = static_cast<float>(*value);
   SetDayTime(base);
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 #include "game/core/ads_central.h"
-#include "game/shop_front/door_closing.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/character_manager.h"
 #include "game/customers/client_manager.h"
+#include "game/shop_front/door_closing.h"
 #include "services/firebase_events_launcher.h"
 
 namespace Vorozedo {

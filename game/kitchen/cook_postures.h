@@ -2,9 +2,9 @@
 // screen's pose; reacts to the stations (mamma mia, happy, taking a note).
 #pragma once
 
+#include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/anim/animator.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_types.h"
@@ -32,7 +32,6 @@ class CookPostures : public engine::Component {
   void AnimMammaMia() { SetTrigger("mamma"); }
   void AnimAlegre() { SetTrigger("alegre"); }
   void AnimNota() { SetTrigger("nota"); }
-
 
  private:
   void SetZona(int zona);

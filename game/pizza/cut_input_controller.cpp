@@ -12,8 +12,8 @@
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "game/kitchen/camera_shake.h"
 #include "game/core/game_manager.h"
+#include "game/kitchen/camera_shake.h"
 #include "game/pizza/pizza.h"
 #include "shell/audio_manager.h"
 
@@ -42,7 +42,8 @@ void CutInputController::Awake() { SetCutType(static_cast<CutType>(engine::Rando
 
 void CutInputController::SetCutType(CutType type) {
   if (static_cast<int>(type) < 0 || static_cast<int>(type) >= kTypeCount) {
-    engine::Log::Warning("CutInputController: no cut pattern " + std::to_string(static_cast<int>(type)) + "; keeping the one it has");
+    engine::Log::Warning("CutInputController: no cut pattern " + std::to_string(static_cast<int>(type)) +
+                         "; keeping the one it has");
     return;
   }
   confirmation_.Kill(false);
@@ -74,7 +75,8 @@ void CutInputController::OnDestroy() { confirmation_.Kill(false); }
 
 void CutInputController::ShowOnly(const std::array<engine::Ref<engine::GameObject>, kTypeCount>& groups) const {
   for (int t = 0; t < kTypeCount; ++t)
-    if (engine::GameObject* g = groups[static_cast<size_t>(t)].get()) g->SetActive(t == static_cast<int>(currentCutType));
+    if (engine::GameObject* g = groups[static_cast<size_t>(t)].get())
+      g->SetActive(t == static_cast<int>(currentCutType));
 }
 
 int CutInputController::lineCount() const {
@@ -236,8 +238,10 @@ void CutInputController::ConfirmCut() {
   }
   if (engine::Transform* pivot = pizzaCutterPivot.get()) {
     engine::Tween travel = engine::DOMove(pivot, endCutPos, t.travelEnd - t.cutterFadeIn);
-    if (customCutEase) travel.SetEase(customCutEase);
-    else travel.SetEase(engine::Ease::InOutCubic);
+    if (customCutEase)
+      travel.SetEase(customCutEase);
+    else
+      travel.SetEase(engine::Ease::InOutCubic);
     seq.Insert(t.cutterFadeIn, travel);
   }
   if (slash) {

@@ -28,7 +28,6 @@ class Transform;
 
 namespace Vorozedo {
 
-
 class CutInputController : public engine::Component,
                            public engine::IPointerDownHandler,
                            public engine::IDragHandler,

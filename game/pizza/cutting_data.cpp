@@ -24,7 +24,8 @@ std::string ThresholdProblem(const std::vector<float>& thresholds, int count) {
   const std::vector<float> lines = LineAngles(thresholds);
   for (size_t i = 0; i < lines.size(); ++i) {
     const int far = CutInputController::AreaOfAngle(thresholds, lines[i] + 180);
-    if (far != static_cast<int>(i) + count / 2) return "puts the ends of line " + std::to_string(i) + " in areas that are not opposite";
+    if (far != static_cast<int>(i) + count / 2)
+      return "puts the ends of line " + std::to_string(i) + " in areas that are not opposite";
   }
   return {};
 }
@@ -49,13 +50,17 @@ Cutting ReadFile(const std::string& path, const std::string& name) {
   for (size_t t = 0; t < kTypeCount; ++t) {
     const std::vector<float> values = patterns.Floats(kPatternNames[t], d.thresholds[t]);
     const std::string problem = ThresholdProblem(values, CutInputController::cutAreaCount[t]);
-    if (problem.empty()) d.thresholds[t] = values;
-    else file.Complain(std::string("thresholds.") + kPatternNames[t], problem);
+    if (problem.empty())
+      d.thresholds[t] = values;
+    else
+      file.Complain(std::string("thresholds.") + kPatternNames[t], problem);
   }
 
   const std::vector<float> radii = file.Floats("ellipseRadii", {d.ellipseRadii.x, d.ellipseRadii.y});
-  if (radii.size() == 2 && radii[0] > 0 && radii[1] > 0) d.ellipseRadii = {radii[0], radii[1]};
-  else file.Complain("ellipseRadii", "needs two positive numbers");
+  if (radii.size() == 2 && radii[0] > 0 && radii[1] > 0)
+    d.ellipseRadii = {radii[0], radii[1]};
+  else
+    file.Complain("ellipseRadii", "needs two positive numbers");
 
   const engine::DataFile colours = file.Object("colors");
   // Each colour may be left out; the others keep theirs.
@@ -67,8 +72,10 @@ Cutting ReadFile(const std::string& path, const std::string& name) {
   d.invalidColor = colour("invalid", d.invalidColor);
 
   const std::vector<float> curve = file.Floats("cutterCurve", d.cutterCurve);
-  if (curve.size() >= 2 && curve.front() == 0 && curve.back() == 1) d.cutterCurve = curve;
-  else file.Complain("cutterCurve", "needs at least two samples, from 0 to 1");
+  if (curve.size() >= 2 && curve.front() == 0 && curve.back() == 1)
+    d.cutterCurve = curve;
+  else
+    file.Complain("cutterCurve", "needs at least two samples, from 0 to 1");
   return d;
 }
 

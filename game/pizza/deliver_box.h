@@ -22,7 +22,6 @@ class SpriteRenderer;
 
 namespace Vorozedo {
 
-
 class DeliverBox : public engine::Component,
                    public engine::IPointerDownHandler,
                    public engine::IDragHandler,

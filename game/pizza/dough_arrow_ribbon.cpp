@@ -15,9 +15,7 @@ using engine::Vector2;
 
 namespace {
 Color Transparent(Color c) { return {c.r, c.g, c.b, 0}; }
-Vector2 SizeOf(const engine::Ref<engine::RectTransform>& anchor) {
-  return anchor ? anchor->sizeDelta() : Vector2{};
-}
+Vector2 SizeOf(const engine::Ref<engine::RectTransform>& anchor) { return anchor ? anchor->sizeDelta() : Vector2{}; }
 void SetSize(engine::Image* image, Vector2 size) {
   if (image && image->rectTransform()) image->rectTransform()->SetSizeDelta(size);
 }
@@ -42,9 +40,10 @@ void DoughArrowRibbon::NextArrow(const std::array<const DoughMovementData::Arrow
                     })
                     .OnComplete([this] { blend_ = 0; });
   if (pivot)
-    turnTween_ = engine::DOLocalRotate(pivot.get(), {0, 0, 0}, arrowAnimDuration)
-                     .SetEase(arrowRotationEase)
-                     .OnUpdate([this] { KeepAnchorsUpright(); });
+    turnTween_ =
+        engine::DOLocalRotate(pivot.get(), {0, 0, 0}, arrowAnimDuration).SetEase(arrowRotationEase).OnUpdate([this] {
+          KeepAnchorsUpright();
+        });
 }
 
 void DoughArrowRibbon::Fill(const std::array<const DoughMovementData::Arrow*, kSlotCount>& arrows) {
@@ -76,7 +75,8 @@ void DoughArrowRibbon::Fill(const std::array<const DoughMovementData::Arrow*, kS
 void DoughArrowRibbon::Blend(float t) {
   blend_ = t;
   const Color white = Color::white();
-  if (Slot& s = slots[kBeforePrevious]; s.arrow) s.arrow->color = Color::Lerp(arrowPrevColor, Transparent(arrowPrevColor), t);
+  if (Slot& s = slots[kBeforePrevious]; s.arrow)
+    s.arrow->color = Color::Lerp(arrowPrevColor, Transparent(arrowPrevColor), t);
   if (Slot& s = slots[kPrevious]; s.arrow) {
     s.arrow->color = Color::Lerp(white, arrowPrevColor, t);
     SetSize(s.arrow.get(), Vector2::Lerp(SizeOf(slots[kCurrent].anchor), SizeOf(s.anchor), t));

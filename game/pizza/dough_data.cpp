@@ -48,12 +48,16 @@ Dough ReadFile(const std::string& path, const std::string& name) {
   d.startPosition = file.Float("startPosition", d.startPosition);
   d.maxCookingAlpha = file.Float("maxCookingAlpha", d.maxCookingAlpha);
   const std::vector<float> waypoints = file.Floats("strokeWaypoints", d.strokeWaypoints);
-  if (waypoints.empty()) file.Complain("strokeWaypoints", "is empty");
-  else d.strokeWaypoints = waypoints;
+  if (waypoints.empty())
+    file.Complain("strokeWaypoints", "is empty");
+  else
+    d.strokeWaypoints = waypoints;
   d.strokeRadius = file.Float("strokeRadius", d.strokeRadius);
   const int sectors = file.Int("circleSectors", d.circleSectors);
-  if (sectors < 1) file.Complain("circleSectors", "must be at least 1");
-  else d.circleSectors = sectors;
+  if (sectors < 1)
+    file.Complain("circleSectors", "must be at least 1");
+  else
+    d.circleSectors = sectors;
   d.circleDeadZone = file.Float("circleDeadZone", d.circleDeadZone);
   d.randomizeSequence = file.Bool("randomizeSequence", d.randomizeSequence);
 
@@ -65,7 +69,8 @@ Dough ReadFile(const std::string& path, const std::string& name) {
     sequence.push_back(m);
   }
   if (!sequenceOk || sequence.empty() || sequence.size() > 10) {
-    if (file.Has("fixedSequence")) file.Complain("fixedSequence", "needs 1 to 10 of up, down, left, right, cwCircle, ccwCircle");
+    if (file.Has("fixedSequence"))
+      file.Complain("fixedSequence", "needs 1 to 10 of up, down, left, right, cwCircle, ccwCircle");
   } else {
     d.fixedSequence = std::move(sequence);
   }

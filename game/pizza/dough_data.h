@@ -33,8 +33,8 @@ struct Dough {
   float circleDeadZone = 1.0f;
   bool randomizeSequence = true;
   std::vector<Vorozedo::DoughMovements> fixedSequence{
-      Vorozedo::DoughMovements::down,  Vorozedo::DoughMovements::up,       Vorozedo::DoughMovements::right,
-      Vorozedo::DoughMovements::left,  Vorozedo::DoughMovements::cwCircle, Vorozedo::DoughMovements::ccwCircle};
+      Vorozedo::DoughMovements::down, Vorozedo::DoughMovements::up,       Vorozedo::DoughMovements::right,
+      Vorozedo::DoughMovements::left, Vorozedo::DoughMovements::cwCircle, Vorozedo::DoughMovements::ccwCircle};
   float dragMaxDistance = 0.35f;
   float dragRate = 0.25f;
   float returnRate = 0.15f;
@@ -45,7 +45,8 @@ struct Dough {
   std::vector<std::string> pictures{"dough_ball", "dough_flat_1", "dough_flat_2", "dough_flat_3"};
   std::string finishedPicture = "pizza_base";
   std::array<std::string, static_cast<size_t>(Vorozedo::DoughMovements::Count)> arrows{
-      "dough_arrow_up", "dough_arrow_down", "dough_arrow_left", "dough_arrow_right", "dough_arrow_cw", "dough_arrow_ccw"};
+      "dough_arrow_up",    "dough_arrow_down", "dough_arrow_left",
+      "dough_arrow_right", "dough_arrow_cw",   "dough_arrow_ccw"};
   Ribbon ribbon;
 };
 

@@ -12,8 +12,8 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "game/kitchen/cook_postures.h"
 #include "game/core/game_manager.h"
+#include "game/kitchen/cook_postures.h"
 #include "game/pizza/dough_arrow_ribbon.h"
 #include "game/pizza/dough_poke_feedback.h"
 #include "game/pizza/pizza.h"
@@ -151,7 +151,8 @@ PokeCheckResult DoughInputController::CheckLinear(Vector2 touch) {
     return PokeCheckResult::end;
   }
   if (d.firstTouch) {
-    if (engine::Transform* parent = _linearMovementWaypoints.front() ? _linearMovementWaypoints.front()->parent() : nullptr)
+    if (engine::Transform* parent =
+            _linearMovementWaypoints.front() ? _linearMovementWaypoints.front()->parent() : nullptr)
       parent->SetLocalEulerAngles({0, 0, std::atan2(d.initDirection.y, d.initDirection.x) * engine::kRad2Deg});
     d.firstTouch = false;
   }
@@ -239,8 +240,10 @@ void DoughInputController::NextMovement() {
       _sprite2->SetEnabled(true);
     }
   });
-  if (_sprite2) phaseSequence_.Append(engine::DOFade(_sprite2.get(), 1, timeBetweenMovements).SetEase(engine::Ease::OutQuad));
-  if (_sprite1) phaseSequence_.Join(engine::DOFade(_sprite1.get(), 0, timeBetweenMovements).SetEase(engine::Ease::InQuad));
+  if (_sprite2)
+    phaseSequence_.Append(engine::DOFade(_sprite2.get(), 1, timeBetweenMovements).SetEase(engine::Ease::OutQuad));
+  if (_sprite1)
+    phaseSequence_.Join(engine::DOFade(_sprite1.get(), 0, timeBetweenMovements).SetEase(engine::Ease::InQuad));
   phaseSequence_.AppendCallback([this, picture] {
     if (_sprite2) _sprite2->SetEnabled(false);
     if (_sprite1) {
@@ -259,8 +262,7 @@ void DoughInputController::FinishDough() {
   AudioManager::Play("woohoo", 1);
   if (doughCollider) doughCollider->SetEnabled(false);
   if (pizza) pizza->EndDough();
-  if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance())
-    analytics->DoughFailRateEvent(FailRate());
+  if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance()) analytics->DoughFailRateEvent(FailRate());
 }
 
 float DoughInputController::FailRate() const {
@@ -287,8 +289,10 @@ engine::Tween DoughInputController::EndSequence(engine::SpriteRenderer* pizzaSpr
     target->SetEnabled(true);
   });
   const float t = timeBetweenMovements;
-  if (pizzaSprite) seq.Append(engine::DOFade(pizzaSprite, 1, t).SetEase(engine::Ease::OutQuad));
-  else seq.AppendInterval(t);
+  if (pizzaSprite)
+    seq.Append(engine::DOFade(pizzaSprite, 1, t).SetEase(engine::Ease::OutQuad));
+  else
+    seq.AppendInterval(t);
   if (_sprite1) seq.Join(engine::DOFade(_sprite1.get(), 0, t).SetEase(engine::Ease::InQuad));
   if (arrowsGroup) seq.Join(engine::DOFade(arrowsGroup.get(), 0, t));
   if (arcSprite) seq.Join(engine::DOFade(arcSprite.get(), 0, t));

@@ -49,7 +49,7 @@ int SpreadLayer::PatchCount() const {
 }
 
 const char* IngredientName(Vorozedo::IngredientType type) {
-  static constexpr const char* kNames[kIngredientCount] = {"Sauce",  "Cheese", "Peperoni", "Ham",
+  static constexpr const char* kNames[kIngredientCount] = {"Sauce",    "Cheese", "Peperoni", "Ham",
                                                            "Mushroom", "Olives", "Sausage",  "Pineapple"};
   const int i = static_cast<int>(type);
   return i >= 0 && i < static_cast<int>(kIngredientCount) ? kNames[i] : "None";

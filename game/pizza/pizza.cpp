@@ -77,15 +77,14 @@ void Pizza::Start() {
     const int level = progress ? std::max(0, progress->GetUpgradeLevel(UpgradeType::NumOfRolls)) : 0;
     doughInputController->sequenceLength = std::max(1, DoughInputController::MAX_SEQUENCE_LENGTH / (level + 1));
   }
-  moveSequence_ = engine::DOLocalMoveY(transform(), _startPosition, 0.35f)
-                      .SetEase(engine::Ease::InQuart)
-                      .OnComplete([this] {
-                        if (destroying_) return;  // completed by the kill in OnDestroy
-                        landed_ = true;
-                        SpawnTimeStamp = engine::Time::time();
-                        StartDough();
-                        engine::DOPunchScale(transform(), {0.15f, 0.15f, 0}, 0.2f, 1, 1);
-                      });
+  moveSequence_ =
+      engine::DOLocalMoveY(transform(), _startPosition, 0.35f).SetEase(engine::Ease::InQuart).OnComplete([this] {
+        if (destroying_) return;  // completed by the kill in OnDestroy
+        landed_ = true;
+        SpawnTimeStamp = engine::Time::time();
+        StartDough();
+        engine::DOPunchScale(transform(), {0.15f, 0.15f, 0}, 0.2f, 1, 1);
+      });
 }
 
 // ---- Dough ----
@@ -165,7 +164,8 @@ void Pizza::Update() {
   if (!isHolding) return;
   transform()->SetPosition({pointerWorld_.x + _offsetHold.x, pointerWorld_.y + _offsetHold.y, _offsetHold.z});
   if (State != PizzaState::oven || _punchable) return;
-  if (const OvenSelector* ovens = Ovens()) transform()->SetLocalScale(ovens->PizzaScaleAtHeight(transform()->position().y));
+  if (const OvenSelector* ovens = Ovens())
+    transform()->SetLocalScale(ovens->PizzaScaleAtHeight(transform()->position().y));
 }
 
 void Pizza::OnPointerUp(const engine::PointerEvent&) {
@@ -242,7 +242,8 @@ void Pizza::SetCookedColor() {
 }
 
 void Pizza::IncreaseToastLevel() {
-  _toastLevel = static_cast<ToastLevel>(std::min(static_cast<int>(_toastLevel) + 1, static_cast<int>(ToastLevel::quemada)));
+  _toastLevel =
+      static_cast<ToastLevel>(std::min(static_cast<int>(_toastLevel) + 1, static_cast<int>(ToastLevel::quemada)));
 }
 
 void Pizza::Burn(Oven*) {

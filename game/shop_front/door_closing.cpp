@@ -24,14 +24,20 @@ void DoorClosing::Awake() {
 void DoorClosing::DoorCloses() {
   if (_front) _front->SetActive(true);
   engine::Tween seq = engine::Tweens::Sequence().SetTarget(this);
-  if (_doorFrame) seq.Append(engine::DOScale(_doorFrame.get(), 1, 0.5f));
-  else seq.AppendInterval(0.5f);
-  if (_door) seq.Append(engine::DOSizeDelta(_door.get(), kClosedDoorSize, 0.5f).OnStart([] { AudioManager::Play("door"); }));
-  else seq.AppendInterval(0.5f);
+  if (_doorFrame)
+    seq.Append(engine::DOScale(_doorFrame.get(), 1, 0.5f));
+  else
+    seq.AppendInterval(0.5f);
+  if (_door)
+    seq.Append(engine::DOSizeDelta(_door.get(), kClosedDoorSize, 0.5f).OnStart([] { AudioManager::Play("door"); }));
+  else
+    seq.AppendInterval(0.5f);
   if (_signText) seq.Join(engine::DOScaleX(_signText->transform(), 1, 0.5f));
   if (_calendar) seq.Join(engine::DOScaleX(_calendar.get(), 1, 0.5f));
-  if (_bg) seq.Append(engine::DOFade(_bg.get(), 0.65f, 0.25f));
-  else seq.AppendInterval(0.25f);
+  if (_bg)
+    seq.Append(engine::DOFade(_bg.get(), 0.65f, 0.25f));
+  else
+    seq.AppendInterval(0.25f);
   seq.AppendInterval(0.25f);
   if (_sign) {
     // A quarter turn about the vertical axis, seen flat: the sign's width goes to nothing.

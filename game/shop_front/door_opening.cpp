@@ -38,8 +38,10 @@ void DoorOpening::LightsIn() {
 void DoorOpening::DoorOpen() {
   engine::Tween seq = engine::Tweens::Sequence().SetTarget(this);
   seq.AppendInterval(0.5f);
-  if (_bg) seq.Append(engine::DOFade(_bg.get(), 0, 0.25f));
-  else seq.AppendInterval(0.25f);
+  if (_bg)
+    seq.Append(engine::DOFade(_bg.get(), 0, 0.25f));
+  else
+    seq.AppendInterval(0.25f);
   if (_sign) {
     // A quarter turn about the vertical axis, seen flat: the sign's width goes to nothing.
     seq.Append(engine::DOScaleX(_sign->transform(), 0, 0.25f));
@@ -52,7 +54,8 @@ void DoorOpening::DoorOpen() {
     seq.AppendInterval(0.5f);
   }
   if (_door) {
-    seq.Append(engine::DOSizeDelta(_door.get(), {0, _door->sizeDelta().y}, 0.5f).OnStart([] { AudioManager::Play("door"); }));
+    seq.Append(
+        engine::DOSizeDelta(_door.get(), {0, _door->sizeDelta().y}, 0.5f).OnStart([] { AudioManager::Play("door"); }));
   } else {
     seq.AppendInterval(0.5f);
   }
@@ -61,8 +64,10 @@ void DoorOpening::DoorOpen() {
   seq.AppendCallback([this] {
     if (_canvasGroup) _canvasGroup->blocksRaycasts = false;
   });
-  if (_doorFrame) seq.Append(engine::DOScale(_doorFrame.get(), kFrameZoom, 1));
-  else seq.AppendInterval(1);
+  if (_doorFrame)
+    seq.Append(engine::DOScale(_doorFrame.get(), kFrameZoom, 1));
+  else
+    seq.AppendInterval(1);
   seq.AppendCallback([this] {
     if (_group) _group->gameObject()->SetActive(false);
     if (_canvasGroup) _canvasGroup->alpha = 0;

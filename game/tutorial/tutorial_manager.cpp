@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/prefs/checked_prefs.h"
 #include "engine/prefs/player_prefs.h"
-#include "game/day/clock.h"
 #include "game/core/game_manager.h"
+#include "game/day/clock.h"
 #include "shell/data_saver.h"
 
 namespace Vorozedo {

@@ -21,7 +21,11 @@ class Launcher : public ::testing::Test {
 
 TEST_F(Launcher, BadArgumentsExitWithCodeTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"}, {"--seed"}, {"--seed", "x1"}, {"--run-seconds", "-3"}, {"--window", "540by960"},
+      {"--bogus"},
+      {"--seed"},
+      {"--seed", "x1"},
+      {"--run-seconds", "-3"},
+      {"--window", "540by960"},
       {"--scene", "NoSuchScene", "--headless"},
   };
   for (const auto& args : cases) {

@@ -81,8 +81,9 @@ TEST(SceneFlow, LoaderReportsTheSceneItLeavesAndStopsRunningTweensUncompleted) {
   h.Step(3);
   bool completed = false;
   float value = 0;
-  engine::Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 5.0f)
-      .OnComplete([&completed] { completed = true; });
+  engine::Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 5.0f).OnComplete([&completed] {
+    completed = true;
+  });
   SceneLoader::Instance()->LoadScene("Menu");
   h.StepSeconds(6);
 

@@ -1,3 +1,5 @@
+#include "shell/loading_dots.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
 #include "shell/app_version.h"
-#include "shell/loading_dots.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -158,14 +158,16 @@ TEST(UiMotion, HeartPumpBeatsTwiceThenRests) {
     pump->_maxSize = 1.2f;
   });
   // Beats at 0.2 and 0.6 s, back down at 0.4 and 0.8 s, resting until 1.8 s.
-  ExpectAt(h, {{0.2, 1.2f}, {0.4, 1}, {0.6, 1.2f}, {0.8, 1}, {1.7, 1}, {2.0, 1.2f}}, [go] { return Scale(go).x; }, 0.02f);
+  ExpectAt(
+      h, {{0.2, 1.2f}, {0.4, 1}, {0.6, 1.2f}, {0.8, 1}, {1.7, 1}, {2.0, 1.2f}}, [go] { return Scale(go).x; }, 0.02f);
 }
 
 TEST(UiMotion, RotateIconRocksBothWaysComesBackStraightAndPauses) {
   Harness h;
   GameObject* go = LoadWith(h, [](GameObject* g) { g->AddComponent<RotateIcon>(); });
-  ExpectAt(h, {{0.25, 30}, {0.5, -30}, {0.75, 30}, {1.0, -30}, {1.25, 0}, {2.0, 0}, {2.5, 30}}, [go] { return Angle(go); },
-           1.5f);
+  ExpectAt(
+      h, {{0.25, 30}, {0.5, -30}, {0.75, 30}, {1.0, -30}, {1.25, 0}, {2.0, 0}, {2.5, 30}}, [go] { return Angle(go); },
+      1.5f);
 }
 
 TEST(UiMotion, ShakeRotShakesAfterItsDelayAndAgainAfterAPause) {
@@ -192,7 +194,8 @@ TEST(UiMotion, ScaleLoopSwellsToItsFinalScaleAndBack) {
     loop->_finalScale = 1.3f;
     loop->_duration = 1;
   });
-  ExpectAt(h, {{0.5, 1.3f}, {1.0, 1}, {1.5, 1.3f}}, [go] { return Scale(go).x; }, 0.02f);
+  ExpectAt(
+      h, {{0.5, 1.3f}, {1.0, 1}, {1.5, 1.3f}}, [go] { return Scale(go).x; }, 0.02f);
 }
 
 TEST(UiMotion, ScaleIdleAnimationStoppedDuringTheScaleUpStillScalesDownThenRests) {
@@ -231,7 +234,8 @@ TEST(UiMotion, FadingAlternatesItsImageBetweenTheTwoAlphas) {
   });
   auto* image = Get<engine::Image>(go);
   // With the state false at first, the first repeat goes to the maximum again.
-  ExpectAt(h, {{0.5, 1}, {1.0, 1}, {1.5, 0.2f}, {2.0, 1}}, [image] { return image->color.a; }, 0.03f);
+  ExpectAt(
+      h, {{0.5, 1}, {1.0, 1}, {1.5, 0.2f}, {2.0, 1}}, [image] { return image->color.a; }, 0.03f);
 }
 
 // Which of a sprite, an image and a text pulses, for the sets of them present.
@@ -247,7 +251,8 @@ TEST(UiMotion, FadeSinPulsesOnlyTheFirstOfSpriteImageAndText) {
       fade->_time = 0.5f;
       fade->_minValue = 0.1f;
       fade->_maxValue = 0.9f;
-      if (c.sprite) fade->_spriteRend = GameObject::Create("Sprite", g->transform())->AddComponent<engine::SpriteRenderer>();
+      if (c.sprite)
+        fade->_spriteRend = GameObject::Create("Sprite", g->transform())->AddComponent<engine::SpriteRenderer>();
       if (c.image) fade->_image = g->AddComponent<engine::Image>();
       if (c.text) fade->_text = GameObject::Create("Text", g->transform())->AddComponent<engine::WorldText>();
     });
@@ -262,9 +267,7 @@ TEST(UiMotion, FadeSinPulsesOnlyTheFirstOfSpriteImageAndText) {
     const double peak = pulsing == "sprite" ? 2.0 / 3 : 0.5;
     h.StepSeconds(peak - Harness::kStep);
     EXPECT_NEAR(alphaOf(pulsing), 0.9f, 0.03f) << pulsing;
-    if (pulsing != "text") {
-      EXPECT_NEAR(alphaOf("text"), 0.1f, 0.03f) << pulsing << " pulses, the text stays";
-    }
+    if (pulsing != "text") { EXPECT_NEAR(alphaOf("text"), 0.1f, 0.03f) << pulsing << " pulses, the text stays"; }
     h.StepSeconds(1 - peak);
     EXPECT_NEAR(alphaOf(pulsing), 0.1f, 0.03f) << pulsing << " comes back down";
     fade->KillSeq();

@@ -7,12 +7,12 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
-#include "engine/platform/screenshot.h"
-#include "engine/render/render_pipeline.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
+#include "engine/platform/screenshot.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/ui/canvas.h"
 
 namespace forno_test {
 

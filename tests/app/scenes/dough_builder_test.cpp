@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "game/pizza/dough_data.h"
 #include "engine/core/log.h"
 #include "engine/platform/content.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/pizza/dough_data.h"
 #include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/pizza_spreadable.h"
 #include "tests/game/pizza/dough_fixture.h"
@@ -54,7 +54,9 @@ TEST_F(DoughTest, TheBurnCoversEveryPieceAndTheBrowningLiesUnderThem) {
   EXPECT_GT(pizza->_burnt->sortingOrder, lastPiece);
   EXPECT_LT(pizza->_toastedDough->sortingOrder, firstPiece);
   EXPECT_LT(pizza->_toastedCheese->sortingOrder, firstPiece);
-  EXPECT_GT(pizza->_toastedCheese->sortingOrder, toppings->CheeseSpreadable->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder);
+  EXPECT_GT(
+      pizza->_toastedCheese->sortingOrder,
+      toppings->CheeseSpreadable->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder);
 }
 
 TEST(DoughData, BrokenFieldsGetOneLineEachAndTheirDefaults) {

@@ -1,20 +1,19 @@
-#include "app/scenes/kitchen_navigation_builder.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/scenes/kitchen_navigation_builder.h"
 #include "engine/core/math.h"
 #include "engine/platform/content.h"
 #include "engine/prefs/player_prefs.h"
+#include "game/core/game_manager.h"
 #include "game/kitchen/clients_screen_trickery.h"
 #include "game/kitchen/cook_postures.h"
-#include "game/shop_front/door_opening.h"
-#include "game/core/game_manager.h"
 #include "game/kitchen/screen_manager.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
 #include "game/pizza/pizza.h"
+#include "game/shop_front/door_opening.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "tests/support/harness.h"
 

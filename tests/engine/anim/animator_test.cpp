@@ -75,9 +75,7 @@ TEST_F(AnimatorTest, AClipPosesTheObjectAndItsChildrenAtItsKeyTimes) {
 
 TEST_F(AnimatorTest, ALoopingClipWrapsAndItsNormalisedTimeCountsTheLoops) {
   animator_->AddState("Bob", Slide("bob", 0, 4, true));
-  const struct {
-    float time, x, normalized;
-  } cases[] = {{0.25f, 1, 0.25f}, {1.25f, 1, 1.25f}, {2.5f, 2, 2.5f}};
+  const struct { float time, x, normalized; } cases[] = {{0.25f, 1, 0.25f}, {1.25f, 1, 1.25f}, {2.5f, 2, 2.5f}};
   float played = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.time);
@@ -156,8 +154,8 @@ TEST_F(AnimatorTest, ConditionsOnIntsFloatsAndBoolsDecideTheTransition) {
       {"bool on", [](auto& t) { t.If("happy"); }, [](auto& a) { a.SetBool("happy", true); }, true},
       {"bool off", [](auto& t) { t.If("happy"); }, [](auto&) {}, false},
       {"bool not", [](auto& t) { t.IfNot("happy"); }, [](auto&) {}, true},
-      {"all must hold", [](auto& t) { t.If("happy").Equals("mood", 1); },
-       [](auto& a) { a.SetBool("happy", true); }, false},
+      {"all must hold", [](auto& t) { t.If("happy").Equals("mood", 1); }, [](auto& a) { a.SetBool("happy", true); },
+       false},
       {"all hold", [](auto& t) { t.If("happy").Equals("mood", 1); },
        [](auto& a) {
          a.SetBool("happy", true);

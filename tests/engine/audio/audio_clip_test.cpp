@@ -61,7 +61,8 @@ class AudioWav : public AudioTest, public ::testing::WithParamInterface<WavCase>
 TEST_P(AudioWav, LoadsWithItsLengthRateAndLevel) {
   const WavCase& c = GetParam();
   forno_test::TempDir dir;
-  const AudioClip clip = AudioClip::LoadWav(Write(dir, "bell.wav", Wav(c.channels, c.sampleRate, c.bits, c.frames, c.value)));
+  const AudioClip clip =
+      AudioClip::LoadWav(Write(dir, "bell.wav", Wav(c.channels, c.sampleRate, c.bits, c.frames, c.value)));
   EXPECT_EQ(clip.name(), "bell");
   EXPECT_EQ(clip.channels(), c.channels);
   EXPECT_EQ(clip.sampleRate(), c.sampleRate);
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Files, AudioWav,
                          ::testing::Values(WavCase{"Mono16", 1, 22050, 16, 11025, 16384, 0.5f},
                                            WavCase{"Stereo16", 2, 48000, 16, 12000, -16384, -0.5f},
                                            WavCase{"Mono8", 1, 8000, 8, 8000, 192, 0.5f}),
-    CaseName());
+                         CaseName());
 
 struct BrokenCase {
   const char* name;
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Files, AudioBrokenWav,
                          ::testing::Values(BrokenCase{"Missing", {}},
                                            BrokenCase{"NotAWav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'}},
                                            BrokenCase{"TruncatedHeader", Truncated()}),
-    CaseName());
+                         CaseName());
 
 }  // namespace
 }  // namespace engine

@@ -28,7 +28,8 @@ class AudioTest : public EngineTest {
   }
   // A quiet mono clip of SECONDS; what it holds does not matter to the clock.
   static AudioClip Clip(double seconds, int sampleRate = 8000) {
-    return AudioClip::Create("tone", 1, sampleRate, std::vector<float>(static_cast<size_t>(seconds * sampleRate), 0.1f));
+    return AudioClip::Create("tone", 1, sampleRate,
+                             std::vector<float>(static_cast<size_t>(seconds * sampleRate), 0.1f));
   }
   static AudioSource* Speaker(const AudioClip& clip) {
     auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();

@@ -37,16 +37,15 @@ TEST_P(AudioClock, FollowsRealTimeTimesPitch) {
   EXPECT_NEAR(source->time(), c.time, kFrameSlack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Playback, AudioClock,
-    ::testing::Values(ClockCase{"Plain", 1.0, 1, false, 0.5, true, 0.5f},
-                      ClockCase{"DoublePitch", 1.0, 2, false, 0.25, true, 0.5f},
-                      ClockCase{"HalfPitch", 1.0, 0.5f, false, 1.0, true, 0.5f},
-                      ClockCase{"EndsAtItsLength", 0.5, 1, false, 0.75, false, 0},
-                      ClockCase{"HighPitchEndsEarly", 1.0, 2, false, 0.6, false, 0},
-                      ClockCase{"LoopWraps", 0.5, 1, true, 0.75, true, 0.25f},
-                      ClockCase{"LoopWrapsAtPitch", 0.5, 2, true, 0.4, true, 0.3f}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Playback, AudioClock,
+                         ::testing::Values(ClockCase{"Plain", 1.0, 1, false, 0.5, true, 0.5f},
+                                           ClockCase{"DoublePitch", 1.0, 2, false, 0.25, true, 0.5f},
+                                           ClockCase{"HalfPitch", 1.0, 0.5f, false, 1.0, true, 0.5f},
+                                           ClockCase{"EndsAtItsLength", 0.5, 1, false, 0.75, false, 0},
+                                           ClockCase{"HighPitchEndsEarly", 1.0, 2, false, 0.6, false, 0},
+                                           ClockCase{"LoopWraps", 0.5, 1, true, 0.75, true, 0.25f},
+                                           ClockCase{"LoopWrapsAtPitch", 0.5, 2, true, 0.4, true, 0.3f}),
+                         CaseName());
 
 TEST_F(AudioTest, PlayRestartsAndStopRewinds) {
   AudioSource* source = Speaker(Clip(2));

@@ -119,10 +119,9 @@ Patch LoopWithTail() {
 INSTANTIATE_TEST_SUITE_P(Patches, AudioSynthLength,
                          ::testing::Values(LengthCase{"Strike", Of(Tone(440, 440, 0.2f)), 0.21},
                                            LengthCase{"DelayedStrike", Delayed(), 0.51},
-                                           LengthCase{"Notes", Jingle(), 0.9},
-                                           LengthCase{"CutToLength", Cut(), 0.25},
+                                           LengthCase{"Notes", Jingle(), 0.9}, LengthCase{"CutToLength", Cut(), 0.25},
                                            LengthCase{"LoopKeepsItsLength", LoopWithTail(), 0.5}),
-    CaseName());
+                         CaseName());
 
 TEST(AudioSynth, LoopTailsWrapToTheStart) {
   Patch loop = LoopWithTail();
@@ -184,16 +183,15 @@ Patch TwoNotes() {
   return Of(layer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patches, AudioSynthPitch,
-    ::testing::Values(PitchCase{"SteadyFirstTenth", Of(Tone(440, 440, 1)), 0.0, 0.1, 440},
-                      PitchCase{"SteadyLastTenth", Of(Tone(440, 440, 1)), 0.9, 1.0, 440},
-                      PitchCase{"SweepUpFirstTenth", Of(Tone(440, 880, 1)), 0.0, 0.1, 440},
-                      PitchCase{"SweepUpLastTenth", Of(Tone(440, 880, 1)), 0.9, 1.0, 880},
-                      PitchCase{"SweepDownLastTenth", Of(Tone(880, 440, 1)), 0.9, 1.0, 440},
-                      PitchCase{"NoteA4", TwoNotes(), 0.1, 0.4, 440},
-                      PitchCase{"NoteA5", TwoNotes(), 0.6, 0.9, 880}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Patches, AudioSynthPitch,
+                         ::testing::Values(PitchCase{"SteadyFirstTenth", Of(Tone(440, 440, 1)), 0.0, 0.1, 440},
+                                           PitchCase{"SteadyLastTenth", Of(Tone(440, 440, 1)), 0.9, 1.0, 440},
+                                           PitchCase{"SweepUpFirstTenth", Of(Tone(440, 880, 1)), 0.0, 0.1, 440},
+                                           PitchCase{"SweepUpLastTenth", Of(Tone(440, 880, 1)), 0.9, 1.0, 880},
+                                           PitchCase{"SweepDownLastTenth", Of(Tone(880, 440, 1)), 0.9, 1.0, 440},
+                                           PitchCase{"NoteA4", TwoNotes(), 0.1, 0.4, 440},
+                                           PitchCase{"NoteA5", TwoNotes(), 0.6, 0.9, 880}),
+                         CaseName());
 
 TEST(AudioSynth, RendersTheSameSamplesEveryTime) {
   for (const Patch& patch : {Blip(), Jingle()}) {

@@ -42,8 +42,8 @@ TEST_F(FrameOrder, PhasesRunInTheirPlace) {
   // Scheduled in frame 2's Update: the zero-delay tween, then the delayed call, run in that
   // frame before LateUpdate; the routine resumes in frame 3 after Update.
   std::vector<std::string> last(order.end() - 7, order.end());
-  EXPECT_EQ(last, (std::vector<std::string>{"Update", "tween", "invoke", "LateUpdate", "Update", "routine",
-                                            "LateUpdate"}));
+  EXPECT_EQ(last,
+            (std::vector<std::string>{"Update", "tween", "invoke", "LateUpdate", "Update", "routine", "LateUpdate"}));
 }
 
 TEST_F(FrameOrder, TweensFollowTheTimeScaleUnlessUnscaled) {

@@ -14,9 +14,17 @@ TEST(Keyframes, ValuesBetweenKeysFollowEachKeysInterpolation) {
   const struct {
     float time, value;
   } cases[] = {
-      {-1, 0},  {0, 0},    {0.5f, 2},   {1, 4},  // linear up to the second key
-      {1.25f, 4 + 6 * 0.15625f}, {1.5f, 7}, {1.75f, 4 + 6 * 0.84375f},  // smoothstep
-      {2, 10},  {2.99f, 10}, {3, 0}, {9, 0},      // held, then the last key forever
+      {-1, 0},
+      {0, 0},
+      {0.5f, 2},
+      {1, 4},  // linear up to the second key
+      {1.25f, 4 + 6 * 0.15625f},
+      {1.5f, 7},
+      {1.75f, 4 + 6 * 0.84375f},  // smoothstep
+      {2, 10},
+      {2.99f, 10},
+      {3, 0},
+      {9, 0},  // held, then the last key forever
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.time);

@@ -120,7 +120,8 @@ TEST_F(DataFileTest, CheckedReadsRefuseValuesOutsideTheirBoundsWithOneLineAndThe
     EXPECT_EQ(c.read(), c.expected) << c.name;
     if (c.complaint) {
       EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.name;
-      EXPECT_EQ(log.Count(LogLevel::Error, c.complaint), 1) << c.name << ": " << (log.lines().empty() ? "" : log.lines()[0].text);
+      EXPECT_EQ(log.Count(LogLevel::Error, c.complaint), 1)
+          << c.name << ": " << (log.lines().empty() ? "" : log.lines()[0].text);
     } else {
       EXPECT_TRUE(log.lines().empty()) << c.name;
     }

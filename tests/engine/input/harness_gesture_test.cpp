@@ -16,7 +16,10 @@ using forno_test::Harness;
 using forno_test::Space;
 
 // Records the world points of the gestures it receives.
-class Pad : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler,
+class Pad : public Component,
+            public IPointerDownHandler,
+            public IDragHandler,
+            public IPointerUpHandler,
             public IPointerClickHandler {
  public:
   std::vector<Vector2> points;
@@ -76,8 +79,9 @@ TEST_F(HarnessGestures, DragFollowsThePathToItsEnd) {
   EXPECT_NEAR(pad->points.back().x, 3, 0.05);
   EXPECT_NEAR(pad->points.back().y, 3, 0.05);
   // Passes through the corner.
-  bool corner = std::any_of(pad->points.begin(), pad->points.end(),
-                            [](Vector2 p) { return Vector2::Distance(p, {3, 0}) < 0.3f; });
+  bool corner = std::any_of(pad->points.begin(), pad->points.end(), [](Vector2 p) {
+    return Vector2::Distance(p, {3, 0}) < 0.3f;
+  });
   EXPECT_TRUE(corner);
 }
 
@@ -94,8 +98,8 @@ TEST_F(HarnessGestures, RubSweepsTheWholeAreaInOneTouch) {
       EXPECT_TRUE(visited) << qx << ", " << qy;
     }
   }
-  const auto [minX, maxX] = std::minmax_element(pad->points.begin(), pad->points.end(),
-                                                [](Vector2 a, Vector2 b) { return a.x < b.x; });
+  const auto [minX, maxX] =
+      std::minmax_element(pad->points.begin(), pad->points.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
   EXPECT_NEAR(minX->x, -3, 0.05);
   EXPECT_NEAR(maxX->x, 3, 0.05);
 }

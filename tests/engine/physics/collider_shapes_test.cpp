@@ -106,9 +106,7 @@ TEST_F(PhysicsTest, RayDistanceToEachShape) {
     SCOPED_TRACE(c.name);
     std::optional<float> d = c.collider->Raycast(c.origin, c.direction, c.maxDistance);
     ASSERT_EQ(d.has_value(), c.distance.has_value());
-    if (d) {
-      EXPECT_NEAR(*d, *c.distance, 1e-4);
-    }
+    if (d) { EXPECT_NEAR(*d, *c.distance, 1e-4); }
   }
 }
 

@@ -74,10 +74,13 @@ TEST(RecordReplay, AReplayedRecordingReproducesTheSameState) {
 TEST(RecordReplay, UnreadableLinesAreSkippedWithTheirLineNumber) {
   Harness h;
   std::string file = (h.dataDir().path() / "bad.jsonl").string();
-  std::ofstream(file) << R"({"t": 0.1, "kind": "down", "id": 0, "x": 10, "y": 20})" << "\n"
+  std::ofstream(file) << R"({"t": 0.1, "kind": "down", "id": 0, "x": 10, "y": 20})"
+                      << "\n"
                       << "not json\n"
-                      << R"({"t": 0.2, "kind": "teleport"})" << "\n"
-                      << R"({"t": 0.3, "kind": "key", "key": "Back", "down": true})" << "\n";
+                      << R"({"t": 0.2, "kind": "teleport"})"
+                      << "\n"
+                      << R"({"t": 0.3, "kind": "key", "key": "Back", "down": true})"
+                      << "\n";
   InputReplay replay;
   ASSERT_TRUE(replay.Load(file));
   EXPECT_EQ(replay.size(), 2u);

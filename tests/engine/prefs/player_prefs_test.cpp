@@ -379,12 +379,8 @@ TEST_F(PlayerPrefsTest, DamagedFilesWithoutAGoodBackupStartEmptyAndAreKept) {
       LogCapture capture;
       PlayerPrefs::Open(dir.string());
       EXPECT_EQ(capture.Count(LogLevel::Error), 1);
-      if (c.main) {
-        EXPECT_EQ(capture.Count(LogLevel::Error, main.string() + ":"), 1);
-      }
-      if (c.backup) {
-        EXPECT_EQ(capture.Count(LogLevel::Error, backup.string() + ":"), 1);
-      }
+      if (c.main) { EXPECT_EQ(capture.Count(LogLevel::Error, main.string() + ":"), 1); }
+      if (c.backup) { EXPECT_EQ(capture.Count(LogLevel::Error, backup.string() + ":"), 1); }
     }
     EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
 
@@ -392,12 +388,8 @@ TEST_F(PlayerPrefsTest, DamagedFilesWithoutAGoodBackupStartEmptyAndAreKept) {
     PlayerPrefs::SetInt("coins", 3);
     ASSERT_TRUE(PlayerPrefs::Save());
     ASSERT_TRUE(PlayerPrefs::Save());
-    if (c.main) {
-      EXPECT_TRUE(Holds(dir / "prefs.json.corrupt", *c.main));
-    }
-    if (c.backup) {
-      EXPECT_TRUE(Holds(dir / "prefs.json.bak.corrupt", *c.backup));
-    }
+    if (c.main) { EXPECT_TRUE(Holds(dir / "prefs.json.corrupt", *c.main)); }
+    if (c.backup) { EXPECT_TRUE(Holds(dir / "prefs.json.bak.corrupt", *c.backup)); }
     Reopen(dir);
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
   }

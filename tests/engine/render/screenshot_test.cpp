@@ -28,7 +28,8 @@ TEST_F(ScreenshotTest, SavesTheLastFrameAsAPngWithNoDisplay) {
   auto* sprite = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
   sprite->sprite = "art/red.svg";  // one unit, 48 px at this size
   auto* canvas = GameObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>();
-  auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Bar", canvas->transform())->transform());
+  auto* rt =
+      static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Bar", canvas->transform())->transform());
   rt->SetAnchorMin({0, 1});
   rt->SetAnchorMax({1, 1});
   rt->SetPivot({0.5f, 1});

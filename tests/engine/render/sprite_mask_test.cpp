@@ -48,8 +48,8 @@ TEST_F(SpriteMaskTest, InsideShowsOnlyWithinRevealedShapesAndOutsideTheRest) {
   const struct {
     int x, y;
     bool inShape;
-  } probes[] = {{198, 480, true},  {132, 480, true}, {118, 480, false}, {270, 480, false},
-                {366, 480, true},  {366, 440, true},     {366, 420, false}, {400, 600, false}};
+  } probes[] = {{198, 480, true}, {132, 480, true}, {118, 480, false}, {270, 480, false},
+                {366, 480, true}, {366, 440, true}, {366, 420, false}, {400, 600, false}};
   for (auto mode : {SpriteMaskInteraction::VisibleInsideMask, SpriteMaskInteraction::VisibleOutsideMask}) {
     red_->maskInteraction = mode;
     DrawFrame();

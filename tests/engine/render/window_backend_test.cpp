@@ -1,8 +1,7 @@
-#include "engine/platform/sdl_window_backend.h"
-
 #include "engine/core/screen.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/platform/sdl_window_backend.h"
 #include "tests/engine/core/engine_fixture.h"
 
 namespace engine {

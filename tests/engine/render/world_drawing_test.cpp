@@ -43,9 +43,9 @@ TEST_F(WorldDrawing, ASpriteLandsWhereTheCameraPutsItsWorldPoint) {
     Vector2 world;
     int px, py;  // expected centre pixel, worked out by hand from the viewport and scale
   } cases[] = {
-      {540, 960, {1, 2}, 366, 288},     // 96 px per unit about (270, 480)
-      {1080, 1920, {1, 2}, 732, 576},   // 192 px per unit about (540, 960)
-      {1080, 2700, {1, 2}, 792, 846},   // bars of 90 px: a 1080 × 2520 view, 252 px per unit
+      {540, 960, {1, 2}, 366, 288},    // 96 px per unit about (270, 480)
+      {1080, 1920, {1, 2}, 732, 576},  // 192 px per unit about (540, 960)
+      {1080, 2700, {1, 2}, 792, 846},  // bars of 90 px: a 1080 × 2520 view, 252 px per unit
       {1080, 2700, {-2, -4}, 36, 2358},
   };
   for (const Case& c : cases) {
@@ -87,9 +87,9 @@ TEST_F(WorldDrawing, LaterLayersThenHigherOrdersThenNearerDepthsDrawOnTop) {
     auto* a = Square("red", {0, 0, c.zA}, 2, c.layerA, c.orderA);
     auto* b = Square("green", {0.5f, 0, c.zB}, 2, c.layerB, c.orderB);
     DrawFrame();
-    EXPECT_EQ(PixelAt(270 + 24, 480), c.top);      // where the two overlap
-    EXPECT_EQ(PixelAt(270 - 72, 480), kRed);       // only A
-    EXPECT_EQ(PixelAt(270 + 120, 480), kGreen);    // only B
+    EXPECT_EQ(PixelAt(270 + 24, 480), c.top);    // where the two overlap
+    EXPECT_EQ(PixelAt(270 - 72, 480), kRed);     // only A
+    EXPECT_EQ(PixelAt(270 + 120, 480), kGreen);  // only B
     Destroy(a->gameObject());
     Destroy(b->gameObject());
   }
@@ -111,10 +111,13 @@ TEST_F(WorldDrawing, FlippedRotatedAndTintedSprites) {
     int x, y;
     Rgb expected;
   } probes[] = {
-      {270 - 192 - 40, 192, kRed},  {270 - 192 + 40, 192, kBlue},   // plain: red left, blue right
-      {270 + 192 - 40, 192, kBlue}, {270 + 192 + 40, 192, kRed},    // mirrored
-      {270 - 192, 672 + 40, kRed},  {270 - 192, 672 - 40, kBlue},   // turned a quarter anticlockwise
-      {270 + 192 - 40, 672, Rgb{0x98, 0x18, 0x18}},                 // half red over the grey
+      {270 - 192 - 40, 192, kRed},
+      {270 - 192 + 40, 192, kBlue},  // plain: red left, blue right
+      {270 + 192 - 40, 192, kBlue},
+      {270 + 192 + 40, 192, kRed},  // mirrored
+      {270 - 192, 672 + 40, kRed},
+      {270 - 192, 672 - 40, kBlue},                  // turned a quarter anticlockwise
+      {270 + 192 - 40, 672, Rgb{0x98, 0x18, 0x18}},  // half red over the grey
   };
   for (const auto& p : probes) ExpectPixel(p.x, p.y, p.expected);
 }
@@ -155,7 +158,8 @@ TEST_F(WorldDrawing, CanvasesStackByTheirOrderAndFadeWithTheirGroups) {
   auto makeCanvas = [](int order, Color color) {
     auto* canvas = GameObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>();
     canvas->sortingOrder = order;
-    auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Fill", canvas->transform())->transform());
+    auto* rt =
+        static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Fill", canvas->transform())->transform());
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({1, 1});
     rt->SetSizeDelta({0, 0});

@@ -43,7 +43,8 @@ TEST(RichTextMarkup, ParsesTagsIntoStyledRuns) {
       {"<wiggle>hi</wiggle>", {{"hi", 0xFFFFFF, 40, false, true}}},
       {"<wiggle amp=3 freq=1.5>hi</wiggle>", {{"hi", 0xFFFFFF, 40, false, true}}},
       // Nesting: the inner tag adds to the outer one, and the outer comes back after it.
-      {"<b>x<color=#0000FF>y</color>z</b>", {{"x", 0xFFFFFF, 40, true}, {"y", 0x0000FF, 40, true}, {"z", 0xFFFFFF, 40, true}}},
+      {"<b>x<color=#0000FF>y</color>z</b>",
+       {{"x", 0xFFFFFF, 40, true}, {"y", 0x0000FF, 40, true}, {"z", 0xFFFFFF, 40, true}}},
       {"<size=50%><size=50%>q</size>r</size>", {{"q", 0xFFFFFF, 10}, {"r", 0xFFFFFF, 20}}},
       // Unknown tags and bad values stay as text.
       {"<i>x</i>", {{"<i>x</i>"}}},

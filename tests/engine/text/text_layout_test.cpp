@@ -47,26 +47,23 @@ TEST_F(TextTest, WrapsAtSpacesToTheWidthAndBreaksLongWords) {
     float width;
     int lines;
   } cases[] = {
-      {"pizza pizza pizza", 0, 1},                     // no width: no wrapping
-      {"pizza pizza pizza", 10 * word, 1},
-      {"pizza pizza pizza", 2 * word + space + 1, 2},  // two words fit on a line
-      {"pizza pizza pizza", word + 1, 3},
-      {"pizza\npizza", 10 * word, 2},
-      {"pizzapizzapizza", 2 * word, 2},                // one long word breaks where it must
+      {"pizza pizza pizza", 0, 1},                                                          // no width: no wrapping
+      {"pizza pizza pizza", 10 * word, 1}, {"pizza pizza pizza", 2 * word + space + 1, 2},  // two words fit on a line
+      {"pizza pizza pizza", word + 1, 3},  {"pizza\npizza", 10 * word, 2},
+      {"pizzapizzapizza", 2 * word, 2},  // one long word breaks where it must
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
     TextLayout layout = Lay(c.text, c.width);
     EXPECT_EQ(layout.lineCount(), c.lines);
-    if (c.width > 0) {
-      EXPECT_LE(layout.width(), c.width + 0.5f);
-    }
+    if (c.width > 0) { EXPECT_LE(layout.width(), c.width + 0.5f); }
   }
 }
 
 TEST_F(TextTest, InterfaceTextAlignsInItsRect) {
   auto* canvas = GameObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>();
-  auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Text", canvas->transform())->transform());
+  auto* rt =
+      static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Text", canvas->transform())->transform());
   rt->SetSizeDelta({1000, 200});  // pixels 20..520 across
   auto* text = rt->gameObject()->AddComponent<RichText>();
   text->block.text = "<b>Forno</b>";

@@ -55,11 +55,18 @@ TEST_F(RenderTweens, ReachHalfWayAtHalfTimeAndTheEndAtTheEnd) {
       {"graphic colour", [&] { return DOColor(image, red, 1); }, [&] { return image->color.b; }, 1, 0},
       {"graphic fade", [&] { return DOFade(image, 0.5f, 1); }, [&] { return image->color.a; }, 1, 0.5f},
       {"group fade", [&] { return DOFade(group, 0, 1); }, [&] { return group->alpha; }, 1, 0},
-      {"anchored position", [&] { return DOAnchorPos(rt, {30, 60}, 1); }, [&] { return rt->anchoredPosition().y; },
-       20, 60},
+      {"anchored position",
+       [&] {
+         return DOAnchorPos(rt, {30, 60}, 1);
+       },
+       [&] { return rt->anchoredPosition().y; }, 20, 60},
       {"anchored x", [&] { return DOAnchorPosX(rt, 50, 1); }, [&] { return rt->anchoredPosition().x; }, 10, 50},
       {"anchored y", [&] { return DOAnchorPosY(rt, 0, 1); }, [&] { return rt->anchoredPosition().y; }, 20, 0},
-      {"size", [&] { return DOSizeDelta(rt, {300, 50}, 1); }, [&] { return rt->sizeDelta().x; }, 100, 300},
+      {"size",
+       [&] {
+         return DOSizeDelta(rt, {300, 50}, 1);
+       },
+       [&] { return rt->sizeDelta().x; }, 100, 300},
       {"fill", [&] { return DOFillAmount(image, 0.2f, 1); }, [&] { return image->fillAmount(); }, 1, 0.2f},
   };
   for (const Case& c : cases) {

@@ -312,15 +312,9 @@ class RandomTree {
   }
   void Place(Tween seq, Tween t, float time) {
     switch (Pick(0, 2)) {
-      case 0:
-        seq.Append(t);
-        break;
-      case 1:
-        seq.Join(t);
-        break;
-      default:
-        seq.Insert(time, t);
-        break;
+      case 0: seq.Append(t); break;
+      case 1: seq.Join(t); break;
+      default: seq.Insert(time, t); break;
     }
   }
 

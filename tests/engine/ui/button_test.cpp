@@ -19,7 +19,8 @@ class ButtonTest : public RenderTest {
     EventSystem::Reset();
     EventSystem::Install();
     auto* canvas = GameObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>();
-    auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Button", canvas->transform())->transform());
+    auto* rt =
+        static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Button", canvas->transform())->transform());
     rt->SetSizeDelta({400, 200});  // pixels 170..370 across, 430..530 down
     image_ = rt->gameObject()->AddComponent<Image>();
     button_ = rt->gameObject()->AddComponent<Button>();

@@ -12,7 +12,8 @@ class ImageFill : public RenderTest {
   // pixels 170..370 across and 380..580 down.
   Image* MakeImage() {
     auto* canvas = GameObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>();
-    auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Fill", canvas->transform())->transform());
+    auto* rt =
+        static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Fill", canvas->transform())->transform());
     rt->SetSizeDelta({400, 400});
     return rt->gameObject()->AddComponent<Image>();
   }
@@ -26,7 +27,7 @@ TEST_F(ImageFill, CoversThePartItsAmountSays) {
   const struct {
     const char* name;
     int x, y;
-  } probes[] = {{"left", 200, 470}, {"right", 340, 490}, {"top", 280, 410}, {"bottom", 260, 550},
+  } probes[] = {{"left", 200, 470},      {"right", 340, 490},        {"top", 280, 410},         {"bottom", 260, 550},
                 {"top-right", 340, 410}, {"bottom-right", 340, 550}, {"bottom-left", 200, 550}, {"top-left", 200, 410}};
   struct Case {
     FillMethod method;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/player_prefs.h"
-#include "game/day/clock.h"
-#include "game/day/day_glosary.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/client_manager.h"
+#include "game/day/clock.h"
+#include "game/day/day_glosary.h"
 #include "game/economy/money_spawner.h"
 #include "game/tutorial/narrative_manager.h"
 #include "game/tutorial/tutorial_manager.h"

@@ -5,11 +5,11 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/content.h"
-#include "game/shop_front/door_opening.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
 #include "game/hud/pop_button.h"
 #include "game/kitchen/screen_manager.h"
-#include "engine/ui/rect_transform.h"
+#include "game/shop_front/door_opening.h"
 #include "tests/support/harness.h"
 
 namespace Vorozedo {

@@ -2,13 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/rect_transform.h"
+#include "game/core/progress_manager.h"
 #include "game/day/clock.h"
 #include "game/day/day_glosary.h"
-#include "game/core/progress_manager.h"
 #include "game/economy/store_manager.h"
 #include "game/pizza/ingredient_manager.h"
 #include "game/pizza/pizza.h"

@@ -31,7 +31,7 @@ TEST_F(ProgressManagerTest, FirstStartWithNothingStored) {
   auto* pm = Make();
   for (int i = 0; i < kUpgradeCount; ++i) EXPECT_EQ(pm->GetUpgradeLevel(static_cast<UpgradeType>(i)), 0);
   const std::pair<IngredientType, bool> unlocked[] = {
-      {IngredientType::Sauce, true},     {IngredientType::Cheese, true},  {IngredientType::Ham, true},
+      {IngredientType::Sauce, true},     {IngredientType::Cheese, true},    {IngredientType::Ham, true},
       {IngredientType::Peperoni, false}, {IngredientType::Mushroom, false}, {IngredientType::Pineapple, false},
   };
   for (auto [type, on] : unlocked) EXPECT_EQ(pm->IsIngredientUnlocked(type), on) << static_cast<int>(type);

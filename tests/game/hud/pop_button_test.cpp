@@ -7,12 +7,12 @@
 
 #include "app/scenes/pop_button_builder.h"
 #include "engine/core/game_object.h"
-#include "game/hud/dough_button.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/hud/dough_button.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -122,7 +122,8 @@ TEST(PopButton, FromTheRightItHidesAtPlusWidth) {
 
 TEST(PopButton, WithoutAButtonItSaysSoAndStaysPut) {
   Harness h;
-  engine::SceneManager::RegisterScene("Bare", [] { GameObject::CreateWith<RectTransform>("Bare")->AddComponent<PopButton>(); });
+  engine::SceneManager::RegisterScene("Bare",
+                                      [] { GameObject::CreateWith<RectTransform>("Bare")->AddComponent<PopButton>(); });
   h.LoadScene("Bare");
   EXPECT_EQ(h.log().Count(engine::LogLevel::Error, "PopButton Bare"), 1);
   EXPECT_FALSE(h.Find<PopButton>()->Show().IsActive());

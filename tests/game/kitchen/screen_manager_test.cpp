@@ -14,9 +14,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/game_manager.h"
 #include "game/kitchen/clients_screen_trickery.h"
 #include "game/kitchen/cook_postures.h"
-#include "game/core/game_manager.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
 #include "game/pizza/deliver_box.h"
@@ -316,55 +316,64 @@ void IntoTheOven(ScreenManagerTest& t) { t.firstOven->OnInsertPizza.Raise(t.firs
 void OutOfTheOven(ScreenManagerTest& t) { t.firstOven->OnExitPizza.Raise(t.firstOven); }
 
 const RuleCase kRules[] = {
-    {"LeavingTheCounterPutsTheDoughButtonAway", [](ScreenManagerTest& t) { t.screens->toDoughButton->SetShow(); },
-     Next, {}},
+    {"LeavingTheCounterPutsTheDoughButtonAway",
+     [](ScreenManagerTest& t) { t.screens->toDoughButton->SetShow(); },
+     Next,
+     {}},
     {"ArrivingAtTheOvensOffersTheWayBackAndPutsTheOvenButtonAway",
      [](ScreenManagerTest& t) {
        t.MoveTo(GameScreen::ingredients);
        t.screens->toOvenButton->SetShow();
      },
-     Next, {Nav::Back}},
+     Next,
+     {Nav::Back}},
     {"APlacedToppingOffersTheOvens", PizzaOnTheTable, PlaceATopping, {Nav::Oven}},
     {"ADestroyedPizzasToppingsOfferNothing",
      [](ScreenManagerTest& t) {
        PizzaOnTheTable(t);
        t.game->OnDestroyPizza.Raise(t.game->activePizza.get());
      },
-     PlaceATopping, {}},
+     PlaceATopping,
+     {}},
     {"BackAtTheTableWithThePizzaOffersTheOvensAgain", PizzaAtTheOvens, Prev, {Nav::Oven}},
     {"BackAtTheTableWithAThrownAwayPizzaOffersNothing",
      [](ScreenManagerTest& t) {
        PizzaAtTheOvens(t);
        t.game->activePizza->Tosh();
      },
-     [](ScreenManagerTest& t) { t.screens->GoToScreen(GameScreen::ingredients); }, {}},
+     [](ScreenManagerTest& t) { t.screens->GoToScreen(GameScreen::ingredients); },
+     {}},
     {"BackAtTheTableWithNoPizzaOffersNothing", [](ScreenManagerTest& t) { t.AtTheOvens(); }, Prev, {}},
     {"OnFromTheOvensPutsTheWayBackAndTheBoxButtonAway",
      [](ScreenManagerTest& t) {
        t.AtTheOvens();
        t.screens->toBoxButton->SetShow();
      },
-     Next, {}},
+     Next,
+     {}},
     {"APizzaGoingIntoTheOvenPutsTheWayBackAway", PizzaAtTheOvens, IntoTheOven, {}},
     {"ARawPizzaComingOutOffersTheWayBack",
      [](ScreenManagerTest& t) {
        PizzaAtTheOvens(t);
        IntoTheOven(t);
      },
-     OutOfTheOven, {Nav::Back}},
+     OutOfTheOven,
+     {Nav::Back}},
     {"ABakedOrBurntPizzaComingOutOffersTheBox",
      [](ScreenManagerTest& t) {
        PizzaAtTheOvens(t);
        IntoTheOven(t);
        t.game->activePizza->Burn(t.firstOven);
      },
-     OutOfTheOven, {Nav::Box}},
+     OutOfTheOven,
+     {Nav::Box}},
     {"OnlyTheOvenFreeWhenTheRulesWereWiredIsFollowed",
      [](ScreenManagerTest& t) {
        PizzaAtTheOvens(t);
        t.game->activePizza->Burn(t.firstOven);
      },
-     [](ScreenManagerTest& t) { t.secondOven->OnExitPizza.Raise(t.secondOven); }, {Nav::Back}},
+     [](ScreenManagerTest& t) { t.secondOven->OnExitPizza.Raise(t.secondOven); },
+     {Nav::Back}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ScreenRules, ::testing::ValuesIn(kRules),

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -66,7 +65,8 @@ TEST_F(OvenDataTest, EachBrokenValueGetsOneErrorLineAndItsDefault) {
     bool (*kept)(const oven_data::Ovens&);
   };
   const Case cases[] = {
-      {R"({"activeOven": "gas"})", "activeOven", [](const oven_data::Ovens& o) { return o.activeOven == OvenType::stone; }},
+      {R"({"activeOven": "gas"})", "activeOven",
+       [](const oven_data::Ovens& o) { return o.activeOven == OvenType::stone; }},
       {R"({"timeToCookWithLevels": [8, -1]})", "timeToCookWithLevels",
        [](const oven_data::Ovens& o) { return o.timeToCookWithLevels == oven_data::Ovens{}.timeToCookWithLevels; }},
       {R"({"timeToCookWithLevels": []})", "timeToCookWithLevels",

@@ -56,9 +56,7 @@ class OvenTest : public GameSceneTest {
   }
 
   // The middle of what takes the pointer.
-  static Vector2 Centre(engine::Collider2D* c) {
-    return c ? c->transform()->position().xy() + c->offset : Vector2{};
-  }
+  static Vector2 Centre(engine::Collider2D* c) { return c ? c->transform()->position().xy() + c->offset : Vector2{}; }
   static Vector2 Target(Oven* oven) { return Centre(oven->_coll); }
 
   void DragIn(Oven* oven) {
@@ -78,9 +76,7 @@ class OvenTest : public GameSceneTest {
     });
     return at;
   }
-  void TapBellows(StoneOven* oven) {
-    h.Tap(Centre(oven->fuelle->_fuelleCollider), Space::World);
-  }
+  void TapBellows(StoneOven* oven) { h.Tap(Centre(oven->fuelle->_fuelleCollider), Space::World); }
 
   OvenSelector* selector = nullptr;
   OvenWarning* warning = nullptr;

@@ -74,9 +74,10 @@ TEST_F(CuttingDataTest, AMissingOrBrokenFileGivesTheBuiltInValues) {
 
 TEST_F(CuttingDataTest, ALidTooSlowForTheBoxToBeDraggedAfterItIsRefused) {
   LogCapture log;
-  const deliver_box_scene::BoxData d =
-      deliver_box_scene::ReadBoxDataFile(Write(R"({"artScale": 0.6, "fullSizeHeight": -2.75, "shrinkPerUnit": 0.125, "flatten": 0.65,
-                                                  "minScale": 0.4, "slideBackTime": 0.25, "lidCloseTime": 0.9})"), "data/box.json");
+  const deliver_box_scene::BoxData d = deliver_box_scene::ReadBoxDataFile(
+      Write(R"({"artScale": 0.6, "fullSizeHeight": -2.75, "shrinkPerUnit": 0.125, "flatten": 0.65,
+                                                  "minScale": 0.4, "slideBackTime": 0.25, "lidCloseTime": 0.9})"),
+      "data/box.json");
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_TRUE(log.Contains("lidCloseTime"));
   EXPECT_EQ(d.lidCloseTime, deliver_box_scene::BoxData{}.lidCloseTime);

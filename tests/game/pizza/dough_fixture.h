@@ -13,8 +13,8 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/hud/dough_button.h"
 #include "game/core/progress_manager.h"
+#include "game/hud/dough_button.h"
 #include "game/pizza/dough_arrow_ribbon.h"
 #include "game/pizza/dough_input_controller.h"
 #include "game/pizza/pizza.h"
@@ -64,7 +64,8 @@ class DoughTest : public GameSceneTest {
   DoughMovements ShownMove() const {
     const engine::Image* arrow = dough->ribbon->arrowImage(DoughArrowRibbon::kCurrent);
     for (int m = 0; m < DoughInputController::kMovementCount; ++m)
-      if (dough->movements()[static_cast<size_t>(m)].arrow.sprite == arrow->sprite) return static_cast<DoughMovements>(m);
+      if (dough->movements()[static_cast<size_t>(m)].arrow.sprite == arrow->sprite)
+        return static_cast<DoughMovements>(m);
     ADD_FAILURE() << "the current arrow shows no move's picture: " << arrow->sprite.art;
     return DoughMovements::Count;
   }

@@ -24,7 +24,8 @@ TEST_P(DoughRollsTest, TheRollsUpgradeSetsTheMovesAndARandomSequenceEndsWithItsC
   ASSERT_EQ(dough->sequenceLength, c.moves);
   ASSERT_EQ(static_cast<int>(dough->movementSequence().size()), c.moves);
   for (int i = 0; i < c.moves; ++i)
-    EXPECT_EQ(DoughInputController::IsCircle(dough->movementSequence()[static_cast<size_t>(i)]), i >= c.moves - c.circles)
+    EXPECT_EQ(DoughInputController::IsCircle(dough->movementSequence()[static_cast<size_t>(i)]),
+              i >= c.moves - c.circles)
         << "move " << i + 1 << " of " << c.moves;
   EXPECT_EQ(ShownMove(), dough->movementSequence().front()) << "the ribbon shows the first move";
 }
@@ -133,7 +134,8 @@ TEST_F(DoughTest, ThePictureFollowsTheFingerNoFurtherThanItsLimit) {
   Spawn(0, std::vector<M>{M::right, M::up});
   const engine::Vector2 rest = dough->spritePivot->position().xy();
   h.PointerDown(Centre() - engine::Vector2(2.2f, 0), kWorld);
-  for (int i = 0; i < 30; ++i) h.PointerMove(Centre() - engine::Vector2(2.2f - 0.1f * static_cast<float>(i % 10), 0), kWorld);
+  for (int i = 0; i < 30; ++i)
+    h.PointerMove(Centre() - engine::Vector2(2.2f - 0.1f * static_cast<float>(i % 10), 0), kWorld);
   const float pulled = engine::Vector2::Distance(dough->spritePivot->position().xy(), rest);
   EXPECT_GT(pulled, 0.05f);
   EXPECT_LE(pulled, dough->arrastraMaxDist + 1e-4f);

@@ -48,9 +48,7 @@ TEST_F(IngredientInputControllerTest, ATapDropsOneChargedPieceAtTheFingerTurnedA
     EXPECT_GE(turn, -15) << i;
     EXPECT_LE(turn, 14) << i;
     EXPECT_EQ(pieces[i]->sprite, station.ingredients()->GetIngredientData(T::Ham).sprite) << i;
-    if (i > 0) {
-      EXPECT_EQ(pieces[i]->sortingOrder, pieces[i - 1]->sortingOrder + 1) << i;
-    }
+    if (i > 0) { EXPECT_EQ(pieces[i]->sortingOrder, pieces[i - 1]->sortingOrder + 1) << i; }
   }
 }
 
@@ -73,8 +71,7 @@ TEST_F(IngredientInputControllerTest, ADragDropsAPieceAtThePressAndMoreAlongTheW
 
   // Dragging off the pizza drops nothing out there.
   h.Stroke(c + Vector2{0, 2}, c + Vector2{0, 9}, Space::World, 0.5);
-  for (engine::SpriteRenderer* piece : Pieces())
-    EXPECT_LE((piece->transform()->position().xy() - c).magnitude(), 2.7f);
+  for (engine::SpriteRenderer* piece : Pieces()) EXPECT_LE((piece->transform()->position().xy() - c).magnitude(), 2.7f);
 }
 
 TEST_F(IngredientInputControllerTest, NothingIsPlacedOrChargedWithoutATopping) {

@@ -46,8 +46,7 @@ TEST_F(IngredientsDataTest, BadValuesGetOneLineEachAndTheirDefault) {
       {"cap of zero", R"({"maxIngredientAmount": 0})", "'maxIngredientAmount' is below 1"},
       {"price as text", R"({"prices": {"Ham": "cheap"}})", "'Ham' is not a number"},
       {"colour not a colour", R"({"drawers": {"lockedColor": "grey"}})", "'lockedColor' is not a colour"},
-      {"ring without patches", R"({"sauce": {"rings": [{"radius": 1, "count": 0, "turn": 0}]}})",
-       "'count' is below 1"},
+      {"ring without patches", R"({"sauce": {"rings": [{"radius": 1, "count": 0, "turn": 0}]}})", "'count' is below 1"},
   };
   const IngredientsData defaults;
   for (const Case& c : cases) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/pizza/cutting_data.h"
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
@@ -17,9 +16,10 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/kitchen/camera_shake.h"
 #include "game/customers/client_manager.h"
 #include "game/customers/satisfaction_manager.h"
+#include "game/kitchen/camera_shake.h"
+#include "game/pizza/cutting_data.h"
 #include "game/pizza/ingredient_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 

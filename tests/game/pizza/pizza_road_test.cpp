@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "game/pizza/cutting_data.h"
 #include "game/kitchen/screen_manager.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
 #include "game/pizza/cut_input_controller.h"
+#include "game/pizza/cutting_data.h"
 #include "game/pizza/deliver_box.h"
 #include "game/pizza/ingredient_drawer.h"
 #include "game/pizza/ingredient_input_controller.h"

@@ -76,7 +76,9 @@ IngredientInputController* ToppingsStation::toppings() const {
   return pizza_ ? pizza_->ingredientInputController.get() : nullptr;
 }
 
-void ToppingsStation::TapDrawer(IngredientType type) { h_.Tap(Drawer(type)->transform()->position().xy(), Space::World); }
+void ToppingsStation::TapDrawer(IngredientType type) {
+  h_.Tap(Drawer(type)->transform()->position().xy(), Space::World);
+}
 
 Vector2 ToppingsStation::pizzaCentre() const { return pizza_->transform()->position().xy(); }
 

@@ -53,13 +53,13 @@ TEST_P(TrashStageTest, TheCanThrowsThePizzaAwayAndSendsTheKitchenToTheTable) {
   EXPECT_TRUE(h.log().Contains("Sound trash"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, TrashStageTest,
-    ::testing::Values(Stage{"ingredients", [](KitchenStation& s) { return s.PizzaOnTable(); }},
-                      Stage{"oven", [](KitchenStation& s) { return s.PizzaAtOvens(); }},
-                      Stage{"cut", [](KitchenStation& s) { return s.PizzaInBox(CutType::cut6); }},
-                      Stage{"box", [](KitchenStation& s) { return s.PizzaClosed(CutType::cut4); }}),
-    [](const ::testing::TestParamInfo<Stage>& stage) { return std::string(stage.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stages, TrashStageTest,
+                         ::testing::Values(Stage{"ingredients", [](KitchenStation& s) { return s.PizzaOnTable(); }},
+                                           Stage{"oven", [](KitchenStation& s) { return s.PizzaAtOvens(); }},
+                                           Stage{"cut", [](KitchenStation& s) { return s.PizzaInBox(CutType::cut6); }},
+                                           Stage{"box",
+                                                 [](KitchenStation& s) { return s.PizzaClosed(CutType::cut4); }}),
+                         [](const ::testing::TestParamInfo<Stage>& stage) { return std::string(stage.param.name); });
 
 TEST_F(TrashCanTest, ThrowingAwayOnTheTableClosesTheOpenDrawerAndHidesTheWayToTheOvens) {
   station.PizzaOnTable();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/player_prefs.h"
-#include "game/shop_front/door_closing.h"
 #include "game/core/progress_manager.h"
 #include "game/economy/store_manager.h"
+#include "game/shop_front/door_closing.h"
 #include "shell/localization_manager.h"
 #include "tests/game/core/game_scene_fixture.h"
 
