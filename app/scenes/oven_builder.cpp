@@ -8,6 +8,7 @@
 #include "engine/audio/synth.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/platform/content.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/transform_tweens.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "game/ovens/electric_oven.h"
 #include "game/ovens/fuelle.h"
+#include "game/ovens/oven_data.h"
 #include "game/ovens/oven_selector.h"
 #include "game/ovens/oven_warning.h"
 #include "game/ovens/stone_oven.h"
@@ -113,11 +115,7 @@ void SetUpOven(Vorozedo::Oven* oven, OvenType type, Vector2 colliderSize, Vector
   collider->size = colliderSize;
   collider->offset = colliderOffset;
   oven->_coll = collider;
-  oven->_timeToCookWithLevels = data.timeToCookWithLevels;
-  oven->_timeToBurn = data.timeToBurn;
-  oven->_timeToStartBurning = data.timeToStartBurning;
-  oven->_showAlarmPerc = data.showAlarmPerc;
-  oven->_hideAlarmPerc = data.hideAlarmPerc;
+  oven->settings = data.oven;
   oven->_alarmAudioSource = AlarmSource(oven->gameObject());
   oven->_ovenWarning = warning;
 }
@@ -164,8 +162,8 @@ void BuildFire(Animator& fire) {
 
 // The bellows come in from the right, breathe while they wait, pump on "sopla" and slide
 // away on "sale".
-void BuildBellowsAnimation(Animator& bellows, float timeScale) {
-  const float pump = 40.0f / Vorozedo::StoneOven::ANIM_FRAMES_PER_SECOND * timeScale;
+// PUMP is one blow's length in seconds.
+void BuildBellowsAnimation(Animator& bellows, float pump) {
   bellows.AddParameter("sopla", AnimatorParameterType::Trigger);
   bellows.AddParameter("sale", AnimatorParameterType::Trigger);
   AnimationClip idle("idle", true);
@@ -211,7 +209,7 @@ void BuildAirPuffAnimation(Animator& puff) {
   puff.AddTransition("sopla", "idle").ExitTime(1).Duration(0);
 }
 
-Vorozedo::Fuelle* BuildBellows(Transform* oven, float timeScale) {
+Vorozedo::Fuelle* BuildBellows(Transform* oven, float pump) {
   auto* go = GameObject::Create("Bellows", oven);
   go->transform()->SetLocalPosition({3.0f, -2.0f, 0});
   auto* collider = go->AddComponent<BoxCollider2D>();
@@ -219,7 +217,7 @@ Vorozedo::Fuelle* BuildBellows(Transform* oven, float timeScale) {
   collider->offset = {1.45f, 0};
   SpriteRenderer* art = Art("Bellows art", go->transform(), "bellows", {0, 0, 0}, "Oven", 120, {10, 100});
   auto* bellowsAnimator = art->gameObject()->AddComponent<Animator>();
-  BuildBellowsAnimation(*bellowsAnimator, timeScale);
+  BuildBellowsAnimation(*bellowsAnimator, pump);
   SpriteRenderer* puff = Art("Air puff", go->transform(), "air_puff", {-0.3f, 0, 0}, "Oven", 121);
   puff->color.a = 0;
   auto* puffAnimator = puff->gameObject()->AddComponent<Animator>();
@@ -257,20 +255,11 @@ Vorozedo::StoneOven* BuildStoneOven(Transform* part, const oven_data::Ovens& dat
       Art("Burn marker", plate->transform(), "oven_marker_burn", {-1.5f, -0.1f, 0}, "Oven", 112, {28, 4})->transform();
   oven->_flame = ReadyFlame(t, {2.2f, 2.75f, 0}, 0.9f, "Oven", 114);
   oven->_burntWarning = BurnSign(t, {-1.7f, 4.35f, 0}, "Oven", 115);
-  oven->_smoke = {Smoke("Chimney smoke", t, {0, 4.9f, 0}, "Oven", 116, 7, data.smoke),
-                  Smoke("Mouth smoke", t, {0, 1.3f, 0}, "Oven", 116, 3, data.smoke)};
+  oven->_smoke = {Smoke("Chimney smoke", t, {0, 4.9f, 0}, "Oven", 116, 7, data.colours.smoke),
+                  Smoke("Mouth smoke", t, {0, 1.3f, 0}, "Oven", 116, 3, data.colours.smoke)};
 
-  const oven_data::Blows& b = data.blows;
-  oven->_addTime1 = b.addTime1;
-  oven->_addTime2 = b.addTime2;
-  oven->_tapsToUpgradeAddTime = b.tapsToUpgradeAddTime;
-  oven->_timeBetweenTaps = b.timeBetweenTaps;
-  oven->_soplaSoundTime = b.soundGap;
-  oven->_soplarAnimTimeScale = b.animTimeScale;
-  oven->_resplandorAlphaRange1 = b.glowNormal;
-  oven->_resplandorAlphaRange2 = b.glowBonus;
-  oven->_resplandorApagaTime = b.glowFadeTime;
-  oven->fuelle = BuildBellows(t, b.animTimeScale);
+  oven->bellows = data.bellows;
+  oven->fuelle = BuildBellows(t, oven->BlowAnimTime());
   oven->fuelle->OnTap.Subscribe(oven, [oven](Vorozedo::Fuelle*) { oven->AdvanceCookTime(); });
   return oven;
 }
@@ -297,17 +286,17 @@ Vorozedo::ElectricOven* BuildElectricOven(Transform* part, int index, Vector3 at
     fill->color = tint;
     return fill->transform();
   };
-  oven->_greenBar = bar("Cook bar", 0.15f, data.cookBar);
-  oven->_redBar = bar("Burn bar", -0.15f, data.burnBar);
+  oven->_greenBar = bar("Cook bar", 0.15f, data.colours.cookBar);
+  oven->_redBar = bar("Burn bar", -0.15f, data.colours.burnBar);
   oven->_barScaleX = 1;
   oven->_flame = ReadyFlame(t, body + Vector3{2.05f, 1.68f, 0}, 0.42f, "OvenOverPizza", 12);
   oven->_burntWarning = BurnSign(t, body + Vector3{0, -0.65f, 0}, "OvenOverPizza", 13);
-  oven->_smoke = {Smoke("Smoke", t, body + Vector3{0, 2.3f, 0}, "OvenOverPizza", 14, 6, data.smoke)};
+  oven->_smoke = {Smoke("Smoke", t, body + Vector3{0, 2.3f, 0}, "OvenOverPizza", 14, 6, data.colours.smoke)};
   return oven;
 }
 
 // The arrows at the screen edges that point the way to a ringing oven.
-Vorozedo::OvenWarning* BuildWarning(float fadeTime) {
+Vorozedo::OvenWarning* BuildWarning(const Vorozedo::OvenWarningSettings& settings) {
   GameObject* go = GameObject::CreateWith<RectTransform>("Oven warnings");
   go->SetActive(false);
   auto* canvas = go->AddComponent<Canvas>();
@@ -327,25 +316,25 @@ Vorozedo::OvenWarning* BuildWarning(float fadeTime) {
   warning->_leftWarning = arrow("Left warning", "oven_warning_left", 0, {0, 0.5f});
   warning->_rightWarning =
       arrow("Right warning", "oven_warning_right", Canvas::kReferenceResolution.x - kWidth, {1, 0.5f});
-  warning->_timeToAppear = fadeTime;
+  warning->settings = settings;
   go->SetActive(true);
   return warning;
 }
 
 }  // namespace
 
-OvenWall BuildOvenWall(Transform* screen, const oven_data::Ovens& data) {
+OvenWall BuildOvenWall(Transform* screen) {
+  const oven_data::Ovens data = oven_data::Read(Content::Path(oven_data::kFile));
   OvenWall wall;
-  wall.warning = BuildWarning(data.warningFadeTime);
+  wall.warning = BuildWarning(data.warning);
 
   // Built asleep, so that every piece is wired before the ovens and the selector wake.
   auto* root = GameObject::Create("Oven wall", screen);
   root->SetActive(false);
   auto* selector = root->AddComponent<Vorozedo::OvenSelector>();
-  selector->activeOven = data.activeOven;
+  selector->settings = data.selector;
   selector->ovensPivot = Place("Ovens pivot", root->transform(), kStoneMouth);
   selector->tablePivot = Place("Table pivot", root->transform(), kTable);
-  selector->_pizzaInOvenScale = {data.pizzaInOvenScale.x, data.pizzaInOvenScale.y, 1};
 
   std::array<std::vector<engine::Ref<Vorozedo::Oven>>*, 4> sets{&selector->_oven0, &selector->_oven1, &selector->_oven2,
                                                                 &selector->_oven3};

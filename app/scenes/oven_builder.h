@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/core/transform.h"
-#include "game/ovens/oven_data.h"
 
 namespace Vorozedo {
 class OvenSelector;
@@ -18,7 +17,7 @@ struct OvenWall {
   Vorozedo::OvenWarning* warning = nullptr;
 };
 
-// Builds the wall under SCREEN, the oven screen's root.
-OvenWall BuildOvenWall(engine::Transform* screen, const oven_data::Ovens& data = oven_data::Read());
+// Builds the wall under SCREEN, the oven screen's root, from the shipped data/ovens.json.
+OvenWall BuildOvenWall(engine::Transform* screen);
 
 }  // namespace oven_scene

@@ -42,14 +42,16 @@ void Oven::PlayVoice(const char* name) {
   AudioManager::Play(name);
 }
 
+bool Oven::isPizzaInside() const { return static_cast<bool>(pizzaInside); }
+
 void Oven::Start() {
   const ProgressManager* progress = ProgressManager::Instance();
   const int level = progress ? progress->GetUpgradeLevel(UpgradeType::OvenDuration) : 0;
-  if (!_timeToCookWithLevels.empty()) {
-    const int last = static_cast<int>(_timeToCookWithLevels.size()) - 1;
-    _timeToCook = _timeToCookWithLevels[static_cast<size_t>(std::clamp(level, 0, last))];
+  if (!settings.timeToCookWithLevels.empty()) {
+    const int last = static_cast<int>(settings.timeToCookWithLevels.size()) - 1;
+    _timeToCook = settings.timeToCookWithLevels[static_cast<size_t>(std::clamp(level, 0, last))];
   }
-  UpdateBar(_redBar, 0, _timeToBurn);
+  UpdateBar(_redBar, 0, settings.timeToBurn);
   UpdateBar(_greenBar, 0, _timeToCook);
 }
 
@@ -161,12 +163,12 @@ void Oven::AdvanceBaking(Pizza* p, float dt) {
   _timer += dt;
   p->Timer = _timer;
   _accumulatedTimer += dt;
-  if (_timer >= _timeToCook + _timeToStartBurning)
+  if (_timer >= _timeToCook + settings.timeToStartBurning)
     _burnTimer += dt;
   else if (_timer < _timeToCook)
     _burnTimer = std::max(0.0f, _burnTimer - 2 * dt);
   if (raw) p->UpdateToastAlpha(_accumulatedTimer, _timeToCook);
-  UpdateBar(_redBar, _burnTimer, _timeToBurn);
+  UpdateBar(_redBar, _burnTimer, settings.timeToBurn);
   UpdateBar(_greenBar, _timer, _timeToCook);
   if (HaveToShowAlarm())
     SetAlarm(true);
@@ -175,7 +177,7 @@ void Oven::AdvanceBaking(Pizza* p, float dt) {
   if (raw && _timer >= _timeToCook) {
     PizzaIsReady();
     OnToast.Raise(this);
-  } else if (_burnTimer >= _timeToBurn) {
+  } else if (_burnTimer >= settings.timeToBurn) {
     OnBurn.Raise(this);
   }
 }
@@ -198,7 +200,7 @@ bool Oven::TryInitializeOvenWithPizza() {
 
 void Oven::ResetTimer() {
   SetBar(_greenBar, 0, _timeToCook);
-  SetBar(_redBar, 0, _timeToBurn);
+  SetBar(_redBar, 0, settings.timeToBurn);
   if (_burntWarning) engine::DOFade(_burntWarning.get(), 0, 0.1f);
   if (_flame) engine::DOScale(_flame.get(), 0, 0.25f);
   if (_alarm) {
@@ -235,9 +237,13 @@ void Oven::SetCollidersEnabled(bool enabled) {
 
 // ---- Alarm ----
 
-bool Oven::HaveToShowAlarm() const { return !_alarm && _timeToBurn > 0 && _burnTimer / _timeToBurn >= _showAlarmPerc; }
+bool Oven::HaveToShowAlarm() const {
+  return !_alarm && settings.timeToBurn > 0 && _burnTimer / settings.timeToBurn >= settings.showAlarmPerc;
+}
 
-bool Oven::HaveToHideAlarm() const { return _alarm && _timeToBurn > 0 && _burnTimer / _timeToBurn < _hideAlarmPerc; }
+bool Oven::HaveToHideAlarm() const {
+  return _alarm && settings.timeToBurn > 0 && _burnTimer / settings.timeToBurn < settings.hideAlarmPerc;
+}
 
 void Oven::SetAlarm(bool activate) {
   // Each oven switches only its own alarm, so one that is silent never takes a warning away

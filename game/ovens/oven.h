@@ -27,6 +27,19 @@ namespace Vorozedo {
 class OvenWarning;
 class Pizza;
 
+// The designer's baking and burning values of an oven (data/ovens.json).
+struct OvenSettings {
+  // Baking time in seconds, one per level of the oven-duration upgrade (levels 0 to 9).
+  std::vector<float> timeToCookWithLevels{8, 7.5f, 7, 6.5f, 6, 5.5f, 5, 4.5f, 4, 3.5f};
+  // Seconds of burning that burn a ready pizza.
+  float timeToBurn = 20;
+  // Grace in seconds after the pizza is ready before the burn timer starts to grow.
+  float timeToStartBurning = 5;
+  // Shares of timeToBurn at which the burn alarm rings and dies down again.
+  float showAlarmPerc = 0.7f;
+  float hideAlarmPerc = 0.5f;
+};
+
 class Oven : public engine::Component,
              public engine::IPointerEnterHandler,
              public engine::IPointerExitHandler,
@@ -43,6 +56,7 @@ class Oven : public engine::Component,
   // Only when the alarm is switched off through SetAlarm(false).
   engine::Event<Oven*> OnHideAlarm;
 
+  OvenSettings settings;
   OvenType type = OvenType::stone;
   engine::Ref<Pizza> pizzaInside;
   bool isHovering = false;
@@ -56,22 +70,15 @@ class Oven : public engine::Component,
   engine::Ref<engine::SpriteRenderer> _rend;
   // Pops up when the pizza is ready.
   engine::Ref<engine::Transform> _flame;
-  // Baking time by level of the oven-duration upgrade.
-  std::vector<float> _timeToCookWithLevels{8};
-  float _timeToBurn = 20;
-  // Grace after the pizza is ready before the burn timer starts to grow.
-  float _timeToStartBurning = 5;
   engine::Ref<engine::Transform> _greenBar;
   engine::Ref<engine::Transform> _redBar;
   float _barScaleX = 1;
   engine::Ref<engine::SpriteRenderer> _burntWarning;
   std::vector<engine::Ref<engine::ParticleSystem>> _smoke;
-  float _showAlarmPerc = 0.7f;
-  float _hideAlarmPerc = 0.5f;
   // The arrows on the other kitchen screens that count ringing ovens.
   engine::Ref<OvenWarning> _ovenWarning;
 
-  bool isPizzaInside() const { return static_cast<bool>(pizzaInside); }
+  bool isPizzaInside() const;
   bool IsOpen() const { return _isOpen; }
   float timeToCook() const { return _timeToCook; }
   void SetTimeToCook(float seconds) { _timeToCook = seconds; }
@@ -124,7 +131,8 @@ class Oven : public engine::Component,
   float _timer = 0;
   float _accumulatedTimer = 0;
   float _burnTimer = 0;
-  float _timeToCook = 8;
+  // The baking time of the upgrade level in play, picked from settings in Start.
+  float _timeToCook = settings.timeToCookWithLevels.front();
   bool _alarm = false;
 
  private:

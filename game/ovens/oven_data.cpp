@@ -1,9 +1,6 @@
 #include "game/ovens/oven_data.h"
 
-#include <algorithm>
-
 #include "engine/data/data_file.h"
-#include "engine/platform/content.h"
 
 namespace oven_data {
 
@@ -11,22 +8,14 @@ using Vorozedo::OvenType;
 
 namespace {
 
-// A time or share that must be above zero.
-float Positive(const engine::DataFile& file, const char* field, float def) {
-  const float v = file.Float(field, def);
-  if (v > 0) return v;
-  file.Complain(field, "must be above 0");
-  return def;
-}
-
-// Two numbers from LO to HI.
-engine::Vector2 Pair(const engine::DataFile& file, const char* field, engine::Vector2 def, float lo, float hi) {
-  const std::vector<float> v = file.Floats(field, {def.x, def.y});
-  const auto inRange = [lo, hi](float a) { return a >= lo && a <= hi; };
-  if (v.size() == 2 && std::all_of(v.begin(), v.end(), inRange)) return {v[0], v[1]};
-  file.Complain(field, "needs two numbers within its range");
-  return def;
-}
+// Bounds of the designer's numbers. A bake or a burn longer than ten minutes, or a blow, tap
+// window or fade longer than ten seconds, is a typo that would stall the game's look or pace.
+constexpr float kShortest = 0.01f;  // seconds
+constexpr float kLongBake = 600;    // seconds
+constexpr float kLongEffect = 10;   // seconds
+constexpr float kLeastShare = 0.01f;
+constexpr size_t kMostLevels = 50;
+constexpr int kMostTaps = 100;
 
 OvenType SetUp(const engine::DataFile& file, OvenType def) {
   static constexpr const char* kNames[] = {"stone", "electric1", "electric2", "electric3"};
@@ -37,65 +26,58 @@ OvenType SetUp(const engine::DataFile& file, OvenType def) {
   return def;
 }
 
-Blows ReadBlows(const engine::DataFile& file, Blows b) {
-  b.addTime1 = Positive(file, "addTime1", b.addTime1);
-  b.addTime2 = Positive(file, "addTime2", b.addTime2);
-  const int taps = file.Int("tapsToUpgradeAddTime", b.tapsToUpgradeAddTime);
-  if (taps >= 1)
-    b.tapsToUpgradeAddTime = taps;
-  else
-    file.Complain("tapsToUpgradeAddTime", "must be at least 1");
-  b.timeBetweenTaps = Positive(file, "timeBetweenTaps", b.timeBetweenTaps);
-  b.soundGap = Positive(file, "blowSoundGap", b.soundGap);
-  b.animTimeScale = Positive(file, "blowAnimTimeScale", b.animTimeScale);
-  b.glowNormal = Pair(file, "glowAlphaNormal", b.glowNormal, 0, 1);
-  b.glowBonus = Pair(file, "glowAlphaBonus", b.glowBonus, 0, 1);
-  b.glowFadeTime = Positive(file, "glowFadeTime", b.glowFadeTime);
+Vorozedo::OvenSettings ReadOven(const engine::DataFile& file, Vorozedo::OvenSettings o) {
+  o.timeToCookWithLevels =
+      file.Floats("timeToCookWithLevels", kShortest, kLongBake, 1, kMostLevels, o.timeToCookWithLevels);
+  o.timeToBurn = file.InRange("timeToBurn", kShortest, kLongBake, o.timeToBurn);
+  o.timeToStartBurning = file.InRange("timeToStartBurning", 0.0f, kLongBake, o.timeToStartBurning);
+  o.showAlarmPerc = file.InRange("showAlarmPerc", kLeastShare, 1.0f, o.showAlarmPerc);
+  o.hideAlarmPerc = file.InRange("hideAlarmPerc", kLeastShare, 1.0f, o.hideAlarmPerc);
+  if (o.hideAlarmPerc > o.showAlarmPerc) {
+    // An alarm that would switch off above where it switches on would flicker every frame.
+    file.Complain("hideAlarmPerc", "must not be above showAlarmPerc");
+    o.showAlarmPerc = Vorozedo::OvenSettings{}.showAlarmPerc;
+    o.hideAlarmPerc = Vorozedo::OvenSettings{}.hideAlarmPerc;
+  }
+  return o;
+}
+
+Vorozedo::BellowsSettings ReadBellows(const engine::DataFile& file, Vorozedo::BellowsSettings b) {
+  b.addTime1 = file.InRange("addTime1", kShortest, kLongEffect, b.addTime1);
+  b.addTime2 = file.InRange("addTime2", kShortest, kLongEffect, b.addTime2);
+  b.tapsToUpgradeAddTime = file.InRange("tapsToUpgradeAddTime", 1, kMostTaps, b.tapsToUpgradeAddTime);
+  b.timeBetweenTaps = file.InRange("timeBetweenTaps", kShortest, kLongEffect, b.timeBetweenTaps);
+  b.soundGap = file.InRange("blowSoundGap", kShortest, kLongEffect, b.soundGap);
+  b.animTimeScale = file.InRange("blowAnimTimeScale", 0.1f, 10.0f, b.animTimeScale);
+  b.glowNormal = file.Pair("glowAlphaNormal", 0, 1, b.glowNormal);
+  b.glowBonus = file.Pair("glowAlphaBonus", 0, 1, b.glowBonus);
+  b.glowFadeTime = file.InRange("glowFadeTime", kShortest, kLongEffect, b.glowFadeTime);
   return b;
+}
+
+Colours ReadColours(const engine::DataFile& file, Colours c) {
+  // Each colour may be left out; the others keep theirs.
+  const auto colour = [&file](const char* field, engine::Color def) {
+    return file.Has(field) ? file.Rgba(field, def) : def;
+  };
+  c.cookBar = colour("cookBar", c.cookBar);
+  c.burnBar = colour("burnBar", c.burnBar);
+  c.smoke = colour("smoke", c.smoke);
+  return c;
 }
 
 }  // namespace
 
-Ovens Read() { return ReadFile(engine::Content::Path("data/ovens.json"), "data/ovens.json"); }
-
-Ovens ReadFile(const std::string& path, const std::string& name) {
+Ovens Read(const std::string& path, const std::string& name) {
   Ovens o;
   const engine::DataFile file = engine::DataFile::Load(path, name);
   if (!file.loaded()) return o;
-  o.activeOven = SetUp(file, o.activeOven);
-  const std::vector<float> times = file.Floats("timeToCookWithLevels", o.timeToCookWithLevels);
-  if (!times.empty() && std::all_of(times.begin(), times.end(), [](float t) { return t > 0; }))
-    o.timeToCookWithLevels = times;
-  else
-    file.Complain("timeToCookWithLevels", "needs one baking time above 0 per level");
-  o.timeToBurn = Positive(file, "timeToBurn", o.timeToBurn);
-  o.timeToStartBurning = file.Float("timeToStartBurning", o.timeToStartBurning);
-  if (o.timeToStartBurning < 0) {
-    file.Complain("timeToStartBurning", "must not be negative");
-    o.timeToStartBurning = Ovens{}.timeToStartBurning;
-  }
-  o.showAlarmPerc = Positive(file, "showAlarmPerc", o.showAlarmPerc);
-  o.hideAlarmPerc = Positive(file, "hideAlarmPerc", o.hideAlarmPerc);
-  if (o.hideAlarmPerc > o.showAlarmPerc) {
-    // An alarm that would switch off above where it switches on would flicker every frame.
-    file.Complain("hideAlarmPerc", "must not be above showAlarmPerc");
-    o.showAlarmPerc = Ovens{}.showAlarmPerc;
-    o.hideAlarmPerc = Ovens{}.hideAlarmPerc;
-  }
-  if (file.Has("bellows")) o.blows = ReadBlows(file.Object("bellows"), o.blows);
-  o.pizzaInOvenScale = Pair(file, "pizzaInOvenScale", o.pizzaInOvenScale, 0.1f, 1);
-  o.warningFadeTime = Positive(file, "warningFadeTime", o.warningFadeTime);
-  if (file.Has("colours")) {
-    // Each colour may be left out; the others keep theirs.
-    const engine::DataFile colours = file.Object("colours");
-    const auto colour = [&colours](const char* field, engine::Color def) {
-      return colours.Has(field) ? colours.Rgba(field, def) : def;
-    };
-    o.cookBar = colour("cookBar", o.cookBar);
-    o.burnBar = colour("burnBar", o.burnBar);
-    o.smoke = colour("smoke", o.smoke);
-    o.glow = colour("glow", o.glow);
-  }
+  o.selector.activeOven = SetUp(file, o.selector.activeOven);
+  o.selector.pizzaInOvenScale = file.Pair("pizzaInOvenScale", 0.1f, 1, o.selector.pizzaInOvenScale);
+  o.oven = ReadOven(file, o.oven);
+  if (file.Has("bellows")) o.bellows = ReadBellows(file.Object("bellows"), o.bellows);
+  o.warning.fadeTime = file.InRange("warningFadeTime", kShortest, kLongEffect, o.warning.fadeTime);
+  if (file.Has("colours")) o.colours = ReadColours(file.Object("colours"), o.colours);
   return o;
 }
 

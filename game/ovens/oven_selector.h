@@ -21,6 +21,14 @@ namespace Vorozedo {
 class Fuelle;
 class Oven;
 
+// The designer's choice of set-up and the in-oven scale (data/ovens.json).
+struct OvenSelectorSettings {
+  // The set-up in use; never changed by the game.
+  OvenType activeOven = OvenType::stone;
+  // A pizza's scale (x, y) at oven height and inside an oven; 1 is its size on the table.
+  engine::Vector2 pizzaInOvenScale{0.7f, 0.7f};
+};
+
 class OvenSelector : public engine::Component {
  public:
   static constexpr size_t kSetUps = static_cast<size_t>(OvenType::Count);
@@ -30,11 +38,8 @@ class OvenSelector : public engine::Component {
   engine::Ref<engine::Transform> ovensPivot;
   // Where a pizza that leaves the ovens returns; also the reference height of the table.
   engine::Ref<engine::Transform> tablePivot;
-  // A pizza's scale at oven height and inside an oven.
-  engine::Vector3 _pizzaInOvenScale{0.7f, 0.7f, 1};
   engine::Ref<Fuelle> fuelle;
-  // The set-up in use; never changed by the game.
-  OvenType activeOven = OvenType::stone;
+  OvenSelectorSettings settings;
   // The scene part of each set-up, by OvenType.
   std::array<engine::Ref<engine::GameObject>, kSetUps> _levelOvens;
   std::vector<engine::Ref<Oven>> _oven0, _oven1, _oven2, _oven3;
@@ -51,6 +56,8 @@ class OvenSelector : public engine::Component {
   bool IsAnyOvenFree() const { return GetFirstFreeOven() != nullptr; }
   // Oven IDX of set-up TYPE, whether that set-up is in use or not.
   Oven* GetOven(OvenType type, int idx) const;
+  // A pizza's scale at oven height and inside an oven.
+  engine::Vector3 PizzaInOvenScale() const { return {settings.pizzaInOvenScale.x, settings.pizzaInOvenScale.y, 1}; }
   // The scale of a held pizza at world height Y: 1 at the table, the in-oven scale at the ovens.
   engine::Vector3 PizzaScaleAtHeight(float y) const;
 };

@@ -64,8 +64,8 @@ void OvenWarning::SetPositioning(GameScreen screen) {
       default: return;
     }
   }
-  _leftTween = Fade(_leftWarning.get(), _leftTween, left ? 1.0f : 0.0f, _timeToAppear);
-  _rightTween = Fade(_rightWarning.get(), _rightTween, right ? 1.0f : 0.0f, _timeToAppear);
+  _leftTween = Fade(_leftWarning.get(), _leftTween, left ? 1.0f : 0.0f, settings.fadeTime);
+  _rightTween = Fade(_rightWarning.get(), _rightTween, right ? 1.0f : 0.0f, settings.fadeTime);
 }
 
 }  // namespace Vorozedo

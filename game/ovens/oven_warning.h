@@ -13,13 +13,18 @@ class Image;
 
 namespace Vorozedo {
 
+// The designer's warning values (data/ovens.json).
+struct OvenWarningSettings {
+  // Seconds an arrow takes to fade in or out.
+  float fadeTime = 0.25f;
+};
+
 class OvenWarning : public engine::Component {
  public:
   // Scene data: the arrow shown on the delivery screen, the one shown on the ingredients screen.
   engine::Ref<engine::Image> _leftWarning;
   engine::Ref<engine::Image> _rightWarning;
-  // Fade time of an arrow, in seconds.
-  float _timeToAppear = 0.25f;
+  OvenWarningSettings settings;
 
   void Awake() override;
   void Start() override;

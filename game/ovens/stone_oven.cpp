@@ -15,6 +15,11 @@
 
 namespace Vorozedo {
 
+namespace {
+// Frames of one pump of the bellows at normal speed.
+constexpr int kBlowAnimFrames = 40;
+}  // namespace
+
 void StoneOven::Start() {
   Oven::Start();
   ResetResplandor();
@@ -74,28 +79,32 @@ void StoneOven::AdvanceCookTime() {
   if (!pizzaInside) return;
   const float now = engine::Time::time();
   bool bonus = false;
-  if (static_cast<int>(tapTimes.size()) >= _tapsToUpgradeAddTime && !tapTimes.empty()) {
+  if (static_cast<int>(tapTimes.size()) >= bellows.tapsToUpgradeAddTime && !tapTimes.empty()) {
     const float oldest = tapTimes.back();
     tapTimes.pop_back();
-    bonus = now - oldest <= _timeBetweenTaps;
+    bonus = now - oldest <= bellows.timeBetweenTaps;
   }
   isBonusState = bonus;
   if (bonus != prevIsBonusState) SetRoaring(bonus);
   prevIsBonusState = bonus;
   tapTimes.push_front(now);
 
-  const float add = bonus ? _addTime2 : _addTime1;
+  const float add = bonus ? bellows.addTime2 : bellows.addTime1;
   _timer += add;
   _accumulatedTimer += add;
   if (bonus) _burnTimer += add;
 
   if (fuelle) fuelle->SoplaAnim();
-  if (now - _soplaSoundLastTime > _soplaSoundTime) {
+  if (now - _soplaSoundLastTime > bellows.soundGap) {
     AudioManager::Play("fuelleSopla");
     if (bonus) AudioManager::Play("fuego");
     _soplaSoundLastTime = now;
   }
   ResplandorAnim(bonus);
+}
+
+float StoneOven::BlowAnimTime() const {
+  return bellows.animTimeScale * (static_cast<float>(kBlowAnimFrames) / ANIM_FRAMES_PER_SECOND);
 }
 
 void StoneOven::SetRoaring(bool roaring) {
@@ -104,7 +113,7 @@ void StoneOven::SetRoaring(bool roaring) {
 
 void StoneOven::ResetResplandor() {
   for (const engine::Ref<engine::SpriteRenderer>& glow : _resplandores)
-    if (glow) glow->color = {1, 1, 1, _resplandorAlphaRange1.x};
+    if (glow) glow->color = {1, 1, 1, bellows.glowNormal.x};
 }
 
 engine::Tween StoneOven::ResplandorFadeAnim(float alpha, float time) {
@@ -116,13 +125,13 @@ engine::Tween StoneOven::ResplandorFadeAnim(float alpha, float time) {
 
 engine::Tween StoneOven::ResplandorAnim(bool bonusTap) {
   _resplandorSequence.Kill();
-  const engine::Vector2 range = bonusTap ? _resplandorAlphaRange2 : _resplandorAlphaRange1;
-  const float up = _soplarAnimTimeScale * (static_cast<float>(_soplaAnimFrameCount) / ANIM_FRAMES_PER_SECOND) * 0.6f;
+  const engine::Vector2 range = bonusTap ? bellows.glowBonus : bellows.glowNormal;
+  const float up = BlowAnimTime() * 0.6f;
   _resplandorSequence = engine::Tweens::Sequence()
                             .SetTarget(this)
                             .Append(ResplandorFadeAnim(range.y, up))
                             .AppendCallback([this] { SetRoaring(false); })
-                            .Append(ResplandorFadeAnim(range.x, _resplandorApagaTime));
+                            .Append(ResplandorFadeAnim(range.x, bellows.glowFadeTime));
   return _resplandorSequence;
 }
 

@@ -17,6 +17,25 @@ namespace Vorozedo {
 
 class Fuelle;
 
+// The designer's bellows values (the "bellows" object of data/ovens.json).
+struct BellowsSettings {
+  // Baking time a normal and a bonus blow add, in seconds.
+  float addTime1 = 0.15f;
+  float addTime2 = 0.3f;
+  // A blow is a bonus blow when it and this many taps before it fall within timeBetweenTaps (seconds).
+  int tapsToUpgradeAddTime = 10;
+  float timeBetweenTaps = 1;
+  // Least gap between two blow sounds, in seconds.
+  float soundGap = 0.25f;
+  // Speed factor of the pump animation and the glow's rise with it.
+  float animTimeScale = 1;
+  // Glow alpha at rest (x) and after a blow (y): a normal blow, a bonus blow.
+  engine::Vector2 glowNormal{0.15f, 0.55f};
+  engine::Vector2 glowBonus{0.15f, 1.0f};
+  // Seconds the glow takes to die down to rest after a blow.
+  float glowFadeTime = 2;
+};
+
 class StoneOven : public Oven {
  public:
   static constexpr int ANIM_FRAMES_PER_SECOND = 60;
@@ -29,20 +48,8 @@ class StoneOven : public Oven {
   // The track the two bar markers move along.
   engine::Ref<engine::SpriteRenderer> _indicatorBackground;
   engine::Ref<Fuelle> fuelle;
-  float _soplarAnimTimeScale = 1;
-  int _soplaAnimFrameCount = 40;
-  // Least gap between two blow sounds, in seconds.
-  float _soplaSoundTime = 0.25f;
-  // Glow alpha at rest (x) and after a normal (1) or a bonus (2) blow (y).
-  engine::Vector2 _resplandorAlphaRange1{0.15f, 0.55f};
-  engine::Vector2 _resplandorAlphaRange2{0.15f, 1.0f};
-  float _resplandorApagaTime = 2;
-  // Baking time a normal and a bonus blow add, in seconds.
-  float _addTime1 = 0.15f;
-  float _addTime2 = 0.3f;
-  // A blow is a bonus blow when it and this many taps before it fall within _timeBetweenTaps.
-  int _tapsToUpgradeAddTime = 10;
-  float _timeBetweenTaps = 1;
+  // Beside the oven's own settings.
+  BellowsSettings bellows;
 
   // Times of the latest taps, newest first.
   std::deque<float> tapTimes;
@@ -59,6 +66,8 @@ class StoneOven : public Oven {
 
   // One blow of the bellows.
   void AdvanceCookTime();
+  // Seconds one pump of the bellows lasts at the designer's speed.
+  float BlowAnimTime() const;
   void ResetResplandor();
   engine::Tween ResplandorFadeAnim(float alpha, float time);
   engine::Tween ResplandorAnim(bool bonusTap);

@@ -51,7 +51,7 @@ Vector3 OvenPivot(const Oven* oven) {
 
 Vector3 InOvenScale() {
   const OvenSelector* ovens = Ovens();
-  return ovens ? ovens->_pizzaInOvenScale : Vector3::one();
+  return ovens ? ovens->PizzaInOvenScale() : Vector3::one();
 }
 
 void SendProcess(const char* station, float since) {

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "tests/support/temp_dir.h"
 
+namespace forno_test {
 namespace {
 
 using Vorozedo::OvenType;
@@ -26,23 +27,23 @@ class OvenDataTest : public ::testing::Test {
   oven_data::Ovens Write(const std::string& text) {
     const std::string path = (dir.path() / "ovens.json").string();
     std::ofstream(path) << text;
-    return oven_data::ReadFile(path, "data/ovens.json");
+    return oven_data::Read(path, "data/ovens.json");
   }
-  forno_test::TempDir dir;
+  TempDir dir;
   engine::LogCapture log;
 };
 
 TEST_F(OvenDataTest, TheShippedFileHoldsTheDefaults) {
-  const oven_data::Ovens shipped = oven_data::ReadFile(Shipped(), "data/ovens.json");
+  const oven_data::Ovens shipped = oven_data::Read(Shipped(), "data/ovens.json");
   const oven_data::Ovens built{};
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-  EXPECT_EQ(shipped.activeOven, OvenType::stone);
-  EXPECT_EQ(shipped.timeToCookWithLevels, built.timeToCookWithLevels);
-  EXPECT_FLOAT_EQ(shipped.timeToCookWithLevels.front(), 8);
-  EXPECT_FLOAT_EQ(shipped.timeToBurn, 20);
-  EXPECT_FLOAT_EQ(shipped.timeToStartBurning, 5);
-  EXPECT_FLOAT_EQ(shipped.blows.addTime2, built.blows.addTime2);
-  EXPECT_EQ(shipped.blows.tapsToUpgradeAddTime, 10);
+  EXPECT_EQ(shipped.selector.activeOven, OvenType::stone);
+  EXPECT_EQ(shipped.oven.timeToCookWithLevels, built.oven.timeToCookWithLevels);
+  EXPECT_FLOAT_EQ(shipped.oven.timeToCookWithLevels.front(), 8);
+  EXPECT_FLOAT_EQ(shipped.oven.timeToBurn, 20);
+  EXPECT_FLOAT_EQ(shipped.oven.timeToStartBurning, 5);
+  EXPECT_FLOAT_EQ(shipped.bellows.addTime2, built.bellows.addTime2);
+  EXPECT_EQ(shipped.bellows.tapsToUpgradeAddTime, 10);
 }
 
 TEST_F(OvenDataTest, ValuesAreReadAsWritten) {
@@ -50,12 +51,12 @@ TEST_F(OvenDataTest, ValuesAreReadAsWritten) {
       "timeToBurn": 12, "bellows": {"addTime1": 0.2, "tapsToUpgradeAddTime": 6},
       "colours": {"burnBar": "#102030"}})");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-  EXPECT_EQ(o.activeOven, OvenType::electric3);
-  EXPECT_EQ(o.timeToCookWithLevels, (std::vector<float>{6, 5}));
-  EXPECT_FLOAT_EQ(o.timeToBurn, 12);
-  EXPECT_FLOAT_EQ(o.blows.addTime1, 0.2f);
-  EXPECT_EQ(o.blows.tapsToUpgradeAddTime, 6);
-  EXPECT_EQ(o.burnBar, engine::Color::FromRGB(0x102030));
+  EXPECT_EQ(o.selector.activeOven, OvenType::electric3);
+  EXPECT_EQ(o.oven.timeToCookWithLevels, (std::vector<float>{6, 5}));
+  EXPECT_FLOAT_EQ(o.oven.timeToBurn, 12);
+  EXPECT_FLOAT_EQ(o.bellows.addTime1, 0.2f);
+  EXPECT_EQ(o.bellows.tapsToUpgradeAddTime, 6);
+  EXPECT_EQ(o.colours.burnBar, engine::Color::FromRGB(0x102030));
 }
 
 TEST_F(OvenDataTest, EachBrokenValueGetsOneErrorLineAndItsDefault) {
@@ -66,17 +67,20 @@ TEST_F(OvenDataTest, EachBrokenValueGetsOneErrorLineAndItsDefault) {
   };
   const Case cases[] = {
       {R"({"activeOven": "gas"})", "activeOven",
-       [](const oven_data::Ovens& o) { return o.activeOven == OvenType::stone; }},
+       [](const oven_data::Ovens& o) { return o.selector.activeOven == OvenType::stone; }},
       {R"({"timeToCookWithLevels": [8, -1]})", "timeToCookWithLevels",
-       [](const oven_data::Ovens& o) { return o.timeToCookWithLevels == oven_data::Ovens{}.timeToCookWithLevels; }},
+       [](const oven_data::Ovens& o) {
+         return o.oven.timeToCookWithLevels == oven_data::Ovens{}.oven.timeToCookWithLevels;
+       }},
       {R"({"timeToCookWithLevels": []})", "timeToCookWithLevels",
-       [](const oven_data::Ovens& o) { return o.timeToCookWithLevels.size() == 10; }},
-      {R"({"timeToBurn": 0})", "timeToBurn", [](const oven_data::Ovens& o) { return o.timeToBurn == 20; }},
-      {R"({"hideAlarmPerc": 0.9})", "hideAlarmPerc", [](const oven_data::Ovens& o) { return o.hideAlarmPerc == 0.5f; }},
+       [](const oven_data::Ovens& o) { return o.oven.timeToCookWithLevels.size() == 10; }},
+      {R"({"timeToBurn": 0})", "timeToBurn", [](const oven_data::Ovens& o) { return o.oven.timeToBurn == 20; }},
+      {R"({"hideAlarmPerc": 0.9})", "hideAlarmPerc",
+       [](const oven_data::Ovens& o) { return o.oven.hideAlarmPerc == 0.5f; }},
       {R"({"bellows": {"tapsToUpgradeAddTime": 0}})", "tapsToUpgradeAddTime",
-       [](const oven_data::Ovens& o) { return o.blows.tapsToUpgradeAddTime == 10; }},
+       [](const oven_data::Ovens& o) { return o.bellows.tapsToUpgradeAddTime == 10; }},
       {R"({"colours": {"smoke": "grey"}})", "smoke",
-       [](const oven_data::Ovens& o) { return o.smoke == oven_data::Ovens{}.smoke; }},
+       [](const oven_data::Ovens& o) { return o.colours.smoke == oven_data::Ovens{}.colours.smoke; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -92,8 +96,9 @@ TEST_F(OvenDataTest, AMalformedFileIsReportedOnceAndTheDefaultsStand) {
   const oven_data::Ovens o = Write("{ \"timeToBurn\": ");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "data/ovens.json"), 1);
-  EXPECT_FLOAT_EQ(o.timeToBurn, 20);
-  EXPECT_EQ(o.activeOven, OvenType::stone);
+  EXPECT_FLOAT_EQ(o.oven.timeToBurn, 20);
+  EXPECT_EQ(o.selector.activeOven, OvenType::stone);
 }
 
 }  // namespace
+}  // namespace forno_test

@@ -21,11 +21,11 @@
 #include "game/pizza/pizza.h"
 #include "tests/game/core/game_scene_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
 
+using namespace Vorozedo;
 using engine::Vector2;
-using forno_test::Space;
 
 class OvenTest : public GameSceneTest {
  protected:
@@ -51,7 +51,7 @@ class OvenTest : public GameSceneTest {
   void UseSetUp(OvenType type) {
     for (size_t t = 0; t < OvenSelector::kSetUps; ++t)
       selector->_levelOvens[t]->SetActive(t == static_cast<size_t>(type));
-    selector->activeOven = type;
+    selector->settings.activeOven = type;
     h.Step();
   }
 
@@ -278,7 +278,7 @@ TEST_F(OvenTest, BellowsTapsAddBakingTimeAndOnlyElevenWithinASecondMakeBonusBlow
     int sounds;  // blow sounds for the eleven taps
   };
   const Case cases[] = {
-      {"fast", 2 * forno_test::Harness::kStep, true, 2},
+      {"fast", 2 * Harness::kStep, true, 2},
       {"slow", 0.3, false, 11},
   };
   for (const Case& c : cases) {
@@ -292,10 +292,10 @@ TEST_F(OvenTest, BellowsTapsAddBakingTimeAndOnlyElevenWithinASecondMakeBonusBlow
     const int soundsBefore = h.log().Count("Sound fuelleSopla");
     for (int i = 0; i < 11; ++i) {
       TapBellows(oven);
-      if (c.gap > 2 * forno_test::Harness::kStep) h.StepSeconds(c.gap - 2 * forno_test::Harness::kStep);
+      if (c.gap > 2 * Harness::kStep) h.StepSeconds(c.gap - 2 * Harness::kStep);
     }
     const float elapsed = engine::Time::time() - start;
-    const float blows = c.bonus ? 10 * oven->_addTime1 + oven->_addTime2 : 11 * oven->_addTime1;
+    const float blows = c.bonus ? 10 * oven->bellows.addTime1 + oven->bellows.addTime2 : 11 * oven->bellows.addTime1;
     EXPECT_NEAR(oven->timer() - before, elapsed + blows, 0.02f);
     EXPECT_EQ(oven->isBonusState, c.bonus);
     EXPECT_EQ(oven->_flamesAnimator->GetBool("arde"), c.bonus) << "the fire roars on a bonus blow";
@@ -357,9 +357,9 @@ TEST_F(OvenTest, AHeldPizzaGrowsSmallerOnItsWayUpToTheOvens) {
   const float tableY = selector->tablePivot->position().y;
   const float ovensY = selector->ovensPivot->position().y;
   EXPECT_NEAR(selector->PizzaScaleAtHeight(tableY).x, 1, 1e-5);
-  EXPECT_NEAR(selector->PizzaScaleAtHeight((tableY + ovensY) / 2).x, (1 + selector->_pizzaInOvenScale.x) / 2, 1e-5);
-  EXPECT_NEAR(selector->PizzaScaleAtHeight(ovensY + (ovensY - tableY)).x, selector->_pizzaInOvenScale.x, 1e-5);
+  EXPECT_NEAR(selector->PizzaScaleAtHeight((tableY + ovensY) / 2).x, (1 + selector->PizzaInOvenScale().x) / 2, 1e-5);
+  EXPECT_NEAR(selector->PizzaScaleAtHeight(ovensY + (ovensY - tableY)).x, selector->PizzaInOvenScale().x, 1e-5);
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

@@ -108,7 +108,7 @@ TEST_P(PizzaHeightTest, AHeldPizzaIsScaledByItsHeightBetweenTableAndOvens) {
   h.PointerMove({PizzaAt().x, y}, kWorld);
   h.Step();
   ASSERT_NEAR(pizza->transform()->position().y, y, 1e-2f);
-  const Vector3 expected = Vector3::LerpUnclamped(Vector3::one(), Ovens()._pizzaInOvenScale, c.blend);
+  const Vector3 expected = Vector3::LerpUnclamped(Vector3::one(), Ovens().PizzaInOvenScale(), c.blend);
   ExpectNear(pizza->transform()->localScale(), expected, "scale");
   h.PointerUp(PizzaAt(), kWorld);
 }
@@ -127,7 +127,7 @@ TEST_F(PizzaTest, APizzaLetGoOverAnAcceptingOvenGoesIntoIt) {
   h.StepSeconds(0.3);
   EXPECT_TRUE(pizza->isInsideOven());
   EXPECT_EQ(oven->pizzaInside.get(), pizza);
-  ExpectNear(pizza->transform()->localScale(), Ovens()._pizzaInOvenScale, "in-oven scale");
+  ExpectNear(pizza->transform()->localScale(), Ovens().PizzaInOvenScale(), "in-oven scale");
   EXPECT_FALSE(pizza->resetingPosition());
 }
 
