@@ -13,6 +13,7 @@
 namespace forno_test {
 namespace {
 
+using oven_data::Ovens;
 using Vorozedo::OvenType;
 
 class OvenDataTest : public ::testing::Test {
@@ -89,6 +90,47 @@ TEST_F(OvenDataTest, EachBrokenValueGetsOneErrorLineAndItsDefault) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, c.field), 1);
     EXPECT_TRUE(c.kept(o));
+  }
+}
+
+TEST_F(OvenDataTest, AnAbsurdNumberIsRefusedWithOneLineNamingFileAndFieldAndItsDefaultStands) {
+  const Ovens built{};
+  struct Case {
+    std::string json;
+    const char* field;
+    bool (*kept)(const Ovens& read, const Ovens& built);
+  };
+  const std::string fiftyOneLevels = nlohmann::json(std::vector<float>(51, 5)).dump();
+  const Case cases[] = {
+      {R"({"timeToCookWithLevels": )" + fiftyOneLevels + "}", "timeToCookWithLevels",
+       [](const Ovens& o, const Ovens& b) { return o.oven.timeToCookWithLevels == b.oven.timeToCookWithLevels; }},
+      {R"({"timeToCookWithLevels": [8, 1e6]})", "timeToCookWithLevels",
+       [](const Ovens& o, const Ovens& b) { return o.oven.timeToCookWithLevels == b.oven.timeToCookWithLevels; }},
+      {R"({"timeToBurn": 1e9})", "timeToBurn",
+       [](const Ovens& o, const Ovens& b) { return o.oven.timeToBurn == b.oven.timeToBurn; }},
+      {R"({"timeToStartBurning": 1e9})", "timeToStartBurning",
+       [](const Ovens& o, const Ovens& b) { return o.oven.timeToStartBurning == b.oven.timeToStartBurning; }},
+      {R"({"showAlarmPerc": 7})", "showAlarmPerc",
+       [](const Ovens& o, const Ovens& b) { return o.oven.showAlarmPerc == b.oven.showAlarmPerc; }},
+      {R"({"bellows": {"addTime2": 3600}})", "addTime2",
+       [](const Ovens& o, const Ovens& b) { return o.bellows.addTime2 == b.bellows.addTime2; }},
+      {R"({"bellows": {"tapsToUpgradeAddTime": 1000000}})", "tapsToUpgradeAddTime",
+       [](const Ovens& o, const Ovens& b) { return o.bellows.tapsToUpgradeAddTime == b.bellows.tapsToUpgradeAddTime; }},
+      {R"({"bellows": {"blowAnimTimeScale": 1000}})", "blowAnimTimeScale",
+       [](const Ovens& o, const Ovens& b) { return o.bellows.animTimeScale == b.bellows.animTimeScale; }},
+      {R"({"bellows": {"glowFadeTime": 1e5}})", "glowFadeTime",
+       [](const Ovens& o, const Ovens& b) { return o.bellows.glowFadeTime == b.bellows.glowFadeTime; }},
+      {R"({"warningFadeTime": 250})", "warningFadeTime",
+       [](const Ovens& o, const Ovens& b) { return o.warning.fadeTime == b.warning.fadeTime; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    log.Clear();
+    const Ovens o = Read(c.json);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "data/ovens.json"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, c.field), 1);
+    EXPECT_TRUE(c.kept(o, built));
   }
 }
 
