@@ -38,7 +38,10 @@ std::coroutine_handle<> Routine::await_suspend(handle_type parent) noexcept {
 
 namespace detail {
 void SetWait(Routine::handle_type h, RoutineWait wait) {
-  if (RoutineTask* t = h.promise().task) t->wait = std::move(wait);
+  if (RoutineTask* t = h.promise().task) {
+    t->wait = std::move(wait);
+    t->waitFrame = Time::frameCount();
+  }
 }
 }  // namespace detail
 

@@ -1,6 +1,8 @@
 // Step-wise routines on C++20 coroutines. A member function returning Routine is started
-// with Component::StartRoutine; it runs at once until its first wait, then resumes in the
-// frame's routine phase once its wait is over. Awaiting another Routine runs it inline.
+// with Component::StartRoutine; it runs at once until its first wait. A wait never ends in the
+// frame it was issued in: the routine resumes in a later frame's routine phase once its wait
+// is over (WaitForEndOfFrame alone comes back after this frame is drawn). Awaiting another
+// Routine runs it inline: the awaiting one goes on as soon as it ends, at once if it never waits.
 #pragma once
 
 #include <coroutine>
@@ -94,7 +96,8 @@ struct WaitFrames : RoutineAwaiter<WaitFrames> {
   int frames;
   RoutineWait Wait() const;
 };
-// Resumes once SECONDS of scaled game time have passed (never while the time scale is 0).
+// Resumes once SECONDS of scaled game time have passed (never while the time scale is 0);
+// zero seconds means the next frame.
 struct WaitSeconds : RoutineAwaiter<WaitSeconds> {
   explicit WaitSeconds(float s) : seconds(s) {}
   float seconds;
@@ -106,7 +109,7 @@ struct WaitRealSeconds : RoutineAwaiter<WaitRealSeconds> {
   float seconds;
   RoutineWait Wait() const;
 };
-// Checked in each routine phase; resumes when the predicate is true.
+// Checked in each routine phase from the next frame on; resumes when the predicate is true.
 struct WaitUntil : RoutineAwaiter<WaitUntil> {
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;

@@ -48,9 +48,12 @@ void RoutineScheduler::StopOwner(Handle owner) {
   if (iterating_ == 0) Compact();
 }
 
-bool RoutineScheduler::Ready(const RoutineWait& w, bool endOfFrame) {
+bool RoutineScheduler::Ready(const RoutineTask& t, bool endOfFrame) {
   using K = RoutineWait::Kind;
+  const RoutineWait& w = t.wait;
   if (endOfFrame != (w.kind == K::EndOfFrame)) return false;
+  // Only the end-of-frame wait may end in the frame it was issued in.
+  if (!endOfFrame && t.waitFrame == Time::frameCount()) return false;
   switch (w.kind) {
     case K::None: return true;
     case K::Frame: return Time::frameCount() >= static_cast<int>(w.until);
@@ -72,7 +75,7 @@ void RoutineScheduler::Resume(bool endOfFrame) {
       t.stopped = true;
       continue;
     }
-    if (Ready(t.wait, endOfFrame)) Step(t);
+    if (Ready(t, endOfFrame)) Step(t);
   }
   --iterating_;
   if (iterating_ == 0) Compact();

@@ -17,6 +17,7 @@ struct RoutineTask {
   Routine::handle_type root;
   std::coroutine_handle<> current;  // innermost routine of the chain
   RoutineWait wait;
+  int waitFrame = 0;  // the frame the wait was issued in
   bool running = false;
   bool stopped = false;
   bool done = false;
@@ -35,7 +36,7 @@ class RoutineScheduler {
   size_t count() const;
 
  private:
-  static bool Ready(const RoutineWait& w, bool endOfFrame);
+  static bool Ready(const RoutineTask& t, bool endOfFrame);
   void Step(RoutineTask& t);
   void Compact();
 

@@ -7,8 +7,10 @@
 #include "engine/core/time.h"
 #include "engine_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class RoutineTest : public EngineTest {};
 
@@ -154,6 +156,148 @@ TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
   EXPECT_EQ(e->log, std::vector<std::string>{"eof"});
 }
 
+// Where a wait is issued from within a frame, and which wait.
+enum class Site { Start, Update, RoutineStep, LateUpdate };
+enum class Kind { ZeroSeconds, ZeroRealSeconds, UntilAlreadyTrue, NextFrame, OneFrame, ThreeFrames, EndOfFrame };
+
+// Issues one wait from one place in frame 1 or 2 and notes when it comes back.
+class WaitProbe : public Component {
+ public:
+  Site site = Site::Update;
+  Kind kind = Kind::NextFrame;
+  int issued = -1;
+  int resumed = -1;
+  bool resumedAfterLateUpdate = false;
+
+  void Start() override {
+    if (site == Site::Start) Issue();
+    if (site == Site::RoutineStep) StartRoutine(LaunchNextFrame());
+  }
+  void Update() override {
+    if (site == Site::Update && Time::frameCount() == 2) Issue();
+  }
+  void LateUpdate() override {
+    lateUpdateFrame_ = Time::frameCount();
+    if (site == Site::LateUpdate && Time::frameCount() == 2) Issue();
+  }
+
+ private:
+  void Issue() {
+    StartRoutine(Wait());
+    EXPECT_EQ(issued, Time::frameCount()) << "a started routine runs at once up to its first wait";
+  }
+  Routine LaunchNextFrame() {
+    co_await NextFrame();
+    Issue();
+  }
+  Routine Wait() {
+    issued = Time::frameCount();
+    switch (kind) {
+      case Kind::ZeroSeconds: co_await WaitSeconds(0); break;
+      case Kind::ZeroRealSeconds: co_await WaitRealSeconds(0); break;
+      case Kind::UntilAlreadyTrue: co_await WaitUntil([] { return true; }); break;
+      case Kind::NextFrame: co_await NextFrame(); break;
+      case Kind::OneFrame: co_await WaitFrames(1); break;
+      case Kind::ThreeFrames: co_await WaitFrames(3); break;
+      case Kind::EndOfFrame: co_await WaitForEndOfFrame(); break;
+    }
+    resumed = Time::frameCount();
+    resumedAfterLateUpdate = lateUpdateFrame_ == resumed;
+  }
+  int lateUpdateFrame_ = -1;
+};
+
+TEST_F(RoutineTest, EveryWaitButTheEndOfFrameResumesInALaterFramesRoutineStep) {
+  struct Case {
+    Kind kind;
+    int frames;  // after the frame it was issued in
+  };
+  const Case cases[] = {{Kind::ZeroSeconds, 1}, {Kind::ZeroRealSeconds, 1}, {Kind::UntilAlreadyTrue, 1},
+                        {Kind::NextFrame, 1},   {Kind::OneFrame, 1},        {Kind::ThreeFrames, 3},
+                        {Kind::EndOfFrame, 0}};
+  for (Site site : {Site::Start, Site::Update, Site::RoutineStep, Site::LateUpdate})
+    for (Case c : cases) {
+      SCOPED_TRACE(testing::Message() << "site " << static_cast<int>(site) << ", wait " << static_cast<int>(c.kind));
+      Engine::Get().Reset();
+      auto* probe = GameObject::Create("probe")->AddComponent<WaitProbe>();
+      probe->site = site;
+      probe->kind = c.kind;
+      Step(6);
+      ASSERT_GE(probe->issued, 1);
+      EXPECT_EQ(probe->resumed, probe->issued + c.frames);
+      EXPECT_EQ(probe->resumedAfterLateUpdate, c.kind == Kind::EndOfFrame)
+          << "waits resume in the routine step, the end-of-frame wait after the frame is drawn";
+    }
+}
+
+// Bounded so that a scheduler that spins fails the count instead of hanging.
+class Looper : public Component {
+ public:
+  int zeroSeconds = 0;
+  int untilTrue = 0;
+  Routine ZeroSecondsLoop() {
+    for (int i = 0; i < 100; ++i) {
+      ++zeroSeconds;
+      co_await WaitSeconds(0);
+    }
+  }
+  Routine UntilTrueLoop() {
+    for (int i = 0; i < 100; ++i) {
+      ++untilTrue;
+      co_await WaitUntil([] { return true; });
+    }
+  }
+};
+
+TEST_F(RoutineTest, AZeroWaitInALoopGoesRoundOncePerFrame) {
+  auto* l = GameObject::Create("looper")->AddComponent<Looper>();
+  l->StartRoutine(l->ZeroSecondsLoop());
+  l->StartRoutine(l->UntilTrueLoop());
+  Step(3);
+  EXPECT_EQ(l->zeroSeconds, 4);
+  EXPECT_EQ(l->untilTrue, 4);
+}
+
+class Nester : public Component {
+ public:
+  std::vector<std::string> log;
+  Routine Instant() {
+    log.push_back("child");
+    co_return;
+  }
+  Routine AwaitsAnInstantChild() {
+    co_await NextFrame();
+    co_await Instant();
+    log.push_back("parent-" + std::to_string(Time::frameCount()));
+  }
+  Routine Inner() {
+    log.push_back("inner-" + std::to_string(Time::frameCount()));
+    co_await NextFrame();
+    log.push_back("inner-again-" + std::to_string(Time::frameCount()));
+  }
+  Routine StartsAnother() {
+    co_await NextFrame();
+    log.push_back("outer-" + std::to_string(Time::frameCount()));
+    StartRoutine(Inner());
+    log.push_back("outer-on-" + std::to_string(Time::frameCount()));
+  }
+};
+
+TEST_F(RoutineTest, AwaitingARoutineThatEndsAtOnceCostsNoFrame) {
+  auto* n = GameObject::Create("nester")->AddComponent<Nester>();
+  Step();
+  n->StartRoutine(n->AwaitsAnInstantChild());
+  Step();
+  EXPECT_EQ(n->log, (std::vector<std::string>{"child", "parent-2"}));
+}
+
+TEST_F(RoutineTest, ARoutineStartedInAnothersStepRunsAtOnceAndWaitsForTheNextFrame) {
+  auto* n = GameObject::Create("nester")->AddComponent<Nester>();
+  n->StartRoutine(n->StartsAnother());
+  Step(3);
+  EXPECT_EQ(n->log, (std::vector<std::string>{"outer-1", "inner-1", "outer-on-1", "inner-again-2"}));
+}
+
 TEST_F(RoutineTest, AnInactiveOwnerCannotStartOne) {
   auto* r = MakeRunner();
   r->gameObject()->SetActive(false);
@@ -193,4 +337,4 @@ TEST_F(RoutineTest, InvokeRunsOnScaledTimeAndEndsWithItsOwner) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test
