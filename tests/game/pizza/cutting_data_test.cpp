@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/scenes/deliver_box_builder.h"
 #include "engine/core/log.h"
-#include "tests/support/temp_dir.h"
+#include "tests/game/pizza/designer_file.h"
 
 namespace forno_test {
 namespace {
@@ -18,37 +16,20 @@ namespace {
 using engine::LogCapture;
 using engine::LogLevel;
 using Cutting = Vorozedo::CutInputController::Settings;
-using cutting_data::ReadFile;
 
 class CuttingDataTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::Log::SetEcho(false); }
-  static std::string Shipped() { return std::string(FORNO_SOURCE_DIR) + "/content/data/cutting.json"; }
-  TempDir dir;
-  std::string Write(const std::string& text) {
-    const std::string p = (dir.path() / "data.json").string();
-    std::ofstream(p) << text;
-    return p;
-  }
-  // The shipped file with PATCH merged over it.
-  Cutting Patched(const std::string& patch) {
-    nlohmann::json json = nlohmann::json::parse(std::ifstream(Shipped()));
-    json.merge_patch(nlohmann::json::parse(patch));
-    return ReadFile(Write(json.dump()), "data/cutting.json");
-  }
+  DesignerFile file{"data/cutting.json"};
+  Cutting Read(const std::string& path) const { return cutting_data::ReadFile(path, file.name()); }
 };
 
-TEST_F(CuttingDataTest, TheShippedFilesAreCompleteAndMatchTheBuiltInValues) {
+TEST_F(CuttingDataTest, TheShippedFileIsCompleteAndMatchesTheBuiltInValues) {
   LogCapture log;
-  const Cutting cutting = ReadFile(Shipped(), "data/cutting.json");
+  const Cutting cutting = Read(file.shipped());
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
   EXPECT_EQ(cutting.thresholds, Cutting{}.thresholds);
   EXPECT_EQ(cutting, Cutting{});
-  const deliver_box_scene::BoxData box =
-      deliver_box_scene::ReadBoxDataFile(std::string(FORNO_SOURCE_DIR) + "/content/data/box.json", "data/box.json");
-  EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  EXPECT_EQ(box.fullSizeHeight, -2.75f);
-  EXPECT_EQ(box.minScale, 0.4f);
 }
 
 TEST_F(CuttingDataTest, BadValuesGetOneLineEachAndTheirDefault) {
@@ -68,7 +49,7 @@ TEST_F(CuttingDataTest, BadValuesGetOneLineEachAndTheirDefault) {
   };
   for (const Case& c : cases) {
     LogCapture log;
-    const Cutting d = ReadFile(Write(c.json), "data/cutting.json");
+    const Cutting d = Read(file.Write(c.json));
     EXPECT_TRUE(log.Contains(c.field)) << c.what;
     const Cutting defaults;
     EXPECT_EQ(d.thresholds, defaults.thresholds) << c.what;
@@ -97,7 +78,7 @@ TEST_F(CuttingDataTest, AbsurdValuesGetOneLineNamingFileAndFieldAndTheDefault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     LogCapture log;
-    const Cutting d = Patched(c.json);
+    const Cutting d = Read(file.Patched(c.json));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(log.Count(LogLevel::Error, "data/cutting.json"), 1);
     EXPECT_EQ(log.Count(LogLevel::Error, c.field), 1);
@@ -106,24 +87,12 @@ TEST_F(CuttingDataTest, AbsurdValuesGetOneLineNamingFileAndFieldAndTheDefault) {
 }
 
 TEST_F(CuttingDataTest, AMissingOrBrokenFileGivesTheBuiltInValues) {
-  for (const std::string& path : {(dir.path() / "none.json").string(), Write("{ not json")}) {
+  for (const std::string& path : {file.missing(), file.Write("{ not json")}) {
     LogCapture log;
-    const Cutting d = ReadFile(path, "data/cutting.json");
+    const Cutting d = Read(path);
     EXPECT_EQ(log.Count(LogLevel::Error), 1) << path;
     EXPECT_EQ(d.thresholds, Cutting{}.thresholds);
   }
-}
-
-TEST_F(CuttingDataTest, ALidTooSlowForTheBoxToBeDraggedAfterItIsRefused) {
-  LogCapture log;
-  const deliver_box_scene::BoxData d = deliver_box_scene::ReadBoxDataFile(
-      Write(R"({"artScale": 0.6, "fullSizeHeight": -2.75, "shrinkPerUnit": 0.125, "flatten": 0.65,
-                                                  "minScale": 0.4, "slideBackTime": 0.25, "lidCloseTime": 0.9})"),
-      "data/box.json");
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_TRUE(log.Contains("lidCloseTime"));
-  EXPECT_EQ(d.lidCloseTime, deliver_box_scene::BoxData{}.lidCloseTime);
-  EXPECT_EQ(d.artScale, 0.6f);
 }
 
 }  // namespace
