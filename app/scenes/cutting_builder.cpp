@@ -4,7 +4,6 @@
 
 #include "app/scenes/scene_kit.h"
 #include "engine/core/game_object.h"
-#include "engine/core/keyframes.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/pizza/cut_input_controller.h"
@@ -26,7 +25,7 @@ constexpr int kCutterOrder = 48;
 // The swipes are caught on a square round the pizza, in the pizza's units: a swipe starts and
 // ends beside the pizza, on the box.
 constexpr float kCatchSide = 11;
-constexpr const char* kPatternNames[cutting_data::kTypeCount] = {"4", "6", "8"};
+constexpr const char* kPatternNames[Vorozedo::CutInputController::kTypeCount] = {"4", "6", "8"};
 
 SpriteRenderer* Piece(const std::string& name, Transform* parent, const Sprite& art, int order, Color tint) {
   auto* sr = GameObject::Create(name, parent)->AddComponent<SpriteRenderer>();
@@ -49,16 +48,10 @@ GameObject* LineGroup(const std::string& name, Transform* station, const std::ve
   return group;
 }
 
-EaseFunction Curve(const std::vector<float>& samples) {
-  Keyframes<float> keys;
-  const float step = 1.0f / static_cast<float>(samples.size() - 1);
-  for (size_t i = 0; i < samples.size(); ++i) keys.Add(static_cast<float>(i) * step, samples[i]);
-  return [keys](float t) { return keys.Evaluate(t); };
-}
-
 }  // namespace
 
-Vorozedo::CutInputController* BuildCutStation(Vorozedo::Pizza& pizza, const cutting_data::Cutting& d) {
+Vorozedo::CutInputController* BuildCutStation(Vorozedo::Pizza& pizza,
+                                              const Vorozedo::CutInputController::Settings& settings) {
   GameObject* station = pizza.cutStation.get();
   if (!station) {
     station = GameObject::Create("Cut station", pizza.transform());
@@ -71,26 +64,20 @@ Vorozedo::CutInputController* BuildCutStation(Vorozedo::Pizza& pizza, const cutt
   auto* collider = station->AddComponent<BoxCollider2D>();
   collider->size = {kCatchSide, kCatchSide};
   controller->_collider = collider;
+  controller->settings = settings;
 
-  for (size_t t = 0; t < cutting_data::kTypeCount; ++t) {
-    const std::vector<float> angles = cutting_data::LineAngles(d.thresholds[t]);
-    controller->cutThresholds[t] = d.thresholds[t];
+  for (size_t t = 0; t < settings.thresholds.size(); ++t) {
+    const std::vector<float> angles = cutting_data::LineAngles(settings.thresholds[t]);
     controller->cutGroups[t] =
         LineGroup(std::string("Cuts ") + kPatternNames[t], at, angles, scene_kit::Art("cut_line"), kLineOrder,
                   Color::white(), controller->cutSprites[t]);
     controller->ghostCutGroups[t] =
         LineGroup(std::string("Ghost cuts ") + kPatternNames[t], at, angles, scene_kit::Art("cut_ghost_line"),
-                  kGhostOrder, d.ghostColor, controller->ghostCutSprites[t]);
+                  kGhostOrder, settings.ghostColor, controller->ghostCutSprites[t]);
     Sprite cutter(scene_kit::Art("pizza_cutter"));
     cutter.pivot = {70.0f / 200, 1 - 130.0f / 200};  // the wheel's centre
     controller->cutterSprites[t].assign(angles.size(), cutter);
   }
-  controller->ellipseHorizontalRadius = d.ellipseRadii.x;
-  controller->ellipseVerticalRadius = d.ellipseRadii.y;
-  controller->defaultGhostColor = d.ghostColor;
-  controller->validGhostColor = d.validColor;
-  controller->invalidGhostColor = d.invalidColor;
-  controller->customCutEase = Curve(d.cutterCurve);
 
   controller->movingGhostCutSprite = Piece("Swipe", at, scene_kit::Art("cut_swipe"), kSwipeOrder, Color::white());
   controller->ninjaCutSprite = Piece("Slash", at, scene_kit::Art("cut_slash"), kSlashOrder, Color::white());

@@ -5,7 +5,6 @@
 #include "game/pizza/cutting_data.h"
 
 namespace Vorozedo {
-class CutInputController;
 class Pizza;
 }  // namespace Vorozedo
 
@@ -13,7 +12,7 @@ namespace cutting_builder {
 
 // Fills PIZZA's cut station (made under the pizza when the template has none); it stays off
 // until the pizza's cut stage switches it on.
-Vorozedo::CutInputController* BuildCutStation(Vorozedo::Pizza& pizza,
-                                              const cutting_data::Cutting& data = cutting_data::Read());
+Vorozedo::CutInputController* BuildCutStation(
+    Vorozedo::Pizza& pizza, const Vorozedo::CutInputController::Settings& settings = cutting_data::Read());
 
 }  // namespace cutting_builder

@@ -3,10 +3,7 @@
 #include "app/scenes/scene_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/data/data_file.h"
 #include "engine/physics/box_collider_2d.h"
-#include "engine/platform/content.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/pizza/deliver_box.h"
 
@@ -50,39 +47,12 @@ void BuildLidAnimator(Animator& animator, float closeTime) {
 
 }  // namespace
 
-BoxData ReadBoxData() { return ReadBoxDataFile(Content::Path("data/box.json"), "data/box.json"); }
-
-BoxData ReadBoxDataFile(const std::string& path, const std::string& name) {
-  BoxData d;
-  const DataFile file = DataFile::Load(path, name);
-  if (!file.loaded()) return d;
-  d.artScale = file.Float("artScale", d.artScale);
-  d.fullSizeHeight = file.Float("fullSizeHeight", d.fullSizeHeight);
-  d.shrinkPerUnit = file.Float("shrinkPerUnit", d.shrinkPerUnit);
-  d.flatten = file.Float("flatten", d.flatten);
-  d.minScale = file.Float("minScale", d.minScale);
-  d.slideBackTime = file.Float("slideBackTime", d.slideBackTime);
-  d.lidCloseTime = file.Float("lidCloseTime", d.lidCloseTime);
-  if (d.artScale <= 0 || d.minScale <= 0) {
-    Log::Error(name + ": fields 'artScale' and 'minScale' must be positive; using the built-in defaults");
-    d.artScale = BoxData{}.artScale;
-    d.minScale = BoxData{}.minScale;
-  }
-  if (d.lidCloseTime <= 0 || d.lidCloseTime > Vorozedo::DeliverBox::kDraggableDelay) {
-    file.Complain("lidCloseTime", "must be over 0 and at most the " +
-                                      std::to_string(Vorozedo::DeliverBox::kDraggableDelay) +
-                                      " s before the box can be dragged");
-    d.lidCloseTime = BoxData{}.lidCloseTime;
-  }
-  return d;
-}
-
-Vorozedo::ObjectTemplate BuildDeliverBoxTemplate(BoxData d) {
-  return {"Deliver box", [d](GameObject& go) {
+Vorozedo::ObjectTemplate BuildDeliverBoxTemplate(Vorozedo::DeliverBox::Settings settings) {
+  return {"Deliver box", [settings](GameObject& go) {
             // Wakes once wired, so the box starts with its colliders off.
             go.SetActive(false);
             auto* art = GameObject::Create("Art", go.transform());
-            art->transform()->SetLocalScale({d.artScale, d.artScale, 1});
+            art->transform()->SetLocalScale({settings.artScale, settings.artScale, 1});
             const float side = kArtPixels / 100;
             SpriteRenderer* open = Part("Open box", art->transform(), scene_kit::Art("pizza_box_open"), 0);
             const Sprite lidArt = LidSprite(scene_kit::Art("pizza_box_lid"));
@@ -91,9 +61,9 @@ Vorozedo::ObjectTemplate BuildDeliverBoxTemplate(BoxData d) {
             lid->transform()->SetLocalScale({1, 0, 1});
 
             auto* collider = go.AddComponent<BoxCollider2D>();
-            collider->size = {side * d.artScale, side * d.artScale};
+            collider->size = {side * settings.artScale, side * settings.artScale};
             auto* animator = go.AddComponent<Animator>();
-            BuildLidAnimator(*animator, d.lidCloseTime);
+            BuildLidAnimator(*animator, settings.lidCloseTime);
 
             auto* box = go.AddComponent<Vorozedo::DeliverBox>();
             box->_tapaRenderer = lid;
@@ -102,11 +72,7 @@ Vorozedo::ObjectTemplate BuildDeliverBoxTemplate(BoxData d) {
             box->_boxRends = {open, lid};
             box->_anim = animator;
             box->_colls = {collider};
-            box->_fullSizeHeight = d.fullSizeHeight;
-            box->_shrinkPerUnit = d.shrinkPerUnit;
-            box->_flatten = d.flatten;
-            box->_minScale = d.minScale;
-            box->_slideBackTime = d.slideBackTime;
+            box->settings = settings;
             go.SetActive(true);
           }};
 }

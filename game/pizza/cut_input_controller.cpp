@@ -3,12 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/keyframes.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/input/pointer_event.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
@@ -36,6 +38,14 @@ void SetActive(SpriteRenderer* r, bool on) {
   if (r) r->gameObject()->SetActive(on);
 }
 
+// An ease through SAMPLES, taken at even steps of the time from 0 to 1.
+engine::EaseFunction Curve(const std::vector<float>& samples) {
+  engine::Keyframes<float> keys;
+  const float step = 1.0f / static_cast<float>(samples.size() - 1);
+  for (size_t i = 0; i < samples.size(); ++i) keys.Add(static_cast<float>(i) * step, samples[i]);
+  return [keys](float t) { return keys.Evaluate(t); };
+}
+
 }  // namespace
 
 void CutInputController::Awake() { SetCutType(static_cast<CutType>(engine::Random::Range(0, kTypeCount))); }
@@ -59,7 +69,7 @@ void CutInputController::SetCutType(CutType type) {
       SetActive(line, false);
     }
     if (SpriteRenderer* ghost = Ghost(i)) {
-      ghost->color = defaultGhostColor;
+      ghost->color = settings.ghostColor;
       SetActive(ghost, true);
     }
   }
@@ -110,9 +120,10 @@ int CutInputController::cutLineCount() const {
 
 bool CutInputController::IsInsidePizza(Vector2 worldPoint) const {
   const Vector3 local = transform()->InverseTransformPoint({worldPoint.x, worldPoint.y, 0});
-  if (ellipseHorizontalRadius <= 0 || ellipseVerticalRadius <= 0) return false;
-  const float x = local.x / ellipseHorizontalRadius;
-  const float y = local.y / ellipseVerticalRadius;
+  const Vector2 radii = settings.ellipseRadii;
+  if (radii.x <= 0 || radii.y <= 0) return false;
+  const float x = local.x / radii.x;
+  const float y = local.y / radii.y;
   return x * x + y * y <= 1;
 }
 
@@ -130,7 +141,7 @@ int CutInputController::AreaOfAngle(const std::vector<float>& thresholds, float 
 int CutInputController::GetCurrentArea(Vector2 worldPoint) const {
   if (currentCutType == CutType::Count) return 0;
   const Vector3 local = transform()->InverseTransformPoint({worldPoint.x, worldPoint.y, 0});
-  return AreaOfAngle(cutThresholds[static_cast<size_t>(currentCutType)],
+  return AreaOfAngle(settings.thresholds[static_cast<size_t>(currentCutType)],
                      std::atan2(local.y, local.x) * engine::kRad2Deg);
 }
 
@@ -168,7 +179,7 @@ void CutInputController::OnPointerUp(const engine::PointerEvent&) {
     ConfirmCut();
   } else {
     AudioManager::Play("XPDown", 2);
-    if (SpriteRenderer* ghost = Ghost(cutSpriteIdx)) engine::DOColor(ghost, defaultGhostColor, kRejectFadeTime);
+    if (SpriteRenderer* ghost = Ghost(cutSpriteIdx)) engine::DOColor(ghost, settings.ghostColor, kRejectFadeTime);
   }
   isValidCut_ = false;
   prevValidCutValue = true;
@@ -194,13 +205,13 @@ void CutInputController::ShowValidity(bool valid) {
   prevValidCutValue = valid;
   if (SpriteRenderer* ghost = Ghost(cutSpriteIdx)) {
     engine::DOKill(ghost, false);
-    engine::DOColor(ghost, valid ? validGhostColor : invalidGhostColor, kValidityTime);
+    engine::DOColor(ghost, valid ? settings.validColor : settings.invalidColor, kValidityTime);
     engine::DOKill(ghost->transform(), true);
     engine::DOPunchScale(ghost->transform(), {0, valid ? 2.0f : 0.5f, 0}, kValidityTime, 10, 1);
   }
   if (SpriteRenderer* moving = movingGhostCutSprite.get()) {
     engine::DOKill(moving, false);
-    engine::DOColor(moving, valid ? validGhostColor : Color::white(), kValidityTime);
+    engine::DOColor(moving, valid ? settings.validColor : Color::white(), kValidityTime);
   }
 }
 
@@ -238,8 +249,8 @@ void CutInputController::ConfirmCut() {
   }
   if (engine::Transform* pivot = pizzaCutterPivot.get()) {
     engine::Tween travel = engine::DOMove(pivot, endCutPos, t.travelEnd - t.cutterFadeIn);
-    if (customCutEase)
-      travel.SetEase(customCutEase);
+    if (settings.cutterCurve.size() >= 2)
+      travel.SetEase(Curve(settings.cutterCurve));
     else
       travel.SetEase(engine::Ease::InOutCubic);
     seq.Insert(t.cutterFadeIn, travel);

@@ -15,7 +15,6 @@
 #include "engine/input/i_drag_handler.h"
 #include "engine/input/i_pointer_down_handler.h"
 #include "engine/input/i_pointer_up_handler.h"
-#include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_types.h"
 #include "game/pizza/pizza.h"
@@ -44,9 +43,26 @@ class CutInputController : public engine::Component,
   // Catches the swipes; larger than the pizza, since a swipe starts beside it.
   engine::Ref<engine::Collider2D> _collider;
 
-  // Per pattern (index = CutType). The start angle of each rim area in degrees, ascending,
-  // area 0 first.
-  std::array<std::vector<float>, kTypeCount> cutThresholds;
+  // The designer's values (content/data/cutting.json, read by cutting_data); the only defaults.
+  struct Settings {
+    // Per pattern (index = CutType): the start angle of each rim area in degrees, ascending,
+    // area 0 first. Line i runs through the middle of area i and of its opposite area.
+    std::array<std::vector<float>, kTypeCount> thresholds{
+        std::vector<float>{45, 135, 225, 315}, std::vector<float>{60, 120, 180, 240, 300, 360},
+        std::vector<float>{67.5f, 112.5f, 157.5f, 202.5f, 247.5f, 292.5f, 337.5f, 382.5f}};
+    // The pizza's outline as an ellipse round this object, in its own units (so it follows the
+    // pizza's drawn size in the box): horizontal and vertical radius.
+    engine::Vector2 ellipseRadii{2.9f, 2.9f};
+    // The ghost lines at rest, and while a swipe would or would not cut.
+    engine::Color ghostColor = engine::Color::FromRGBA(0xFFF6E6A0);
+    engine::Color validColor = engine::Color::FromRGBA(0x8FD65AF0);
+    engine::Color invalidColor = engine::Color::FromRGBA(0xF0553CF0);
+    // The cutter's travel along the swipe: eased progress (0 to 1) sampled at even steps of
+    // the travel's time, from its start to its end.
+    std::vector<float> cutterCurve{0, 0.04f, 0.14f, 0.32f, 0.56f, 0.78f, 0.92f, 0.98f, 1};
+
+    bool operator==(const Settings&) const = default;
+  } settings;
   // Each pattern's real cut lines and ghost lines (same order), under a parent per pattern
   // that is shown only for the pizza's own. A line is cut when its object is active.
   std::array<engine::Ref<engine::GameObject>, kTypeCount> cutGroups;
@@ -56,19 +72,11 @@ class CutInputController : public engine::Component,
   // The cutter picture for each line.
   std::array<std::vector<engine::Sprite>, kTypeCount> cutterSprites;
 
-  // The pizza's outline as an ellipse round this object, in its own units (so it follows the
-  // pizza's drawn size in the box).
-  float ellipseHorizontalRadius = 2.9f;
-  float ellipseVerticalRadius = 2.9f;
-  engine::Color defaultGhostColor{1, 1, 1, 0.45f};
-  engine::Color validGhostColor{0.55f, 0.9f, 0.4f, 0.9f};
-  engine::Color invalidGhostColor{0.95f, 0.3f, 0.2f, 0.9f};
   // The line that follows the finger from the swipe's start; stretched along its width.
   engine::Ref<engine::SpriteRenderer> movingGhostCutSprite;
   engine::Ref<engine::Transform> pizzaCutterPivot;
   engine::Ref<engine::SpriteRenderer> pizzaCutterSprite;
   engine::Ref<engine::SpriteRenderer> ninjaCutSprite;
-  engine::EaseFunction customCutEase;
   // How long the confirmation runs and when its steps happen, seconds from its start.
   struct Timing {
     float cutterFadeIn = 0.1f;

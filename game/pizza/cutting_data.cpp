@@ -1,10 +1,7 @@
 #include "game/pizza/cutting_data.h"
 
-#include <cmath>
-
 #include "engine/data/data_file.h"
 #include "engine/platform/content.h"
-#include "game/pizza/cut_input_controller.h"
 
 namespace cutting_data {
 
@@ -12,12 +9,19 @@ using Vorozedo::CutInputController;
 
 namespace {
 
-constexpr const char* kPatternNames[kTypeCount] = {"cut4", "cut6", "cut8"};
+constexpr const char* kPatternNames[CutInputController::kTypeCount] = {"cut4", "cut6", "cut8"};
+// A pattern's area starts, in degrees: the last area may run on past a full turn.
+constexpr float kLowestAngle = -360, kHighestAngle = 720;
+// The outline's radii, in the pizza's units: the pizza is drawn about 2.9 round, and a swipe
+// must start outside it on the catch square 11 across.
+constexpr float kSmallestRadius = 0.1f, kLargestRadius = 5;
+// Samples of the cutter's travel.
+constexpr size_t kMinCurveSamples = 2, kMaxCurveSamples = 256;
 
-// Why THRESHOLDS cannot serve a pattern of COUNT areas, or empty when they can: one start per
-// area, ascending, less than a turn in all, and each line's two ends in opposite areas.
-std::string ThresholdProblem(const std::vector<float>& thresholds, int count) {
-  if (static_cast<int>(thresholds.size()) != count) return "needs " + std::to_string(count) + " angles";
+// Why THRESHOLDS cannot serve a pattern of their count of areas, or empty when they can:
+// ascending, less than a turn in all, and each line's two ends in opposite areas.
+std::string ThresholdProblem(const std::vector<float>& thresholds) {
+  const int count = static_cast<int>(thresholds.size());
   for (size_t i = 1; i < thresholds.size(); ++i)
     if (!(thresholds[i] > thresholds[i - 1])) return "must be ascending";
   if (thresholds.back() - thresholds.front() >= 360) return "must span less than a full turn";
@@ -39,28 +43,28 @@ std::vector<float> LineAngles(const std::vector<float>& thresholds) {
   return angles;
 }
 
-Cutting Read() { return ReadFile(engine::Content::Path("data/cutting.json"), "data/cutting.json"); }
+CutInputController::Settings Read() {
+  return ReadFile(engine::Content::Path("data/cutting.json"), "data/cutting.json");
+}
 
-Cutting ReadFile(const std::string& path, const std::string& name) {
-  Cutting d;
+CutInputController::Settings ReadFile(const std::string& path, const std::string& name) {
+  CutInputController::Settings d;
   const engine::DataFile file = engine::DataFile::Load(path, name);
   if (!file.loaded()) return d;
 
   const engine::DataFile patterns = file.Object("thresholds");
-  for (size_t t = 0; t < kTypeCount; ++t) {
-    const std::vector<float> values = patterns.Floats(kPatternNames[t], d.thresholds[t]);
-    const std::string problem = ThresholdProblem(values, CutInputController::cutAreaCount[t]);
+  for (size_t t = 0; t < d.thresholds.size(); ++t) {
+    const size_t count = static_cast<size_t>(CutInputController::cutAreaCount[t]);
+    const std::vector<float> values =
+        patterns.Floats(kPatternNames[t], kLowestAngle, kHighestAngle, count, count, d.thresholds[t]);
+    const std::string problem = ThresholdProblem(values);
     if (problem.empty())
       d.thresholds[t] = values;
     else
-      file.Complain(std::string("thresholds.") + kPatternNames[t], problem);
+      patterns.Complain(kPatternNames[t], problem);
   }
 
-  const std::vector<float> radii = file.Floats("ellipseRadii", {d.ellipseRadii.x, d.ellipseRadii.y});
-  if (radii.size() == 2 && radii[0] > 0 && radii[1] > 0)
-    d.ellipseRadii = {radii[0], radii[1]};
-  else
-    file.Complain("ellipseRadii", "needs two positive numbers");
+  d.ellipseRadii = file.Pair("ellipseRadii", kSmallestRadius, kLargestRadius, d.ellipseRadii);
 
   const engine::DataFile colours = file.Object("colors");
   // Each colour may be left out; the others keep theirs.
@@ -71,11 +75,11 @@ Cutting ReadFile(const std::string& path, const std::string& name) {
   d.validColor = colour("valid", d.validColor);
   d.invalidColor = colour("invalid", d.invalidColor);
 
-  const std::vector<float> curve = file.Floats("cutterCurve", d.cutterCurve);
-  if (curve.size() >= 2 && curve.front() == 0 && curve.back() == 1)
+  const std::vector<float> curve = file.Floats("cutterCurve", 0, 1, kMinCurveSamples, kMaxCurveSamples, d.cutterCurve);
+  if (curve.front() == 0 && curve.back() == 1)
     d.cutterCurve = curve;
   else
-    file.Complain("cutterCurve", "needs at least two samples, from 0 to 1");
+    file.Complain("cutterCurve", "must run from 0 to 1");
   return d;
 }
 

@@ -23,9 +23,10 @@ void DeliverBox::SetColliders(bool on) {
 }
 
 Vector3 DeliverBox::ScaleAtHeight(float y) const {
-  const float a = (y - _fullSizeHeight) * _shrinkPerUnit;
-  const float xy = 1 - _flatten * a;
-  if (xy < _minScale) return {_minScale, _minScale, 1};
+  const Settings& s = settings;
+  const float a = (y - s.fullSizeHeight) * s.shrinkPerUnit;
+  const float xy = 1 - s.flatten * a;
+  if (xy < s.minScale) return {s.minScale, s.minScale, 1};
   return {xy, xy, 1 - a};
 }
 
@@ -91,7 +92,7 @@ void DeliverBox::SlideBack() {
   if (_pizza) _pizza->gameObject()->SetActive(true);
   _reseting = true;
   engine::DOKill(transform(), false);
-  engine::DOMove(transform(), _lastPos, _slideBackTime).SetEase(engine::Ease::InQuart).OnComplete([this] {
+  engine::DOMove(transform(), _lastPos, settings.slideBackTime).SetEase(engine::Ease::InQuart).OnComplete([this] {
     _reseting = false;
   });
 }

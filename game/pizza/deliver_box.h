@@ -42,13 +42,24 @@ class DeliverBox : public engine::Component,
   // Plays the lid's closing on the trigger "Close".
   engine::Ref<engine::Animator> _anim;
   std::vector<engine::Ref<engine::Collider2D>> _colls;
-  // The depth look: full size at _fullSizeHeight, shrinking by _shrinkPerUnit for every unit
-  // higher (_flatten of that across the screen), never below _minScale.
-  float _fullSizeHeight = -2.75f;
-  float _shrinkPerUnit = 0.125f;
-  float _flatten = 0.65f;
-  float _minScale = 0.4f;
-  float _slideBackTime = 0.25f;
+
+  // The designer's values (content/data/box.json, read by deliver_box_data); the only defaults.
+  struct Settings {
+    // The box's art drawn at this scale at full size: the open box's floor then holds the pizza.
+    float artScale = 0.78f;
+    // The depth look: full size at world height fullSizeHeight, shrinking by shrinkPerUnit for
+    // every unit higher (flatten of that across the screen), never below the scale minScale.
+    float fullSizeHeight = -2.75f;
+    float shrinkPerUnit = 0.125f;
+    float flatten = 0.65f;
+    float minScale = 0.4f;
+    // Seconds a let-go box takes to slide back to its place.
+    float slideBackTime = 0.25f;
+    // Seconds the lid takes to close; it must be over before the box can be dragged.
+    float lidCloseTime = 0.35f;
+
+    bool operator==(const Settings&) const = default;
+  } settings;
 
   void Awake() override;
   void Update() override;

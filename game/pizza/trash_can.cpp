@@ -20,6 +20,11 @@ namespace Vorozedo {
 using engine::Vector2;
 using engine::Vector3;
 
+namespace {
+// Seconds the lid takes to lift and to drop back: it shuts as the thrown object lands.
+constexpr float kLidLiftTime = 0.15f, kLidDropTime = 0.1f;
+}  // namespace
+
 void TrashCan::Awake() {
   if (_button) _button->onClick.Subscribe(this, &TrashCan::Tosh);
   if (_group) {
@@ -31,7 +36,7 @@ void TrashCan::Awake() {
 void TrashCan::Fade(float alpha) {
   if (!_group) return;
   engine::DOKill(_group.get());
-  engine::Tween fade = engine::DOFade(_group.get(), alpha, kFadeTime);
+  engine::Tween fade = engine::DOFade(_group.get(), alpha, settings.fadeTime);
   if (alpha > 0)
     fade.OnComplete([this] {
       if (_group && shown_ && !throwing_) _group->blocksRaycasts = true;
@@ -93,9 +98,9 @@ void TrashCan::Tosh() {
   engine::Ref<engine::GameObject> object = thrown->gameObject();
   engine::Tweens::Sequence()
       .SetTarget(this)
-      .Append(engine::DOLocalMove(thrown, {target.x, target.y, thrown->localPosition().z}, kThrowTime)
+      .Append(engine::DOLocalMove(thrown, {target.x, target.y, thrown->localPosition().z}, settings.throwTime)
                   .SetEase(engine::Ease::InOutQuart))
-      .Join(engine::DOScale(thrown, 0.0f, kThrowTime).SetEase(engine::Ease::InOutQuart))
+      .Join(engine::DOScale(thrown, 0.0f, settings.throwTime).SetEase(engine::Ease::InOutQuart))
       .OnComplete([object] {
         if (object) engine::Destroy(object.get());
       })
@@ -112,9 +117,9 @@ void TrashCan::AnimateLid() {
   engine::DOKill(lid, true);
   engine::Tweens::Sequence()
       .SetTarget(lid)
-      .Append(engine::DOLocalRotate(lid, {0, 0, _lidOpenAngle}, 0.15f).SetEase(engine::Ease::OutBack))
-      .AppendInterval(kThrowTime - 0.25f)
-      .Append(engine::DOLocalRotate(lid, {0, 0, 0}, 0.1f).SetEase(engine::Ease::InQuad))
+      .Append(engine::DOLocalRotate(lid, {0, 0, settings.lidOpenAngle}, kLidLiftTime).SetEase(engine::Ease::OutBack))
+      .AppendInterval(settings.throwTime - (kLidLiftTime + kLidDropTime))
+      .Append(engine::DOLocalRotate(lid, {0, 0, 0}, kLidDropTime).SetEase(engine::Ease::InQuad))
       .Append(engine::DOPunchScale(lid, {0.12f, -0.12f, 0}, 0.2f, 6, 1));
 }
 

@@ -16,8 +16,15 @@ namespace Vorozedo {
 
 class TrashCan : public engine::Component {
  public:
-  static constexpr float kFadeTime = 0.25f;
-  static constexpr float kThrowTime = 0.5f;
+  // How the can feels; the only defaults.
+  struct Settings {
+    // Seconds the can takes to fade in or out.
+    float fadeTime = 0.25f;
+    // Seconds a thrown pizza or box takes to fly into the can, shrinking to nothing.
+    float throwTime = 0.5f;
+    // Degrees the lid is lifted by while something flies in.
+    float lidOpenAngle = 28;
+  } settings;
 
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::Image> _image;
@@ -25,8 +32,6 @@ class TrashCan : public engine::Component {
   engine::Ref<engine::CanvasGroup> _group;
   // The lid, lifted about its hinge while something flies in; optional.
   engine::Ref<engine::RectTransform> _lid;
-  // Degrees the lid is lifted by.
-  float _lidOpenAngle = 28;
 
   void Awake() override;
   // Fades in; touches are taken once the fade has ended.

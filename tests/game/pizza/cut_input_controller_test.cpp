@@ -7,15 +7,15 @@
 #include "game/kitchen/camera_shake.h"
 #include "tests/game/pizza/kitchen_station.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
 
-using forno_test::Harness;
+using namespace Vorozedo;
 
 class CutInputControllerTest : public ::testing::Test {
  protected:
   Harness h;
-  forno_test::KitchenStation station{h};
+  KitchenStation station{h};
   int cuts = 0;
   int endCuts = 0;
 
@@ -66,13 +66,13 @@ TEST_F(CutInputControllerTest, ASwipeMustEndOutsideThePizzaInTheOppositeArea) {
   EXPECT_EQ(c->OppositeArea(1), 5);
   station.Swipe(130, 270);  // ends in area 4
   station.SettleCut();
-  h.Stroke(station.Rim(130, 3), station.Rim(310, 0.8f), forno_test::Space::World);  // ends on the pizza
+  h.Stroke(station.Rim(130, 3), station.Rim(310, 0.8f), Space::World);  // ends on the pizza
   station.SettleCut();
   EXPECT_EQ(c->cutLineCount(), 0);
   EXPECT_EQ(Rejections(), 2);
 
   // A swipe that starts on the pizza starts nothing, wherever it ends.
-  h.Stroke(station.Rim(130, 0.8f), station.Rim(310, 3), forno_test::Space::World);
+  h.Stroke(station.Rim(130, 0.8f), station.Rim(310, 3), Space::World);
   station.SettleCut();
   EXPECT_EQ(c->cutLineCount(), 0);
   EXPECT_EQ(Rejections(), 2);
@@ -148,4 +148,4 @@ TEST_F(CutInputControllerTest, AConfirmedCutRollsTheCutterAlongTheSwipeAndShakes
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

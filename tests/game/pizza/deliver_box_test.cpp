@@ -7,18 +7,18 @@
 #include "engine/render/sprite_renderer.h"
 #include "tests/game/pizza/kitchen_station.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using engine::Vector2;
 using engine::Vector3;
-using forno_test::Harness;
-using forno_test::Space;
 
 class DeliverBoxTest : public ::testing::Test {
  protected:
   Harness h;
-  forno_test::KitchenStation station{h};
+  KitchenStation station{h};
 
   Vector2 boxAt() const { return station.box()->transform()->position().xy(); }
   // Presses on the box and moves the finger BY, holding it there for a frame.
@@ -125,4 +125,4 @@ TEST_F(DeliverBoxTest, ALetGoBoxSlidesBackAndCannotBeTakenWhileItSlides) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

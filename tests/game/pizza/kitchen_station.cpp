@@ -145,7 +145,7 @@ void KitchenStation::Swipe(float fromDegrees, float toDegrees) {
 
 void KitchenStation::CutLine(int line) {
   const auto type = static_cast<size_t>(cutter()->currentCutType);
-  const float angle = cutting_data::LineAngles(cutter()->cutThresholds[type])[static_cast<size_t>(line)];
+  const float angle = cutting_data::LineAngles(cutter()->settings.thresholds[type])[static_cast<size_t>(line)];
   Swipe(angle, angle + 180);
 }
 

@@ -60,7 +60,8 @@ TEST_F(PizzaRoadTest, FromTheOvensToAClosedBoxReadyToHandOverWithGesturesOnly) {
   pizza->OnBox.Subscribe([&ready](Pizza*) { ready = true; });
 
   // Every line of the pattern, swiped from beside the pizza across to the other side.
-  const auto angles = cutting_data::LineAngles(cutter->cutThresholds[static_cast<size_t>(cutter->currentCutType)]);
+  const auto angles =
+      cutting_data::LineAngles(cutter->settings.thresholds[static_cast<size_t>(cutter->currentCutType)]);
   const Vector2 centre = cutter->transform()->position().xy();
   for (float a : angles) {
     const Vector2 d{std::cos(a * engine::kDeg2Rad), std::sin(a * engine::kDeg2Rad)};

@@ -11,11 +11,10 @@
 #include "game/pizza/ingredient_shelf.h"
 #include "tests/game/pizza/kitchen_station.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
 
-using forno_test::Harness;
-using forno_test::KitchenStation;
+using namespace Vorozedo;
 
 class TrashCanTest : public ::testing::Test {
  protected:
@@ -65,7 +64,7 @@ TEST_F(TrashCanTest, ThrowingAwayOnTheTableClosesTheOpenDrawerAndHidesTheWayToTh
   station.PizzaOnTable();
   IngredientManager* ingredients = station.game()->ingredientManager.get();
   IngredientDrawer* sauce = ingredients->ingredientShelf->Drawer(IngredientType::Sauce);
-  h.Tap(sauce->transform()->position().xy(), forno_test::Space::World);
+  h.Tap(sauce->transform()->position().xy(), Space::World);
   ASSERT_EQ(ingredients->selectedIngredient, IngredientType::Sauce);
   station.screens()->toOvenButton->Show();
   h.StepSeconds(0.5);
@@ -98,4 +97,4 @@ TEST_F(TrashCanTest, AHiddenCanTakesNoTap) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

@@ -1,0 +1,40 @@
+// A designer data file written for a test, in a fresh folder: as given, or the shipped file
+// with a patch merged over it (so that one field at a time can be broken).
+#pragma once
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+#include "tests/support/temp_dir.h"
+
+namespace forno_test {
+
+class DesignerFile {
+ public:
+  // NAME as under content/, e.g. "data/box.json".
+  explicit DesignerFile(std::string name) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  std::string shipped() const { return std::string(FORNO_SOURCE_DIR) + "/content/" + name_; }
+  // Writes TEXT and gives its path.
+  std::string Write(const std::string& text) const {
+    const std::string path = (dir_.path() / "data.json").string();
+    std::ofstream(path) << text;
+    return path;
+  }
+  // Writes the shipped file with PATCH merged over it and gives its path.
+  std::string Patched(const std::string& patch) const {
+    nlohmann::json json = nlohmann::json::parse(std::ifstream(shipped()));
+    json.merge_patch(nlohmann::json::parse(patch));
+    return Write(json.dump());
+  }
+  std::string missing() const { return (dir_.path() / "none.json").string(); }
+
+ private:
+  std::string name_;
+  TempDir dir_;
+};
+
+}  // namespace forno_test
