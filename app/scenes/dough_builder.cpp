@@ -127,7 +127,6 @@ void Movements(Vorozedo::DoughInputController& c, const dough_data::Dough& d) {
       case DoughMovements::ccwCircle: data.initDirection = {-1, 0}; break;
       case DoughMovements::Count: break;
     }
-    data.pointDetectionRadius = Vorozedo::DoughInputController::IsCircle(m) ? d.circleDeadZone : d.strokeRadius;
   }
 }
 
@@ -148,18 +147,16 @@ Image* ArrowImage(const std::string& name, Transform* parent) {
 }
 
 // The ribbon on a canvas of its own, its arc centred on the dough at world height DOUGH_Y.
-Vorozedo::DoughArrowRibbon* Ribbon(Transform* parent, float doughY, const dough_data::Ribbon& r, CanvasGroup*& group) {
+Vorozedo::DoughArrowRibbon* Ribbon(Transform* parent, float doughY,
+                                   const Vorozedo::DoughArrowRibbon::Settings& settings, CanvasGroup*& group) {
   auto* canvasObject = GameObject::CreateWith<RectTransform>("Arrows", parent);
   canvasObject->AddComponent<Canvas>()->sortingOrder = -5;
   group = canvasObject->AddComponent<CanvasGroup>();
   group->blocksRaycasts = false;
   group->interactable = false;
   auto* ribbon = canvasObject->AddComponent<Vorozedo::DoughArrowRibbon>();
-  ribbon->arrowFillColor = r.fillColor;
-  ribbon->arrowPrevColor = r.prevColor;
-  ribbon->arrowNextColor = r.nextColor;
-  ribbon->arrowAnimDuration = r.animDuration;
-  ribbon->angleDegressBetweenArrows = r.angleBetweenArrows;
+  ribbon->settings = settings;
+  const Vorozedo::DoughArrowRibbon::Settings& r = ribbon->settings;
 
   RectTransform* pivot = Element("Pivot", canvasObject->transform(), {0, doughY * kCanvasPerWorld}, {0, 0});
   ribbon->pivot = pivot;
@@ -183,10 +180,12 @@ Vorozedo::DoughArrowRibbon* Ribbon(Transform* parent, float doughY, const dough_
   return ribbon;
 }
 
-void BuildDoughStation(GameObject& pizzaObject, Vorozedo::Pizza& pizza, const dough_data::Dough& d) {
+void BuildDoughStation(GameObject& pizzaObject, Vorozedo::Pizza& pizza, const pizza_data::PizzaData& p,
+                       const dough_data::Dough& d) {
   auto* station = GameObject::Create("Dough station", pizzaObject.transform());
   station->SetActive(false);
   auto* controller = station->AddComponent<Vorozedo::DoughInputController>();
+  controller->settings = d.input;
   controller->pizza = &pizza;
   pizza.doughInputController = controller;
   auto* collider = station->AddComponent<CircleCollider2D>();
@@ -194,16 +193,7 @@ void BuildDoughStation(GameObject& pizzaObject, Vorozedo::Pizza& pizza, const do
   controller->doughCollider = collider;
 
   Movements(*controller, d);
-  controller->circularMovementWaypointCount = d.circleSectors;
-  controller->randomizeSequence = d.randomizeSequence;
-  controller->_movementSequence = d.fixedSequence;
-  controller->arrastraMaxDist = d.dragMaxDistance;
-  controller->arrastraRate = d.dragRate;
-  controller->vuelveOriginalPosRate = d.returnRate;
-  controller->_tapScale = {d.tapScale.x, d.tapScale.y, 1};
-  controller->timeBetweenMovements = d.timeBetweenMovements;
-  controller->sequenceSuccessPitchRange = d.successPitchRange;
-  for (const std::string& picture : d.pictures) controller->spriteFases.push_back(Art(picture));
+  for (const std::string& picture : p.pictures) controller->spriteFases.push_back(Art(picture));
 
   controller->arcSprite = Layer("Guide ring", station->transform(), "dough_guide_ring", -2, 0);
 
@@ -211,13 +201,14 @@ void BuildDoughStation(GameObject& pizzaObject, Vorozedo::Pizza& pizza, const do
   Transform* scalePivot = GameObject::Create("Scale pivot", spritePivot)->transform();
   controller->spritePivot = spritePivot;
   controller->scalePivot = scalePivot;
-  controller->_sprite1 = Layer("Dough", scalePivot, d.pictures.empty() ? "dough_ball" : d.pictures.front(), 0);
+  controller->_sprite1 = Layer("Dough", scalePivot, p.pictures.empty() ? "dough_ball" : p.pictures.front(), 0);
   controller->_sprite2 = Layer("Dough next", scalePivot, "dough_ball", 1);
 
   Transform* waypoints = GameObject::Create("Stroke waypoints", station->transform())->transform();
-  for (size_t i = 0; i < d.strokeWaypoints.size(); ++i) {
+  const std::vector<float>& along = controller->settings.strokeWaypoints;
+  for (size_t i = 0; i < along.size(); ++i) {
     auto* point = GameObject::Create("Waypoint " + std::to_string(i + 1), waypoints);
-    point->transform()->SetLocalPosition({d.strokeWaypoints[i], 0, 0});
+    point->transform()->SetLocalPosition({along[i], 0, 0});
     controller->_linearMovementWaypoints.push_back(point->transform());
   }
 
@@ -229,28 +220,28 @@ void BuildDoughStation(GameObject& pizzaObject, Vorozedo::Pizza& pizza, const do
   controller->pokeFeedback = feedback;
 
   CanvasGroup* group = nullptr;
-  controller->ribbon = Ribbon(station->transform(), d.startPosition, d.ribbon, group);
+  controller->ribbon = Ribbon(station->transform(), pizza.settings.startPosition, d.ribbon, group);
   controller->arrowsGroup = group;
 }
 
 }  // namespace
 
-Vorozedo::ObjectTemplate BuildDoughTemplate(dough_data::Dough data) {
-  return {"Pizza", [d = std::move(data)](GameObject& go) {
+Vorozedo::ObjectTemplate BuildDoughTemplate(ingredients_data::IngredientsData toppings, pizza_data::PizzaData pizzaData,
+                                            dough_data::Dough dough) {
+  return {"Pizza", [t = std::move(toppings), p = std::move(pizzaData), d = std::move(dough)](GameObject& go) {
             auto* pizza = go.AddComponent<Vorozedo::Pizza>();
-            pizza->_startPosition = d.startPosition;
-            pizza->_maxCookingAlpha = d.maxCookingAlpha;
-            for (const std::string& picture : d.pictures) pizza->_doughSprites.push_back(Art(picture));
-            pizza->_doughSprites.push_back(Art(d.finishedPicture));
+            pizza->settings = p.pizza;
+            for (const std::string& picture : p.pictures) pizza->_doughSprites.push_back(Art(picture));
+            pizza->_doughSprites.push_back(Art(p.finishedPicture));
             auto* collider = go.AddComponent<CircleCollider2D>();
             collider->radius = 2.9f;
             pizza->_collider = collider;
 
-            pizza->_rend = Layer("Base", go.transform(), d.finishedPicture, 0);
+            pizza->_rend = Layer("Base", go.transform(), p.finishedPicture, 0);
             pizza->_rend->SetEnabled(false);
             // The toppings station: sauce (2) and cheese (4), then the pieces from 10 upwards. The
             // browning lies on the dough and cheese under the pieces; the burn covers everything.
-            pizza->ingredientInputController = ingredients_builder::BuildToppingsController(*pizza);
+            pizza->ingredientInputController = ingredients_builder::BuildToppingsController(*pizza, t);
             pizza->_toastedDough = Layer("Toasted dough", go.transform(), "pizza_baked_overlay", 6, 0);
             pizza->_toastedCheese = Layer("Toasted cheese", go.transform(), "pizza_toasted_cheese", 7, 0);
             pizza->_burnt = Layer("Burnt", go.transform(), "pizza_burnt_overlay", 1000, 0);
@@ -265,7 +256,7 @@ Vorozedo::ObjectTemplate BuildDoughTemplate(dough_data::Dough data) {
             Hearts(hearts);
             pizza->_heartParticles = hearts;
 
-            BuildDoughStation(go, *pizza, d);
+            BuildDoughStation(go, *pizza, p, d);
           }};
 }
 

@@ -4,10 +4,15 @@
 
 #include "game/core/object_template.h"
 #include "game/pizza/dough_data.h"
+#include "game/pizza/ingredients_data.h"
+#include "game/pizza/pizza_data.h"
 
 namespace dough_scene {
 
-// The template GameManager::SpawnDough instantiates under the main camera.
-Vorozedo::ObjectTemplate BuildDoughTemplate(dough_data::Dough data = dough_data::Read());
+// The template GameManager::SpawnDough instantiates under the main camera, built from the
+// toppings', the pizza's and the dough station's values.
+Vorozedo::ObjectTemplate BuildDoughTemplate(ingredients_data::IngredientsData toppings = ingredients_data::Read(),
+                                            pizza_data::PizzaData pizzaData = pizza_data::Read(),
+                                            dough_data::Dough dough = dough_data::Read());
 
 }  // namespace dough_scene

@@ -67,7 +67,8 @@ void BuildGameScene() {
   clients->deliveryPoint = k.deliveryPoint;
   clients->_clientAdPopUp = managers->AddComponent<Vorozedo::ClientAdPopUp>();
   auto* ingredients = managers->AddComponent<Vorozedo::IngredientManager>();
-  ingredients_builder::BuildDrawerShelf(k.ingredientsScreen, *ingredients);
+  const ingredients_data::IngredientsData ingredientValues = ingredients_data::Read();
+  ingredients_builder::BuildDrawerShelf(k.ingredientsScreen, *ingredients, ingredientValues);
   auto* reviews = managers->AddComponent<Vorozedo::PopReviewsSpawner>();
   auto* summary = managers->AddComponent<Vorozedo::DayGlosary>();
   summary->_doorClosing = front.closing;
@@ -75,7 +76,7 @@ void BuildGameScene() {
 
   game->screenManager = managers->AddComponent<Vorozedo::ScreenManager>();
   game->satisfactionManager = managers->AddComponent<Vorozedo::SatisfactionManager>();
-  game->satisfactionManager->LotsAmountMin = ingredients_data::Get().lotsAmountMin;
+  game->satisfactionManager->LotsAmountMin = ingredientValues.lotsAmountMin;
   game->orderManager = managers->AddComponent<Vorozedo::OrderManager>();
   game->clientManager = clients;
   game->characterManager = managers->AddComponent<Vorozedo::CharacterManager>();
@@ -94,7 +95,7 @@ void BuildGameScene() {
   game->clock = managers->AddComponent<Vorozedo::Clock>();
   game->tutorialManagerTemplate = TutorialManagerTemplate();
   game->deliverBoxTemplate = deliver_box_scene::BuildDeliverBoxTemplate();
-  game->doughTemplate = dough_scene::BuildDoughTemplate();
+  game->doughTemplate = dough_scene::BuildDoughTemplate(ingredientValues);
   game->doughButton = k.doughButton;
   game->spawnPoint = k.spawnPoint;
   game->moneyText = hud.moneyText;

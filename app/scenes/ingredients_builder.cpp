@@ -14,7 +14,6 @@
 #include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/ingredient_manager.h"
 #include "game/pizza/ingredient_shelf.h"
-#include "game/pizza/ingredients_data.h"
 #include "game/pizza/pizza.h"
 #include "game/pizza/pizza_spreadable.h"
 
@@ -60,10 +59,10 @@ constexpr Vector2 kTrayAt{0, 0.18f};
 constexpr Vector2 kHeapAt[] = {{-0.55f, 0.3f}, {0.5f, 0.12f}};
 
 Vorozedo::IngredientDrawer* BuildDrawer(Transform* shelf, IngredientType type,
-                                        const Vorozedo::IngredientVariables& data) {
+                                        const Vorozedo::IngredientVariables& data,
+                                        const Vorozedo::IngredientDrawer::Settings& settings) {
   const int i = static_cast<int>(type);
   const std::string name = Lower(ingredients_data::IngredientName(type));
-  const ingredients_data::IngredientsData& values = ingredients_data::Get();
 
   auto* go = GameObject::Create("Drawer " + std::string(ingredients_data::IngredientName(type)), shelf);
   go->SetActive(false);
@@ -72,11 +71,9 @@ Vorozedo::IngredientDrawer* BuildDrawer(Transform* shelf, IngredientType type,
   collider->size = {3.4f, 2.2f};
 
   auto* drawer = go->AddComponent<Vorozedo::IngredientDrawer>();
+  drawer->settings = settings;
   drawer->ingredient = type;
   drawer->_collider = collider;
-  drawer->_closedDrawerColor = values.lockedDrawerColor;
-  drawer->_piecePunchDelay = values.drawerPieceDelay;
-  drawer->_piecePunchDuration = values.drawerPiecePunchDuration;
   drawer->_lockedDrawerSprite = Art("drawer_locked");
 
   SpriteRenderer* closed = AddSprite("Closed", go->transform(), Art("drawer_closed"), {}, kFurnitureLayer, 1);
@@ -100,13 +97,14 @@ Vorozedo::IngredientDrawer* BuildDrawer(Transform* shelf, IngredientType type,
 }
 
 // Patches in rings round the layer's centre, each a splat turned its own way.
-void BuildPatches(Vorozedo::PizzaSpreadable& layer, const ingredients_data::SpreadLayer& values, int order) {
+void BuildPatches(Vorozedo::PizzaSpreadable& layer, int order) {
   auto* parent = GameObject::Create("Patches", layer.transform());
   layer.MasksParent = parent;
+  const Vorozedo::PizzaSpreadable::Settings& values = layer.settings;
   Sprite splat = Art("spread_patch");
   splat.worldSize = {2 * values.patchRadius, 2 * values.patchRadius};
   int n = 0;
-  for (const ingredients_data::PatchRing& ring : values.rings)
+  for (const Vorozedo::PizzaSpreadable::PatchRing& ring : values.rings)
     for (int k = 0; k < ring.count; ++k, ++n) {
       const float angle = (ring.turn + 360.0f * static_cast<float>(k) / static_cast<float>(ring.count)) * kPi / 180;
       auto* go = GameObject::Create("Patch " + std::to_string(n), parent->transform());
@@ -126,32 +124,30 @@ void BuildPatches(Vorozedo::PizzaSpreadable& layer, const ingredients_data::Spre
 
 Vorozedo::PizzaSpreadable* BuildLayer(const char* name, Transform* parent, Vorozedo::Pizza& pizza,
                                       Vorozedo::IngredientInputController& controller, const std::string& art,
-                                      const ingredients_data::SpreadLayer& values, int order) {
+                                      const Vorozedo::PizzaSpreadable::Settings& settings, int order) {
   auto* go = GameObject::Create(name, parent);
   SpriteRenderer* picture = AddSprite("Picture", go->transform(), Art(art), {}, kPizzaLayer, order);
   picture->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
   auto* collider = go->AddComponent<CircleCollider2D>();
   collider->radius = 2.75f;
   auto* layer = go->AddComponent<Vorozedo::PizzaSpreadable>();
+  layer->settings = settings;
   layer->_pizza = &pizza;
   layer->_controller = &controller;
   layer->_spreadableSprites.emplace_back(picture);
   layer->_collider = collider;
-  layer->_distanceFromPointerToActivateMask = values.activationDistance;
-  BuildPatches(*layer, values, order);
+  BuildPatches(*layer, order);
   return layer;
 }
 
 }  // namespace
 
-void ConfigureIngredientManager(Vorozedo::IngredientManager& manager) {
-  const ingredients_data::IngredientsData& values = ingredients_data::Get();
-  manager.DoughPrice = values.doughPrice;
+void ConfigureIngredientManager(Vorozedo::IngredientManager& manager, const ingredients_data::IngredientsData& values) {
+  manager.settings = values.manager;
   for (int i = 0; i < Vorozedo::IngredientManager::kIngredientCount; ++i) {
     const auto type = static_cast<IngredientType>(i);
     const std::string name = Lower(ingredients_data::IngredientName(type));
     Vorozedo::IngredientVariables& data = manager._ingredientData[static_cast<size_t>(i)];
-    data.price = values.prices[static_cast<size_t>(i)];
     data.giftRewardSprite = Art("tray_" + name);
     if (IsTopping(type)) {
       data.sprite = Art("topping_" + name);
@@ -162,33 +158,30 @@ void ConfigureIngredientManager(Vorozedo::IngredientManager& manager) {
   }
 }
 
-Vorozedo::IngredientShelf* BuildDrawerShelf(Transform* screen, Vorozedo::IngredientManager& manager) {
-  ConfigureIngredientManager(manager);
+Vorozedo::IngredientShelf* BuildDrawerShelf(Transform* screen, Vorozedo::IngredientManager& manager,
+                                            const ingredients_data::IngredientsData& values) {
+  ConfigureIngredientManager(manager, values);
   SpriteRenderer* back = AddSprite("Drawer shelf", screen, Art("drawer_shelf"), {0, kShelfY}, kFurnitureLayer, 0);
   auto* shelf = back->gameObject()->AddComponent<Vorozedo::IngredientShelf>();
   for (int i = 0; i < Vorozedo::IngredientManager::kIngredientCount; ++i) {
     const auto type = static_cast<IngredientType>(i);
     shelf->ingredientDrawers[static_cast<size_t>(i)] =
-        BuildDrawer(back->transform(), type, manager.GetIngredientData(type));
+        BuildDrawer(back->transform(), type, manager.GetIngredientData(type), values.drawers);
   }
   manager.ingredientShelf = shelf;
   return shelf;
 }
 
-Vorozedo::IngredientInputController* BuildToppingsController(Vorozedo::Pizza& pizza) {
-  const ingredients_data::IngredientsData& values = ingredients_data::Get();
+Vorozedo::IngredientInputController* BuildToppingsController(Vorozedo::Pizza& pizza,
+                                                             const ingredients_data::IngredientsData& values) {
   auto* go = GameObject::Create("Toppings", pizza.transform());
   go->SetActive(false);
   auto* surface = go->AddComponent<CircleCollider2D>();
   surface->radius = 2.6f;
   auto* controller = go->AddComponent<Vorozedo::IngredientInputController>();
+  controller->settings = values.pieces;
   controller->pizza = &pizza;
   controller->_collider = surface;
-  controller->_distanceToSpawnMoving = values.distanceToSpawnMoving;
-  controller->_maxIngredientAmount = values.maxIngredientAmount;
-  controller->_ingredientLayerOrder = values.ingredientLayerOrder;
-  controller->_piecePunch = values.piecePunch;
-  controller->_piecePunchDuration = values.piecePunchDuration;
   // Sauce and cheese lie under the pieces, whose order starts at the layer order.
   controller->SauceSpreadable =
       BuildLayer("Sauce", go->transform(), pizza, *controller, "sauce_layer", values.sauce, 2);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/transform.h"
+#include "game/pizza/ingredients_data.h"
 
 namespace Vorozedo {
 class IngredientInputController;
@@ -18,12 +19,14 @@ inline constexpr const char* kPizzaLayer = "Pizza";
 // The sorting layer of the kitchen's furniture, the shelf among it.
 inline constexpr const char* kFurnitureLayer = "Furniture";
 
-// Fills MANAGER with the ingredients' pictures and prices and the dough price.
-void ConfigureIngredientManager(Vorozedo::IngredientManager& manager);
+// Hands MANAGER the ingredients' pictures and VALUES' prices and dough price.
+void ConfigureIngredientManager(Vorozedo::IngredientManager& manager, const ingredients_data::IngredientsData& values);
 // The drawer shelf, one drawer per ingredient, on the ingredients screen SCREEN (its centre at
-// the screen's x, high on the wall); it becomes MANAGER's shelf.
-Vorozedo::IngredientShelf* BuildDrawerShelf(engine::Transform* screen, Vorozedo::IngredientManager& manager);
+// the screen's x, high on the wall); it becomes MANAGER's shelf, configured from VALUES.
+Vorozedo::IngredientShelf* BuildDrawerShelf(engine::Transform* screen, Vorozedo::IngredientManager& manager,
+                                            const ingredients_data::IngredientsData& values = ingredients_data::Read());
 // The toppings controller of PIZZA, with its sauce and cheese layers, as a child of PIZZA's object.
-Vorozedo::IngredientInputController* BuildToppingsController(Vorozedo::Pizza& pizza);
+Vorozedo::IngredientInputController* BuildToppingsController(
+    Vorozedo::Pizza& pizza, const ingredients_data::IngredientsData& values = ingredients_data::Read());
 
 }  // namespace ingredients_builder

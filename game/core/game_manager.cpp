@@ -234,7 +234,7 @@ void GameManager::SetDoughButtonShown(bool shown) {
 void GameManager::SpawnDough() {
   SetDoughButtonShown(false);
 
-  const float price = ingredientManager ? ingredientManager->DoughPrice : 0;
+  const float price = ingredientManager ? ingredientManager->settings.doughPrice : 0;
   _moneySpent += price;
   _visualMoney -= price;
   _totalMoney -= price;

@@ -28,22 +28,22 @@ void DoughArrowRibbon::NextArrow(const std::array<const DoughMovementData::Arrow
 
   blendTween_.Kill();
   turnTween_.Kill();
-  if (pivot) pivot->SetLocalEulerAngles({0, 0, -angleDegressBetweenArrows});
+  if (pivot) pivot->SetLocalEulerAngles({0, 0, -settings.angleBetweenArrows});
   KeepAnchorsUpright();
 
-  blendTween_ = engine::Tweens::To([this] { return blend_; }, [this](float t) { Blend(t); }, 1.0f, arrowAnimDuration)
-                    .SetEase(engine::Ease::Linear)
-                    .SetTarget(this)
-                    .OnStart([this, arrows] {
-                      Fill(arrows);
-                      Blend(0);
-                    })
-                    .OnComplete([this] { blend_ = 0; });
+  blendTween_ =
+      engine::Tweens::To([this] { return blend_; }, [this](float t) { Blend(t); }, 1.0f, settings.animDuration)
+          .SetEase(engine::Ease::Linear)
+          .SetTarget(this)
+          .OnStart([this, arrows] {
+            Fill(arrows);
+            Blend(0);
+          })
+          .OnComplete([this] { blend_ = 0; });
   if (pivot)
-    turnTween_ =
-        engine::DOLocalRotate(pivot.get(), {0, 0, 0}, arrowAnimDuration).SetEase(arrowRotationEase).OnUpdate([this] {
-          KeepAnchorsUpright();
-        });
+    turnTween_ = engine::DOLocalRotate(pivot.get(), {0, 0, 0}, settings.animDuration)
+                     .SetEase(arrowRotationEase)
+                     .OnUpdate([this] { KeepAnchorsUpright(); });
 }
 
 void DoughArrowRibbon::Fill(const std::array<const DoughMovementData::Arrow*, kSlotCount>& arrows) {
@@ -65,7 +65,7 @@ void DoughArrowRibbon::Fill(const std::array<const DoughMovementData::Arrow*, kS
       slot.fill->fillClockwise = arrow->fillClockwise;
       if (slot.fill->rectTransform()) slot.fill->rectTransform()->SetPivot(arrow->pivot);
       slot.fill->SetFillAmount(i == kCurrent ? 0.0f : 1.0f);
-      slot.fill->color = i == kCurrent ? arrowFillColor : Transparent(arrowFillColor);
+      slot.fill->color = i == kCurrent ? settings.fillColor : Transparent(settings.fillColor);
     }
   }
   if (slots[kCurrent].arrow) slots[kCurrent].arrow->transform()->SetLocalEulerAngles({0, 0, 0});
@@ -76,18 +76,19 @@ void DoughArrowRibbon::Blend(float t) {
   blend_ = t;
   const Color white = Color::white();
   if (Slot& s = slots[kBeforePrevious]; s.arrow)
-    s.arrow->color = Color::Lerp(arrowPrevColor, Transparent(arrowPrevColor), t);
+    s.arrow->color = Color::Lerp(settings.prevColor, Transparent(settings.prevColor), t);
   if (Slot& s = slots[kPrevious]; s.arrow) {
-    s.arrow->color = Color::Lerp(white, arrowPrevColor, t);
+    s.arrow->color = Color::Lerp(white, settings.prevColor, t);
     SetSize(s.arrow.get(), Vector2::Lerp(SizeOf(slots[kCurrent].anchor), SizeOf(s.anchor), t));
-    if (s.fill) s.fill->color = Color::Lerp(arrowFillColor, Transparent(arrowFillColor), t);
+    if (s.fill) s.fill->color = Color::Lerp(settings.fillColor, Transparent(settings.fillColor), t);
   }
   if (Slot& s = slots[kCurrent]; s.arrow) {
-    s.arrow->color = Color::Lerp(arrowNextColor, white, t);
+    s.arrow->color = Color::Lerp(settings.nextColor, white, t);
     SetSize(s.arrow.get(), Vector2::Lerp(SizeOf(slots[kNext].anchor), SizeOf(s.anchor), t));
-    if (s.fill) s.fill->color = Color::Lerp(Transparent(arrowFillColor), arrowFillColor, t);
+    if (s.fill) s.fill->color = Color::Lerp(Transparent(settings.fillColor), settings.fillColor, t);
   }
-  if (Slot& s = slots[kNext]; s.arrow) s.arrow->color = Color::Lerp(Transparent(arrowNextColor), arrowNextColor, t);
+  if (Slot& s = slots[kNext]; s.arrow)
+    s.arrow->color = Color::Lerp(Transparent(settings.nextColor), settings.nextColor, t);
 }
 
 void DoughArrowRibbon::KeepAnchorsUpright() {

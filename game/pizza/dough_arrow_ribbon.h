@@ -32,14 +32,27 @@ class DoughArrowRibbon : public engine::Component {
     engine::Ref<engine::Image> fill;
   };
 
+  // The designer's values (the "ribbon" of content/data/dough.json).
+  struct Settings {
+    // The current arrow's fill, and the tints of the arrows before and after it.
+    engine::Color fillColor = engine::Color::FromRGBA(0xE2553BFF);
+    engine::Color prevColor = engine::Color::FromRGBA(0xFFFAF070);
+    engine::Color nextColor = engine::Color::FromRGBA(0xFFFAF0C0);
+    // Seconds of one turn of the ribbon.
+    float animDuration = 0.35f;
+    // Degrees between neighbouring places on the arc.
+    float angleBetweenArrows = 24;
+    // Canvas units: the arc's radius round the dough's centre and the arrows' sizes, by which
+    // the builder lays the places out.
+    float radius = 430;
+    float currentSize = 170;
+    float sideSize = 115;
+  };
+  Settings settings;
+
   std::array<Slot, kSlotCount> slots;
   engine::Ref<engine::RectTransform> pivot;
-  engine::Color arrowFillColor = engine::Color::FromRGB(0xE2553B);
-  engine::Color arrowPrevColor{1, 1, 1, 0.45f};
-  engine::Color arrowNextColor{1, 1, 1, 0.7f};
-  float arrowAnimDuration = 0.35f;
   engine::Ease arrowRotationEase = engine::Ease::OutBack;
-  float angleDegressBetweenArrows = 24;
 
   // Turns the ribbon on by one move. ARROWS are the pictures of the moves before-previous,
   // previous, current and next; null leaves that slot empty.

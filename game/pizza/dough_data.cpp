@@ -8,25 +8,19 @@
 
 namespace dough_data {
 
+using engine::DataFile;
 using Vorozedo::DoughMovements;
 
 namespace {
 
-constexpr int kMoves = static_cast<int>(DoughMovements::Count);
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-engine::Vector2 Pair(const engine::DataFile& file, const char* field, engine::Vector2 def) {
-  const std::vector<float> v = file.Floats(field, {def.x, def.y});
-  if (v.size() == 2) return {v[0], v[1]};
-  file.Complain(field, "needs two numbers");
-  return def;
-}
+constexpr int kMoves = Vorozedo::DoughInputController::kMovementCount;
+// World units: half the screen's width, as far from the dough's centre as a touch can be.
+constexpr float kReach = 7.5f;
+constexpr size_t kMostWaypoints = 16;
+constexpr int kMostSectors = 64;
+constexpr size_t kMostMoves = Vorozedo::DoughInputController::MAX_SEQUENCE_LENGTH;
+// Canvas units: the canvas's height.
+constexpr float kCanvas = 1920;
 
 bool ParseMovement(const std::string& name, DoughMovements& out) {
   for (int m = 0; m < kMoves; ++m)
@@ -37,69 +31,70 @@ bool ParseMovement(const std::string& name, DoughMovements& out) {
   return false;
 }
 
+// Written as one text of move names apart: "down up cwCircle".
+std::vector<DoughMovements> Sequence(const DataFile& file, const std::vector<DoughMovements>& def) {
+  std::string shipped;
+  for (DoughMovements m : def) shipped += (shipped.empty() ? "" : " ") + std::string(Vorozedo::DoughMovementName(m));
+  std::istringstream words(file.String("fixedSequence", shipped));
+  std::vector<DoughMovements> sequence;
+  bool known = true;
+  for (std::string word; words >> word;) {
+    DoughMovements m{};
+    known = known && ParseMovement(word, m);
+    sequence.push_back(m);
+  }
+  if (known && !sequence.empty() && sequence.size() <= kMostMoves) return sequence;
+  file.Complain("fixedSequence",
+                "needs 1 to " + std::to_string(kMostMoves) + " of up, down, left, right, cwCircle, ccwCircle",
+                "'" + shipped + "'");
+  return def;
+}
+
+Vorozedo::DoughInputController::Settings ReadInput(const DataFile& file) {
+  Vorozedo::DoughInputController::Settings s;
+  s.strokeWaypoints = file.Floats("strokeWaypoints", -kReach, kReach, 1, kMostWaypoints, s.strokeWaypoints);
+  s.strokeRadius = file.InRange("strokeRadius", 0.01f, kReach, s.strokeRadius);
+  s.circleSectors = file.InRange("circleSectors", 1, kMostSectors, s.circleSectors);
+  s.circleDeadZone = file.InRange("circleDeadZone", 0.0f, kReach, s.circleDeadZone);
+  s.randomizeSequence = file.Bool("randomizeSequence", s.randomizeSequence);
+  s.fixedSequence = Sequence(file, s.fixedSequence);
+  s.dragMaxDistance = file.InRange("dragMaxDistance", 0.0f, kReach, s.dragMaxDistance);
+  s.dragRate = file.InRange("dragRate", 0.0f, 1.0f, s.dragRate);
+  s.returnRate = file.InRange("returnRate", 0.0f, 1.0f, s.returnRate);
+  s.tapScale = file.Pair("tapScale", 0.1f, 2.0f, s.tapScale);
+  s.timeBetweenMovements = file.Positive("timeBetweenMovements", s.timeBetweenMovements);
+  s.successPitchRange = file.Pair("successPitchRange", 0.1f, 4.0f, s.successPitchRange);
+  return s;
+}
+
+Vorozedo::DoughArrowRibbon::Settings ReadRibbon(const DataFile& file) {
+  Vorozedo::DoughArrowRibbon::Settings r;
+  r.fillColor = file.Rgba("fillColor", r.fillColor);
+  r.prevColor = file.Rgba("prevColor", r.prevColor);
+  r.nextColor = file.Rgba("nextColor", r.nextColor);
+  r.animDuration = file.Positive("animDuration", r.animDuration);
+  r.angleBetweenArrows = file.InRange("angleBetweenArrows", 0.0f, 90.0f, r.angleBetweenArrows);
+  r.radius = file.InRange("radius", 0.0f, kCanvas, r.radius);
+  r.currentSize = file.InRange("currentSize", 1.0f, kCanvas, r.currentSize);
+  r.sideSize = file.InRange("sideSize", 1.0f, kCanvas, r.sideSize);
+  return r;
+}
+
 }  // namespace
 
 Dough Read() { return ReadFile(engine::Content::Path("data/dough.json"), "data/dough.json"); }
 
 Dough ReadFile(const std::string& path, const std::string& name) {
   Dough d;
-  const engine::DataFile file = engine::DataFile::Load(path, name);
+  const DataFile file = DataFile::Load(path, name);
   if (!file.loaded()) return d;
-  d.startPosition = file.Float("startPosition", d.startPosition);
-  d.maxCookingAlpha = file.Float("maxCookingAlpha", d.maxCookingAlpha);
-  const std::vector<float> waypoints = file.Floats("strokeWaypoints", d.strokeWaypoints);
-  if (waypoints.empty())
-    file.Complain("strokeWaypoints", "is empty");
-  else
-    d.strokeWaypoints = waypoints;
-  d.strokeRadius = file.Float("strokeRadius", d.strokeRadius);
-  const int sectors = file.Int("circleSectors", d.circleSectors);
-  if (sectors < 1)
-    file.Complain("circleSectors", "must be at least 1");
-  else
-    d.circleSectors = sectors;
-  d.circleDeadZone = file.Float("circleDeadZone", d.circleDeadZone);
-  d.randomizeSequence = file.Bool("randomizeSequence", d.randomizeSequence);
-
-  std::vector<DoughMovements> sequence;
-  bool sequenceOk = true;
-  for (const std::string& word : Words(file.String("fixedSequence", ""))) {
-    DoughMovements m{};
-    sequenceOk = sequenceOk && ParseMovement(word, m);
-    sequence.push_back(m);
+  d.input = ReadInput(file);
+  const DataFile arrows = file.Object("arrows");
+  for (int m = 0; m < kMoves; ++m) {
+    std::string& arrow = d.arrows[static_cast<size_t>(m)];
+    arrow = arrows.String(Vorozedo::DoughMovementName(static_cast<DoughMovements>(m)), arrow);
   }
-  if (!sequenceOk || sequence.empty() || sequence.size() > 10) {
-    if (file.Has("fixedSequence"))
-      file.Complain("fixedSequence", "needs 1 to 10 of up, down, left, right, cwCircle, ccwCircle");
-  } else {
-    d.fixedSequence = std::move(sequence);
-  }
-
-  d.dragMaxDistance = file.Float("dragMaxDistance", d.dragMaxDistance);
-  d.dragRate = file.Float("dragRate", d.dragRate);
-  d.returnRate = file.Float("returnRate", d.returnRate);
-  d.tapScale = Pair(file, "tapScale", d.tapScale);
-  d.timeBetweenMovements = file.Float("timeBetweenMovements", d.timeBetweenMovements);
-  d.successPitchRange = Pair(file, "successPitchRange", d.successPitchRange);
-  const std::vector<std::string> pictures = Words(file.String("pictures", ""));
-  if (!pictures.empty()) d.pictures = pictures;
-  d.finishedPicture = file.String("finishedPicture", d.finishedPicture);
-
-  const engine::DataFile arrows = file.Object("arrows");
-  for (int m = 0; m < kMoves; ++m)
-    d.arrows[static_cast<size_t>(m)] =
-        arrows.String(Vorozedo::DoughMovementName(static_cast<DoughMovements>(m)), d.arrows[static_cast<size_t>(m)]);
-
-  const engine::DataFile ribbon = file.Object("ribbon");
-  Ribbon& r = d.ribbon;
-  r.fillColor = ribbon.Rgba("fillColor", r.fillColor);
-  r.prevColor = ribbon.Rgba("prevColor", r.prevColor);
-  r.nextColor = ribbon.Rgba("nextColor", r.nextColor);
-  r.animDuration = ribbon.Float("animDuration", r.animDuration);
-  r.angleBetweenArrows = ribbon.Float("angleBetweenArrows", r.angleBetweenArrows);
-  r.radius = ribbon.Float("radius", r.radius);
-  r.currentSize = ribbon.Float("currentSize", r.currentSize);
-  r.sideSize = ribbon.Float("sideSize", r.sideSize);
+  d.ribbon = ReadRibbon(file.Object("ribbon"));
   return d;
 }
 

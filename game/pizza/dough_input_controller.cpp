@@ -58,11 +58,13 @@ void DoughInputController::Start() {
 
   GameManager* game = GameManager::Instance();
   const bool tutorialDone = !game || game->IsTutorialDone(TutorialType::makePizza);
-  if (tutorialDone && randomizeSequence) {
+  if (tutorialDone && settings.randomizeSequence) {
     _movementSequence = RandomSequence(sequenceLength);
-  } else if (_movementSequence.empty()) {
+  } else if (settings.fixedSequence.empty()) {
     engine::Log::Error("Dough: no fixed sequence of moves; drawing one");
     _movementSequence = RandomSequence(sequenceLength);
+  } else {
+    _movementSequence = settings.fixedSequence;
   }
   sequenceLength = static_cast<int>(_movementSequence.size());
   started_ = true;
@@ -112,7 +114,7 @@ void DoughInputController::OnPointerDown(const engine::PointerEvent& e) {
   _touchPos = _touchStartPos = e.worldPosition;
   if (result == PokeCheckResult::poke && scalePivot) {
     engine::DOKill(scalePivot.get());
-    engine::DOScale(scalePivot.get(), _tapScale, 0.1f);
+    engine::DOScale(scalePivot.get(), Vector3{settings.tapScale.x, settings.tapScale.y, 1}, 0.1f);
   } else if (result == PokeCheckResult::end) {
     NextMovement();
   }
@@ -157,7 +159,7 @@ PokeCheckResult DoughInputController::CheckLinear(Vector2 touch) {
     d.firstTouch = false;
   }
   const engine::Transform* next = _linearMovementWaypoints[static_cast<size_t>(d.currentPoint)].get();
-  if (!next || Vector2::Distance(touch, next->position().xy()) >= d.pointDetectionRadius) return PokeCheckResult::none;
+  if (!next || Vector2::Distance(touch, next->position().xy()) >= settings.strokeRadius) return PokeCheckResult::none;
   ++d.currentPoint;
   PokeFeedback(static_cast<float>(d.currentPoint) / static_cast<float>(count));
   AudioManager::Play("pokePizza", 1);
@@ -166,7 +168,7 @@ PokeCheckResult DoughInputController::CheckLinear(Vector2 touch) {
 
 PokeCheckResult DoughInputController::CheckCircular(Vector2 touch) {
   DoughMovementData& d = current();
-  const int sectors = std::max(1, circularMovementWaypointCount);
+  const int sectors = std::max(1, settings.circleSectors);
   const float sector = 360.0f / static_cast<float>(sectors);
   if (d.currentPoint >= sectors) {
     if (ribbon) ribbon->FillCurrent(1, kFillTime);
@@ -174,7 +176,7 @@ PokeCheckResult DoughInputController::CheckCircular(Vector2 touch) {
     return PokeCheckResult::end;
   }
   const Vector2 rel = touch - centre();
-  if (rel.magnitude() < d.pointDetectionRadius) return PokeCheckResult::none;
+  if (rel.magnitude() < settings.circleDeadZone) return PokeCheckResult::none;
   float a = std::atan2(rel.y, rel.x) * 57.29578f;
   if (a < 0) a += 360;
   if (d.firstTouch) {
@@ -214,7 +216,7 @@ void DoughInputController::NextMovement() {
   _isCheckingMovement = false;
   if (pokeFeedback) pokeFeedback->Pop({0.2f, 0.2f, 0}, 0.2f);
 
-  const Vector2 range = sequenceSuccessPitchRange;
+  const Vector2 range = settings.successPitchRange;
   lastSuccessPitch_ = range.x + (range.y - range.x) * static_cast<float>(sequenceSuccessStreak_) /
                                     static_cast<float>(std::max(1, sequenceLength));
   AudioManager::Play("winScreen", 0.75f);
@@ -241,9 +243,10 @@ void DoughInputController::NextMovement() {
     }
   });
   if (_sprite2)
-    phaseSequence_.Append(engine::DOFade(_sprite2.get(), 1, timeBetweenMovements).SetEase(engine::Ease::OutQuad));
+    phaseSequence_.Append(
+        engine::DOFade(_sprite2.get(), 1, settings.timeBetweenMovements).SetEase(engine::Ease::OutQuad));
   if (_sprite1)
-    phaseSequence_.Join(engine::DOFade(_sprite1.get(), 0, timeBetweenMovements).SetEase(engine::Ease::InQuad));
+    phaseSequence_.Join(engine::DOFade(_sprite1.get(), 0, settings.timeBetweenMovements).SetEase(engine::Ease::InQuad));
   phaseSequence_.AppendCallback([this, picture] {
     if (_sprite2) _sprite2->SetEnabled(false);
     if (_sprite1) {
@@ -288,7 +291,7 @@ engine::Tween DoughInputController::EndSequence(engine::SpriteRenderer* pizzaSpr
     target->color.a = 0;
     target->SetEnabled(true);
   });
-  const float t = timeBetweenMovements;
+  const float t = settings.timeBetweenMovements;
   if (pizzaSprite)
     seq.Append(engine::DOFade(pizzaSprite, 1, t).SetEase(engine::Ease::OutQuad));
   else
@@ -306,12 +309,12 @@ void DoughInputController::Update() {
   engine::Transform* parent = spritePivot->parent();
   const Vector3 rest = parent ? parent->TransformPoint(_originalPos) : _originalPos;
   Vector3 target = rest;
-  float rate = vuelveOriginalPosRate;
+  float rate = settings.returnRate;
   if (_isCheckingMovement) {
     Vector2 offset = _touchPos - _touchStartPos;
-    if (offset.magnitude() > arrastraMaxDist) offset = offset.normalized() * arrastraMaxDist;
+    if (offset.magnitude() > settings.dragMaxDistance) offset = offset.normalized() * settings.dragMaxDistance;
     target = rest + Vector3(offset.x, offset.y, 0);
-    rate = arrastraRate;
+    rate = settings.dragRate;
   }
   const Vector3 at = spritePivot->position();
   spritePivot->SetPosition(Vector3::LerpUnclamped(at, target, engine::Mathf::Clamp01(rate)));

@@ -48,23 +48,44 @@ class DoughInputController : public engine::Component,
   engine::Event<DoughInputController*> OnStartMovement;
   engine::Event<DoughInputController*> OnEndMovement;
 
-  // Designer data.
+  // The designer's values (content/data/dough.json).
+  struct Settings {
+    // World units along a stroke's direction from the dough's centre, in order: the points a
+    // stroke passes. The builder places the stroke's waypoints by them.
+    std::vector<float> strokeWaypoints{-2.2f, -1.1f, 0, 1.1f, 2.2f};
+    // World units: how near each stroke point the finger must come.
+    float strokeRadius = 0.9f;
+    // A circle is made sector by sector, this many round.
+    int circleSectors = 8;
+    // World units round the centre where a circle's touches count for nothing.
+    float circleDeadZone = 1.0f;
+    // Once the pizza tutorial is done, sequences are drawn at random instead of the fixed one.
+    bool randomizeSequence = true;
+    std::vector<DoughMovements> fixedSequence{DoughMovements::down,     DoughMovements::up,
+                                              DoughMovements::right,    DoughMovements::left,
+                                              DoughMovements::cwCircle, DoughMovements::ccwCircle};
+    // World units the picture follows the finger at most; 0 to 1, the share of the way it
+    // goes per frame towards the finger and back to rest.
+    float dragMaxDistance = 0.35f;
+    float dragRate = 0.25f;
+    float returnRate = 0.15f;
+    // The picture's scale while a move is being made.
+    engine::Vector2 tapScale{0.94f, 0.94f};
+    // Seconds of the change of picture between moves.
+    float timeBetweenMovements = 0.3f;
+    // Pitch of the success sound after the first move and after the last.
+    engine::Vector2 successPitchRange{0.8f, 1.6f};
+  };
+  Settings settings;
+
+  // Per move: its arrow and direction, and the attempt being made.
   std::array<DoughMovementData, kMovementCount> _movements;
   // The points of a stroke in order, all under one parent that is turned per move.
   std::vector<engine::Ref<engine::Transform>> _linearMovementWaypoints;
-  int circularMovementWaypointCount = 8;
   // Moves to make; set by the pizza from the rolls upgrade.
   int sequenceLength = MAX_SEQUENCE_LENGTH;
-  bool randomizeSequence = true;
-  // Used while the pizza tutorial runs or without randomizing; replaced by a drawn sequence otherwise.
-  std::vector<DoughMovements> _movementSequence;
-  float arrastraMaxDist = 0.35f;
-  float arrastraRate = 0.25f;
-  float vuelveOriginalPosRate = 0.15f;
-  engine::Vector3 _tapScale{0.95f, 0.95f, 1};
-  float timeBetweenMovements = 0.3f;
+  // The dough pictures from raw to shaped, one per stretch of the sequence.
   std::vector<engine::Sprite> spriteFases;
-  engine::Vector2 sequenceSuccessPitchRange{0.8f, 1.6f};
 
   // Scene parts.
   engine::Ref<Pizza> pizza;
@@ -95,6 +116,7 @@ class DoughInputController : public engine::Component,
   const std::vector<engine::Ref<engine::Transform>>& linearMovementWaypoints() const {
     return _linearMovementWaypoints;
   }
+  // The sequence being made: the fixed one, or one drawn at random.
   const std::vector<DoughMovements>& movementSequence() const { return _movementSequence; }
   DoughMovements currentMovementType = DoughMovements::up;
 
@@ -130,6 +152,7 @@ class DoughInputController : public engine::Component,
   DoughMovementData& current() { return _movements[static_cast<size_t>(currentMovementType)]; }
 
   std::array<CheckMoveFunc, kMovementCount> checks_;
+  std::vector<DoughMovements> _movementSequence;
   bool _isCheckingMovement = false;
   engine::Vector2 _touchPos{};
   engine::Vector2 _touchStartPos{};

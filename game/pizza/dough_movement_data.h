@@ -1,6 +1,5 @@
 // How one dough move is shown and checked: the arrow picture of the ribbon, the stroke's
-// direction or the circle's turning sense, the detection radius, and the progress of the
-// attempt being made.
+// direction or the circle's turning sense, and the progress of the attempt being made.
 #pragma once
 
 #include "engine/art/sprite.h"
@@ -26,8 +25,6 @@ struct DoughMovementData {
   Arrow arrow;
   // Strokes: the direction of the stroke. Circles: x is the turning sense, +1 clockwise.
   engine::Vector2 initDirection{0, 1};
-  // Strokes: how near a waypoint the finger must come. Circles: the dead zone round the centre.
-  float pointDetectionRadius = 0.8f;
   // Points reached in the current attempt.
   int currentPoint = 0;
   bool firstTouch = true;

@@ -17,7 +17,7 @@ void IngredientDrawer::Unlock(bool isUnlocked) {
   if (_closedDrawer) {
     if (closedSprite_.empty()) closedSprite_ = _closedDrawer->sprite;
     _closedDrawer->sprite = isUnlocked || _lockedDrawerSprite.empty() ? closedSprite_ : _lockedDrawerSprite;
-    _closedDrawer->color = isUnlocked ? engine::Color::white() : _closedDrawerColor;
+    _closedDrawer->color = isUnlocked ? engine::Color::white() : settings.lockedColor;
   }
   SetShown(_closedDrawerLabel, isUnlocked);
   SetEnabled(isUnlocked);
@@ -43,11 +43,11 @@ void IngredientDrawer::ShowOpen(bool open) {
 
 engine::Routine IngredientDrawer::PunchPieces() {
   for (const engine::Ref<engine::SpriteRenderer>& piece : _ingredientsInDrawer) {
-    co_await engine::WaitRealSeconds(_piecePunchDelay);
+    co_await engine::WaitRealSeconds(settings.pieceDelay);
     if (!piece) continue;
     engine::Transform* t = piece->transform();
-    engine::DOPunchPosition(t, {0, 0.15f, 0}, _piecePunchDuration, 10, 1);
-    engine::DOPunchScale(t, {0.15f, 0.15f, 0}, _piecePunchDuration, 10, 1);
+    engine::DOPunchPosition(t, {0, 0.15f, 0}, settings.piecePunchDuration, 10, 1);
+    engine::DOPunchScale(t, {0.15f, 0.15f, 0}, settings.piecePunchDuration, 10, 1);
   }
 }
 

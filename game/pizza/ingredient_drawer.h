@@ -18,6 +18,16 @@ namespace Vorozedo {
 
 class IngredientDrawer : public engine::Component, public engine::IPointerDownHandler {
  public:
+  // The designer's values (the "drawers" of content/data/ingredients.json).
+  struct Settings {
+    // The tint of a locked drawer's closed picture.
+    engine::Color lockedColor = engine::Color::FromRGB(0xD9CCBF);
+    // Real-time seconds before each piece's pop as the drawer opens, and of the pop itself.
+    float pieceDelay = 0.1f;
+    float piecePunchDuration = 0.15f;
+  };
+  Settings settings;
+
   IngredientType ingredient = IngredientType::None;
   // Takes the taps; enabled only while the drawer may be used.
   engine::Ref<engine::Collider2D> _collider;
@@ -28,11 +38,7 @@ class IngredientDrawer : public engine::Component, public engine::IPointerDownHa
   engine::Ref<engine::SpriteRenderer> _closedDrawerLabel;
   // The closed picture of a locked drawer, when it differs from the unlocked one.
   engine::Sprite _lockedDrawerSprite;
-  engine::Color _closedDrawerColor = engine::Color::FromRGB(0xB8A898);
   std::string _openSoundName = "openDrawer";
-  // Real-time pause before each piece's pop, and the pop itself.
-  float _piecePunchDelay = 0.1f;
-  float _piecePunchDuration = 0.15f;
 
   void Unlock(bool isUnlocked);
   void Open();

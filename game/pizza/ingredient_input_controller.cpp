@@ -72,7 +72,7 @@ engine::Vector2 IngredientInputController::TouchWorld(const engine::PointerEvent
 }
 
 bool IngredientInputController::CanPlace() const {
-  return pizza && pizza->State == PizzaState::ingredients && totalIngredientAmount < _maxIngredientAmount;
+  return pizza && pizza->State == PizzaState::ingredients && totalIngredientAmount < settings.maxIngredientAmount;
 }
 
 void IngredientInputController::OnPointerDown(const engine::PointerEvent& e) {
@@ -88,7 +88,7 @@ void IngredientInputController::OnDrag(const engine::PointerEvent& e) {
   if (!_collider || !_collider->OverlapPoint(finger)) return;
   // Measured from the last piece at every move, so a fast stroke drops pieces sooner.
   _totalDistancePlacing += (finger - _lastTryPlacementPosition).magnitude();
-  if (_totalDistancePlacing >= _distanceToSpawnMoving) {
+  if (_totalDistancePlacing >= settings.distanceToSpawnMoving) {
     InstanceIngredient(finger);
     _totalDistancePlacing = 0;
   }
@@ -105,6 +105,7 @@ void IngredientInputController::InstanceIngredient(engine::Vector2 position) {
 
   PlaySound("ingredient");
   ingredients->SpendIngredient();
+  const int order = settings.ingredientLayerOrder + totalIngredientAmount;
   pizzaIngredientAmounts[static_cast<size_t>(type)] += 1;
   totalIngredientAmount += 1;
 
@@ -114,12 +115,11 @@ void IngredientInputController::InstanceIngredient(engine::Vector2 position) {
   t->SetPosition({position.x, position.y, holder->position().z});
   t->SetLocalPosition({t->localPosition().x, t->localPosition().y, 0});
   t->SetLocalEulerAngles({0, 0, static_cast<float>(engine::Random::Range(-15, 15))});
-  engine::DOPunchScale(t, {_piecePunch, _piecePunch, 0}, _piecePunchDuration, 10, 1);
+  engine::DOPunchScale(t, {settings.piecePunch, settings.piecePunch, 0}, settings.piecePunchDuration, 10, 1);
   if (auto* renderer = piece->GetComponent<engine::SpriteRenderer>()) {
     renderer->sprite = sprite;
-    renderer->sortingOrder = _ingredientLayerOrder;
+    renderer->sortingOrder = order;
   }
-  _ingredientLayerOrder += 1;
 
   GameManager* game = GameManager::Instance();
   if (game && game->satisfactionManager &&

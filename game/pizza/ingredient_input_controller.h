@@ -34,13 +34,20 @@ class IngredientInputController : public engine::Component,
   engine::Ref<engine::Transform> _ingredientsHolder;
   // One placed piece: an object with a SpriteRenderer.
   ObjectTemplate _pieceTemplate;
-  // World units of dragging that drop the next piece.
-  float _distanceToSpawnMoving = 0.6f;
-  int _maxIngredientAmount = 100;
-  // Drawing order of the next piece; grows by one per piece so later pieces lie on top.
-  int _ingredientLayerOrder = 10;
-  float _piecePunch = 0.15f;
-  float _piecePunchDuration = 0.1f;
+  // The designer's values (content/data/ingredients.json).
+  struct Settings {
+    // World units of dragging that drop the next piece.
+    float distanceToSpawnMoving = 0.6f;
+    // Pieces one pizza takes at most.
+    int maxIngredientAmount = 100;
+    // Drawing order of the first piece; each next one lies one above, so later pieces are on top.
+    int ingredientLayerOrder = 10;
+    // A placed piece's pop: how much it grows and for how many seconds.
+    float piecePunch = 0.15f;
+    float piecePunchDuration = 0.1f;
+  };
+  Settings settings;
+
   engine::Ref<PizzaSpreadable> SauceSpreadable;
   engine::Ref<PizzaSpreadable> CheeseSpreadable;
 

@@ -88,6 +88,11 @@ const IngredientVariables& IngredientManager::GetIngredientData(IngredientType t
   return _ingredientData[static_cast<size_t>(i)];
 }
 
+float IngredientManager::Price(IngredientType type) const {
+  const int i = static_cast<int>(type);
+  return i >= 0 && i < kIngredientCount ? settings.prices[static_cast<size_t>(i)] : 0;
+}
+
 engine::Sprite IngredientManager::GetIngredientSprite() const {
   switch (selectedIngredient) {
     case IngredientType::None:
@@ -100,7 +105,7 @@ engine::Sprite IngredientManager::GetIngredientSprite() const {
 
 void IngredientManager::SpendIngredient() {
   if (selectedIngredient == IngredientType::None) return;
-  if (GameManager* game = GameManager::Instance()) game->SpendMoney(GetIngredientData(selectedIngredient).price);
+  if (GameManager* game = GameManager::Instance()) game->SpendMoney(Price(selectedIngredient));
 }
 
 }  // namespace Vorozedo

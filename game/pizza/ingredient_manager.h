@@ -1,4 +1,4 @@
-// The kitchen's ingredients for one game scene: their data and prices, the dough price, which
+// The kitchen's ingredients for one game scene: their pictures and prices, the dough price, which
 // drawer is open, and charging each portion to the day's accounts.
 #pragma once
 
@@ -19,10 +19,17 @@ class IngredientManager : public engine::Component {
  public:
   static constexpr int kIngredientCount = static_cast<int>(IngredientType::Count);
 
-  // Designer data, indexed by IngredientType.
+  // The designer's values (content/data/ingredients.json).
+  struct Settings {
+    // Money: the cost of a new dough, charged by the game controller.
+    float doughPrice = 2;
+    // Money: the cost of one piece or one spread patch, by IngredientType.
+    std::array<float, kIngredientCount> prices{0.02f, 0.03f, 0.15f, 0.15f, 0.1f, 0.1f, 0.2f, 0.2f};
+  };
+  Settings settings;
+
+  // Each ingredient's pictures, indexed by IngredientType.
   std::array<IngredientVariables, kIngredientCount> _ingredientData{};
-  // Cost of a new dough, charged by the game controller.
-  float DoughPrice = 1;
   engine::Ref<IngredientShelf> ingredientShelf;
 
   // The open drawer's ingredient.
@@ -42,8 +49,10 @@ class IngredientManager : public engine::Component {
   void Open(IngredientType type);
   void Close(IngredientType type);
 
-  // The data of TYPE; an empty entry for None or an out-of-range value.
+  // The pictures of TYPE; an empty entry for None or an out-of-range value.
   const IngredientVariables& GetIngredientData(IngredientType type) const;
+  // The cost of one portion of TYPE; 0 for None or an out-of-range value.
+  float Price(IngredientType type) const;
   // The selected topping's piece picture; empty when nothing, sauce or cheese is selected.
   engine::Sprite GetIngredientSprite() const;
   // Charges one portion of the selected ingredient to the game controller.

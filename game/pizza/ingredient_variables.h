@@ -1,5 +1,4 @@
-// What the kitchen knows about one ingredient: its pictures and the price of one portion (a
-// topping piece or a spread patch).
+// The pictures the kitchen shows of one ingredient.
 #pragma once
 
 #include "engine/art/sprite.h"
@@ -13,7 +12,6 @@ struct IngredientVariables {
   engine::Sprite giftRewardSprite;
   // One placed piece; empty for the spread ingredients.
   engine::Sprite sprite;
-  float price = 0;
 };
 
 }  // namespace Vorozedo

@@ -9,44 +9,41 @@ namespace {
 
 using engine::DataFile;
 
-// One error line for a value the file gives but that cannot be used.
-float NonNegative(const DataFile& file, const char* field, float def) {
-  const float v = file.Float(field, def);
-  if (v >= 0) return v;
-  file.Complain(field, "is negative", std::to_string(def));
-  return def;
-}
+constexpr size_t kIngredientCount = Vorozedo::IngredientManager::kIngredientCount;
+// Money: no portion nor dough costs more.
+constexpr float kDearest = 1000;
+// Pieces on one pizza, and patches in one ring: each is an object of the scene.
+constexpr int kMostPieces = 1000;
+constexpr int kMostPatches = 200;
+constexpr size_t kMostRings = 16;
+// Drawing orders within the pizza's sorting layer.
+constexpr int kMostOrder = 1000;
+// World units: the pizza is about three from its centre to its rim.
+constexpr float kReach = 7.5f;
 
-int AtLeast(const DataFile& file, const char* field, int min, int def) {
-  const int v = file.Int(field, def);
-  if (v >= min) return v;
-  file.Complain(field, "is below " + std::to_string(min), std::to_string(def));
-  return def;
-}
-
-SpreadLayer ReadLayer(const DataFile& file, const SpreadLayer& def) {
-  SpreadLayer out = def;
-  out.patchRadius = NonNegative(file, "patchRadius", def.patchRadius);
-  out.activationDistance = NonNegative(file, "activationDistance", def.activationDistance);
-  std::vector<PatchRing> rings;
-  for (const DataFile& ring : file.Objects("rings")) {
-    PatchRing r;
-    r.radius = NonNegative(ring, "radius", 0);
-    r.count = AtLeast(ring, "count", 1, 1);
-    r.turn = ring.Float("turn", 0);
-    rings.push_back(r);
+Vorozedo::PizzaSpreadable::Settings ReadLayer(const DataFile& file, Vorozedo::PizzaSpreadable::Settings s) {
+  s.activationDistance = file.InRange("activationDistance", 0.0f, kReach, s.activationDistance);
+  s.patchRadius = file.InRange("patchRadius", 0.0f, kReach, s.patchRadius);
+  const std::vector<DataFile> rings = file.Objects("rings");
+  if (rings.size() > kMostRings) {
+    file.Complain("rings", "has more than " + std::to_string(kMostRings) + " rings");
+    return s;
   }
-  if (!rings.empty()) out.rings = std::move(rings);
-  return out;
+  std::vector<Vorozedo::PizzaSpreadable::PatchRing> read;
+  for (const DataFile& ring : rings) {
+    // A refused value falls back to the built-in ring in the same place.
+    Vorozedo::PizzaSpreadable::PatchRing r =
+        read.size() < s.rings.size() ? s.rings[read.size()] : Vorozedo::PizzaSpreadable::PatchRing{};
+    r.radius = ring.InRange("radius", 0.0f, kReach, r.radius);
+    r.count = ring.InRange("count", 1, kMostPatches, r.count);
+    r.turn = ring.InRange("turn", -360.0f, 360.0f, r.turn);
+    read.push_back(r);
+  }
+  if (!read.empty()) s.rings = std::move(read);
+  return s;
 }
 
 }  // namespace
-
-int SpreadLayer::PatchCount() const {
-  int n = 0;
-  for (const PatchRing& r : rings) n += r.count;
-  return n;
-}
 
 const char* IngredientName(Vorozedo::IngredientType type) {
   static constexpr const char* kNames[kIngredientCount] = {"Sauce",    "Cheese", "Peperoni", "Ham",
@@ -55,32 +52,37 @@ const char* IngredientName(Vorozedo::IngredientType type) {
   return i >= 0 && i < static_cast<int>(kIngredientCount) ? kNames[i] : "None";
 }
 
-IngredientsData Read(const std::string& path, const std::string& name) {
+IngredientsData Read() { return ReadFile(engine::Content::Path("data/ingredients.json"), "data/ingredients.json"); }
+
+IngredientsData ReadFile(const std::string& path, const std::string& name) {
   IngredientsData out;
   const DataFile file = DataFile::Load(path, name);
   if (!file.loaded()) return out;
-  out.doughPrice = NonNegative(file, "doughPrice", out.doughPrice);
+
+  Vorozedo::IngredientManager::Settings& manager = out.manager;
+  manager.doughPrice = file.InRange("doughPrice", 0.0f, kDearest, manager.doughPrice);
   const DataFile prices = file.Object("prices");
   for (size_t i = 0; i < kIngredientCount; ++i)
-    out.prices[i] = NonNegative(prices, IngredientName(static_cast<Vorozedo::IngredientType>(i)), out.prices[i]);
-  out.maxIngredientAmount = AtLeast(file, "maxIngredientAmount", 1, out.maxIngredientAmount);
-  out.lotsAmountMin = AtLeast(file, "lotsAmountMin", 1, out.lotsAmountMin);
-  out.distanceToSpawnMoving = NonNegative(file, "distanceToSpawnMoving", out.distanceToSpawnMoving);
-  out.ingredientLayerOrder = file.Int("ingredientLayerOrder", out.ingredientLayerOrder);
-  out.piecePunch = NonNegative(file, "piecePunch", out.piecePunch);
-  out.piecePunchDuration = NonNegative(file, "piecePunchDuration", out.piecePunchDuration);
+    manager.prices[i] =
+        prices.InRange(IngredientName(static_cast<Vorozedo::IngredientType>(i)), 0.0f, kDearest, manager.prices[i]);
+
+  Vorozedo::IngredientInputController::Settings& pieces = out.pieces;
+  pieces.maxIngredientAmount = file.InRange("maxIngredientAmount", 1, kMostPieces, pieces.maxIngredientAmount);
+  pieces.distanceToSpawnMoving = file.InRange("distanceToSpawnMoving", 0.0f, kReach, pieces.distanceToSpawnMoving);
+  pieces.ingredientLayerOrder = file.InRange("ingredientLayerOrder", 0, kMostOrder, pieces.ingredientLayerOrder);
+  pieces.piecePunch = file.InRange("piecePunch", 0.0f, 2.0f, pieces.piecePunch);
+  pieces.piecePunchDuration = file.Positive("piecePunchDuration", pieces.piecePunchDuration);
+  out.lotsAmountMin = file.InRange("lotsAmountMin", 1, kMostPieces, out.lotsAmountMin);
+
   out.sauce = ReadLayer(file.Object("sauce"), out.sauce);
   out.cheese = ReadLayer(file.Object("cheese"), out.cheese);
-  const DataFile drawers = file.Object("drawers");
-  out.lockedDrawerColor = drawers.Rgba("lockedColor", out.lockedDrawerColor);
-  out.drawerPieceDelay = NonNegative(drawers, "pieceDelay", out.drawerPieceDelay);
-  out.drawerPiecePunchDuration = NonNegative(drawers, "piecePunchDuration", out.drawerPiecePunchDuration);
-  return out;
-}
 
-const IngredientsData& Get() {
-  static const IngredientsData data = Read(engine::Content::Path("data/ingredients.json"));
-  return data;
+  const DataFile drawers = file.Object("drawers");
+  Vorozedo::IngredientDrawer::Settings& d = out.drawers;
+  d.lockedColor = drawers.Rgba("lockedColor", d.lockedColor);
+  d.pieceDelay = drawers.Positive("pieceDelay", d.pieceDelay);
+  d.piecePunchDuration = drawers.Positive("piecePunchDuration", d.piecePunchDuration);
+  return out;
 }
 
 }  // namespace ingredients_data

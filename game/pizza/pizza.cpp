@@ -77,14 +77,15 @@ void Pizza::Start() {
     const int level = progress ? std::max(0, progress->GetUpgradeLevel(UpgradeType::NumOfRolls)) : 0;
     doughInputController->sequenceLength = std::max(1, DoughInputController::MAX_SEQUENCE_LENGTH / (level + 1));
   }
-  moveSequence_ =
-      engine::DOLocalMoveY(transform(), _startPosition, 0.35f).SetEase(engine::Ease::InQuart).OnComplete([this] {
-        if (destroying_) return;  // completed by the kill in OnDestroy
-        landed_ = true;
-        SpawnTimeStamp = engine::Time::time();
-        StartDough();
-        engine::DOPunchScale(transform(), {0.15f, 0.15f, 0}, 0.2f, 1, 1);
-      });
+  moveSequence_ = engine::DOLocalMoveY(transform(), settings.startPosition, 0.35f)
+                      .SetEase(engine::Ease::InQuart)
+                      .OnComplete([this] {
+                        if (destroying_) return;  // completed by the kill in OnDestroy
+                        landed_ = true;
+                        SpawnTimeStamp = engine::Time::time();
+                        StartDough();
+                        engine::DOPunchScale(transform(), {0.15f, 0.15f, 0}, 0.2f, 1, 1);
+                      });
 }
 
 // ---- Dough ----
@@ -231,7 +232,7 @@ void Pizza::MoveToTable() {
 
 void Pizza::UpdateToastAlpha(float t, float max) {
   AccumulatedTimer = t;
-  const float alpha = (max > 0 ? engine::Mathf::Clamp01(t / max) : 1.0f) * _maxCookingAlpha;
+  const float alpha = (max > 0 ? engine::Mathf::Clamp01(t / max) : 1.0f) * settings.maxCookingAlpha;
   SetAlpha(_toastedCheese.get(), alpha);
   SetAlpha(_toastedDough.get(), alpha);
 }

@@ -60,11 +60,16 @@ class Pizza : public engine::Component,
   float AccumulatedTimer = 0;
   bool isHolding = false;
 
-  // Scene data.
-  // Height the new dough falls to.
-  float _startPosition = -4;
-  // Greatest opacity of the toasted overlays while baking.
-  float _maxCookingAlpha = 0.7f;
+  // The designer's values (content/data/pizza.json).
+  struct Settings {
+    // World units: the local height the new dough falls to.
+    float startPosition = -4;
+    // 0 to 1: the greatest opacity of the toasted overlays while baking.
+    float maxCookingAlpha = 0.7f;
+  };
+  Settings settings;
+
+  // Scene parts.
   engine::Ref<engine::SpriteRenderer> _rend;
   // Dough pictures from raw to shaped; the last is the finished base shown on _rend.
   std::vector<engine::Sprite> _doughSprites;

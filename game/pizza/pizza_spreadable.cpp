@@ -16,6 +16,12 @@ void PizzaSpreadable::Awake() {
     if (mask) mask->SetEnabled(false);
 }
 
+int PizzaSpreadable::Settings::PatchCount() const {
+  int n = 0;
+  for (const PatchRing& r : rings) n += r.count;
+  return n;
+}
+
 float PizzaSpreadable::GetProgress() const {
   return MaskCount() == 0 ? 0.0f : static_cast<float>(ActiveMaskCount) / static_cast<float>(MaskCount());
 }
@@ -40,7 +46,7 @@ void PizzaSpreadable::OnPointerUp(const engine::PointerEvent&) { _touching = fal
 void PizzaSpreadable::CheckPosition(const engine::PointerEvent& e) {
   if (!enabled()) return;
   const engine::Vector2 touch = IngredientInputController::TouchWorld(e);
-  const float reach = _distanceFromPointerToActivateMask;
+  const float reach = settings.activationDistance;
   for (const engine::Ref<engine::SpriteMask>& mask : _spriteMasks) {
     if (!mask || mask->enabled()) continue;
     if ((mask->transform()->position().xy() - touch).sqrMagnitude() <= reach * reach) ActivateMask(*mask);

@@ -26,6 +26,23 @@ class PizzaSpreadable : public engine::Component,
                         public engine::IDragHandler,
                         public engine::IPointerUpHandler {
  public:
+  // A ring of patches round the layer's centre.
+  struct PatchRing {
+    float radius = 0;  // world units from the centre
+    int count = 1;
+    float turn = 0;  // degrees of the first patch from the right, counter-clockwise
+  };
+  // The designer's values (a layer of content/data/ingredients.json).
+  struct Settings {
+    // World units: a patch is revealed when the finger comes this close to its centre.
+    float activationDistance = 0.55f;
+    // World units: each patch's radius. The builder lays the patches out by it and the rings.
+    float patchRadius = 0.62f;
+    std::vector<PatchRing> rings{{0, 1, 0}, {0.72f, 7, 0}, {1.45f, 13, 10}, {2.15f, 19, 5}};
+    int PatchCount() const;
+  };
+  Settings settings;
+
   engine::Ref<Pizza> _pizza;
   // The pizza's toppings controller: reveals are announced as its placements.
   engine::Ref<IngredientInputController> _controller;
@@ -34,8 +51,6 @@ class PizzaSpreadable : public engine::Component,
   // The patches, hidden until revealed.
   std::vector<engine::Ref<engine::SpriteMask>> _spriteMasks;
   engine::Ref<engine::GameObject> MasksParent;
-  // World units: a patch is revealed when the finger comes this close to its centre.
-  float _distanceFromPointerToActivateMask = 0.5f;
   // Receives the touches; enabled only while the layer is active.
   engine::Ref<engine::Collider2D> _collider;
   float _patchPunch = 0.15f;

@@ -1,20 +1,17 @@
 // The dough a player gets from the game scene, shaped with real strokes and circles read off
-// the arrows shown; and the designer file it is built from.
+// the arrows shown, and the layers the template stacks on the pizza.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "engine/core/log.h"
-#include "engine/platform/content.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/pizza/dough_data.h"
 #include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/pizza_spreadable.h"
 #include "tests/game/pizza/dough_fixture.h"
-#include "tests/support/temp_dir.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using M = DoughMovements;
 
@@ -28,7 +25,7 @@ TEST_F(DoughTest, AFirstDoughIsShapedMoveByMoveFromTheArrowsUntilTheIngredients)
   ASSERT_TRUE(h.StepUntil([this] { return pizza->landed(); }, 2));
   h.StepSeconds(0.6);
 
-  const std::vector<M> fixed = dough_data::Read().fixedSequence;
+  const std::vector<M> fixed = dough_data::Read().input.fixedSequence;
   std::vector<M> shown;
   while (pizza->State == PizzaState::dough && shown.size() < 12) {
     ASSERT_TRUE(dough->ribbon->shows(DoughArrowRibbon::kCurrent));
@@ -49,8 +46,8 @@ TEST_F(DoughTest, TheBurnCoversEveryPieceAndTheBrowningLiesUnderThem) {
   Spawn();
   const IngredientInputController* toppings = pizza->ingredientInputController;
   ASSERT_NE(toppings, nullptr);
-  const int firstPiece = toppings->_ingredientLayerOrder;
-  const int lastPiece = firstPiece + toppings->_maxIngredientAmount;
+  const int firstPiece = toppings->settings.ingredientLayerOrder;
+  const int lastPiece = firstPiece + toppings->settings.maxIngredientAmount;
   EXPECT_GT(pizza->_burnt->sortingOrder, lastPiece);
   EXPECT_LT(pizza->_toastedDough->sortingOrder, firstPiece);
   EXPECT_LT(pizza->_toastedCheese->sortingOrder, firstPiece);
@@ -59,31 +56,5 @@ TEST_F(DoughTest, TheBurnCoversEveryPieceAndTheBrowningLiesUnderThem) {
       toppings->CheeseSpreadable->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)->sortingOrder);
 }
 
-TEST(DoughData, BrokenFieldsGetOneLineEachAndTheirDefaults) {
-  forno_test::TempDir dir;
-  const std::string path = (dir.path() / "dough.json").string();
-  std::ofstream(path) << R"({"startPosition": "low", "circleSectors": 0, "fixedSequence": "up sideways",
-                             "tapScale": [0.5], "ribbon": {"fillColor": "red"}})";
-  engine::LogCapture log;
-  const dough_data::Dough d = dough_data::ReadFile(path, "data/dough.json");
-  const dough_data::Dough defaults;
-  EXPECT_FLOAT_EQ(d.startPosition, defaults.startPosition);
-  EXPECT_EQ(d.circleSectors, defaults.circleSectors);
-  EXPECT_EQ(d.fixedSequence, defaults.fixedSequence);
-  EXPECT_FLOAT_EQ(d.tapScale.x, defaults.tapScale.x);
-  EXPECT_EQ(d.ribbon.fillColor, defaults.ribbon.fillColor);
-  for (const char* field : {"startPosition", "circleSectors", "fixedSequence", "tapScale", "fillColor"})
-    EXPECT_EQ(log.Count(std::string("'") + field + "'"), 1) << field;
-}
-
-TEST(DoughData, TheShippedFileReadsCleanly) {
-  engine::Content::SetRoot(std::string(FORNO_SOURCE_DIR) + "/content");
-  engine::LogCapture log;
-  const dough_data::Dough d = dough_data::Read();
-  EXPECT_EQ(log.Count("data/dough.json"), 0);
-  EXPECT_EQ(d.pictures.size(), 4u);
-  EXPECT_EQ(d.strokeWaypoints.size(), 5u);
-}
-
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

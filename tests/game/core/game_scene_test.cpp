@@ -21,7 +21,7 @@ namespace {
 
 TEST_F(GameSceneTest, TappingTheDoughButtonChargesTheDoughAndSpawnsADough) {
   LoadAndOpen();
-  const float price = game->ingredientManager->DoughPrice;
+  const float price = game->ingredientManager->settings.doughPrice;
   EXPECT_FLOAT_EQ(price, 2) << "from content/data/ingredients.json";
   GoToTable();
   ASSERT_EQ(h.Find<Pizza>(), nullptr);
@@ -74,7 +74,7 @@ TEST_F(GameSceneTest, ShapingTheDoughShowsTheTrashCanAndThrowingThePizzaAwayBrin
 TEST_F(GameSceneTest, AWholeDayPaysItsNetIntoTheStoreAndQuittingFlushesIt) {
   LoadAndOpen();
   AskForDough();
-  const float price = game->ingredientManager->DoughPrice;
+  const float price = game->ingredientManager->settings.doughPrice;
 
   // The day runs its clock out, then the summary takes the figures.
   ASSERT_TRUE(h.StepUntil([this] { return game->daySummary->shown(); }, game->clock->DayDuration + 2));

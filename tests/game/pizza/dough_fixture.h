@@ -21,27 +21,29 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "tests/game/core/game_scene_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 
-class DoughTest : public GameSceneTest {
+class DoughTest : public Vorozedo::GameSceneTest {
  protected:
-  static constexpr forno_test::Space kWorld = forno_test::Space::World;
+  static constexpr Space kWorld = Space::World;
   static constexpr float kCircleRadius = 2.3f;
 
   // Opens the shop with LEVEL of the rolls upgrade and taps for a dough. SEQUENCE, when given,
   // replaces the drawn one.
-  void Spawn(int rollsLevel = 0, std::optional<std::vector<DoughMovements>> sequence = std::nullopt) {
-    engine::PlayerPrefs::SetInt(TutorialManager::PP_tutorialType, (1 << static_cast<int>(TutorialType::Count)) - 1);
+  void Spawn(int rollsLevel = 0, std::optional<std::vector<Vorozedo::DoughMovements>> sequence = std::nullopt) {
+    engine::PlayerPrefs::SetInt(Vorozedo::TutorialManager::PP_tutorialType,
+                                (1 << static_cast<int>(Vorozedo::TutorialType::Count)) - 1);
     LoadAndOpen();
-    for (int i = 0; i < rollsLevel; ++i) ProgressManager::Instance()->PurchaseUpgrade(UpgradeType::NumOfRolls);
+    for (int i = 0; i < rollsLevel; ++i)
+      Vorozedo::ProgressManager::Instance()->PurchaseUpgrade(Vorozedo::UpgradeType::NumOfRolls);
     AskForDough();
     pizza = game->activePizza;
     ASSERT_NE(pizza, nullptr);
     dough = pizza->doughInputController;
     ASSERT_NE(dough, nullptr);
     if (sequence) {
-      dough->randomizeSequence = false;
-      dough->_movementSequence = *sequence;
+      dough->settings.randomizeSequence = false;
+      dough->settings.fixedSequence = *sequence;
     }
     ASSERT_TRUE(h.StepUntil([this] { return pizza->landed(); }, 2));
     h.StepSeconds(0.6);  // the ribbon turns to the first move
@@ -51,29 +53,29 @@ class DoughTest : public GameSceneTest {
   engine::Vector2 At(float deg, float radius = kCircleRadius) const {
     return Centre() + engine::Vector2(std::cos(deg * engine::kDeg2Rad), std::sin(deg * engine::kDeg2Rad)) * radius;
   }
-  static engine::Vector2 Direction(DoughMovements m) {
+  static engine::Vector2 Direction(Vorozedo::DoughMovements m) {
     switch (m) {
-      case DoughMovements::up: return {0, 1};
-      case DoughMovements::down: return {0, -1};
-      case DoughMovements::left: return {-1, 0};
+      case Vorozedo::DoughMovements::up: return {0, 1};
+      case Vorozedo::DoughMovements::down: return {0, -1};
+      case Vorozedo::DoughMovements::left: return {-1, 0};
       default: return {1, 0};
     }
   }
 
   // The move the ribbon's current arrow shows.
-  DoughMovements ShownMove() const {
-    const engine::Image* arrow = dough->ribbon->arrowImage(DoughArrowRibbon::kCurrent);
-    for (int m = 0; m < DoughInputController::kMovementCount; ++m)
+  Vorozedo::DoughMovements ShownMove() const {
+    const engine::Image* arrow = dough->ribbon->arrowImage(Vorozedo::DoughArrowRibbon::kCurrent);
+    for (int m = 0; m < Vorozedo::DoughInputController::kMovementCount; ++m)
       if (dough->movements()[static_cast<size_t>(m)].arrow.sprite == arrow->sprite)
-        return static_cast<DoughMovements>(m);
+        return static_cast<Vorozedo::DoughMovements>(m);
     ADD_FAILURE() << "the current arrow shows no move's picture: " << arrow->sprite.art;
-    return DoughMovements::Count;
+    return Vorozedo::DoughMovements::Count;
   }
 
   // A whole stroke across the dough, or a whole circle round it, in the move's sense.
-  void Perform(DoughMovements m) {
-    if (DoughInputController::IsCircle(m)) {
-      h.Circle(Centre(), kCircleRadius, m == DoughMovements::cwCircle, kWorld, 1.05f, 0.7);
+  void Perform(Vorozedo::DoughMovements m) {
+    if (Vorozedo::DoughInputController::IsCircle(m)) {
+      h.Circle(Centre(), kCircleRadius, m == Vorozedo::DoughMovements::cwCircle, kWorld, 1.05f, 0.7);
     } else {
       const engine::Vector2 d = Direction(m);
       h.Stroke(Centre() - d * 2.7f, Centre() + d * 3.2f, kWorld, 0.35);
@@ -89,8 +91,8 @@ class DoughTest : public GameSceneTest {
       h.PointerMove(At(startDeg + (endDeg - startDeg) * static_cast<float>(i) / static_cast<float>(steps)), kWorld);
   }
 
-  Pizza* pizza = nullptr;
-  DoughInputController* dough = nullptr;
+  Vorozedo::Pizza* pizza = nullptr;
+  Vorozedo::DoughInputController* dough = nullptr;
 };
 
-}  // namespace Vorozedo
+}  // namespace forno_test

@@ -5,8 +5,10 @@
 
 #include "tests/game/pizza/dough_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using M = DoughMovements;
 
@@ -126,7 +128,7 @@ TEST_F(DoughTest, LiftingTheFingerResetsTheMoveAndTheStreak) {
   Perform(M::cwCircle);
   EXPECT_EQ(dough->currentMovementSequenceIndex(), 2);
   EXPECT_EQ(dough->sequenceSuccessStreak(), 1);
-  const engine::Vector2 range = dough->sequenceSuccessPitchRange;
+  const engine::Vector2 range = dough->settings.successPitchRange;
   EXPECT_FLOAT_EQ(dough->lastSuccessPitch(), range.x + (range.y - range.x) / 3) << "the lowest step again";
 }
 
@@ -138,7 +140,7 @@ TEST_F(DoughTest, ThePictureFollowsTheFingerNoFurtherThanItsLimit) {
     h.PointerMove(Centre() - engine::Vector2(2.2f - 0.1f * static_cast<float>(i % 10), 0), kWorld);
   const float pulled = engine::Vector2::Distance(dough->spritePivot->position().xy(), rest);
   EXPECT_GT(pulled, 0.05f);
-  EXPECT_LE(pulled, dough->arrastraMaxDist + 1e-4f);
+  EXPECT_LE(pulled, dough->settings.dragMaxDistance + 1e-4f);
   h.PointerUp(Centre(), kWorld);
   h.StepSeconds(1.5);
   EXPECT_NEAR(engine::Vector2::Distance(dough->spritePivot->position().xy(), rest), 0, 0.01f) << "back at rest";
@@ -170,4 +172,4 @@ INSTANTIATE_TEST_SUITE_P(Attempts, DoughFailRateTest, ::testing::Values(FailCase
                          [](const auto& p) { return std::to_string(p.param.failures) + "Failed"; });
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

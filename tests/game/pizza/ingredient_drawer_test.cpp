@@ -8,11 +8,11 @@
 #include "game/kitchen/screen_manager.h"
 #include "tests/game/pizza/toppings_station.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
 
-using forno_test::Harness;
-using forno_test::ToppingsStation;
+using namespace Vorozedo;
+
 using T = IngredientType;
 
 constexpr int kCount = static_cast<int>(IngredientType::Count);
@@ -137,4 +137,4 @@ TEST_F(IngredientDrawerRules, AnOpeningDrawerPopsItsPiecesOneByOne) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

@@ -7,15 +7,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "tests/game/pizza/toppings_station.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
 
+using namespace Vorozedo;
+
 using engine::Vector2;
-using forno_test::Harness;
-using forno_test::Space;
 using T = IngredientType;
 
-class IngredientInputControllerTest : public forno_test::ToppingsOnAPizza {
+class IngredientInputControllerTest : public ToppingsOnAPizza {
  protected:
   std::vector<engine::SpriteRenderer*> Pieces() const {
     std::vector<engine::SpriteRenderer*> out;
@@ -38,7 +38,7 @@ TEST_F(IngredientInputControllerTest, ATapDropsOneChargedPieceAtTheFingerTurnedA
   EXPECT_EQ(toppings->totalIngredientAmount, 12);
   EXPECT_EQ(toppings->AmountOf(T::Ham), 12);
   EXPECT_EQ(toppings->AmountOf(T::Sauce), 0);
-  EXPECT_NEAR(spent() - station.ingredients()->DoughPrice, 12 * Price(T::Ham), 1e-4);
+  EXPECT_NEAR(spent() - station.ingredients()->settings.doughPrice, 12 * Price(T::Ham), 1e-4);
   EXPECT_EQ(placements, 12);
   for (size_t i = 0; i < pieces.size(); ++i) {
     engine::Transform* t = pieces[i]->transform();
@@ -57,7 +57,7 @@ TEST_F(IngredientInputControllerTest, ADragDropsAPieceAtThePressAndMoreAlongTheW
   const Vector2 c = station.pizzaCentre();
 
   // A short wiggle that never strays a spawning distance from the press: one piece.
-  const float d = toppings->_distanceToSpawnMoving;
+  const float d = toppings->settings.distanceToSpawnMoving;
   h.Drag({c, c + Vector2{d * 0.2f, 0}, c}, Space::World, 0.05);
   EXPECT_EQ(toppings->totalIngredientAmount, 1);
 
@@ -67,7 +67,7 @@ TEST_F(IngredientInputControllerTest, ADragDropsAPieceAtThePressAndMoreAlongTheW
   const int afterStroke = toppings->totalIngredientAmount;
   EXPECT_GE(afterStroke, 1 + 1 + static_cast<int>(4 / d));
   EXPECT_LE(afterStroke, 1 + 1 + frames + 1);
-  EXPECT_NEAR(spent() - station.ingredients()->DoughPrice, afterStroke * Price(T::Ham), 1e-4);
+  EXPECT_NEAR(spent() - station.ingredients()->settings.doughPrice, afterStroke * Price(T::Ham), 1e-4);
 
   // Dragging off the pizza drops nothing out there.
   h.Stroke(c + Vector2{0, 2}, c + Vector2{0, 9}, Space::World, 0.5);
@@ -105,7 +105,7 @@ TEST_F(IngredientInputControllerTest, PiecesAreRefusedOutsideTheIngredientsStage
 }
 
 TEST_F(IngredientInputControllerTest, EachOfAHundredPiecesIsChargedAndTheNextTapDoesNothing) {
-  ASSERT_EQ(toppings->_maxIngredientAmount, 100);
+  ASSERT_EQ(toppings->settings.maxIngredientAmount, 100);
   station.TapDrawer(T::Ham);
   const float before = spent();
   TapOnPizza(100);
@@ -143,4 +143,4 @@ TEST_F(IngredientInputControllerTest, ANewPizzaStartsWithTheDrawerThatIsStillOpe
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

@@ -24,7 +24,7 @@ namespace {
 using engine::Rect;
 using engine::Vector2;
 
-class PizzaRoadTest : public DoughTest {
+class PizzaRoadTest : public forno_test::DoughTest {
  protected:
   void TapDrawer(IngredientType type) {
     h.Tap(game->ingredientManager->ingredientShelf->Drawer(type)->transform()->position().xy(), kWorld);
@@ -78,7 +78,7 @@ TEST_F(PizzaRoadTest, FromTheOvensToAClosedBoxReadyToHandOverWithGesturesOnly) {
 void PizzaRoadTest::ToTheOvens() {
   Spawn(2);  // three moves with the rolls upgrade at level 2
   const float moneyAtStart = ProgressManager::Instance()->Money();
-  EXPECT_FLOAT_EQ(game->totalMoney(), moneyAtStart - game->ingredientManager->DoughPrice);
+  EXPECT_FLOAT_EQ(game->totalMoney(), moneyAtStart - game->ingredientManager->settings.doughPrice);
 
   for (int move = 0; move < 3 && pizza->State == PizzaState::dough; ++move) Perform(ShownMove());
   ASSERT_TRUE(h.StepUntil([this] { return pizza->State == PizzaState::ingredients; }, 3))
@@ -98,7 +98,7 @@ void PizzaRoadTest::ToTheOvens() {
   EXPECT_FLOAT_EQ(toppings->SauceSpreadable->GetProgress(), 1);
   EXPECT_FLOAT_EQ(toppings->CheeseSpreadable->GetProgress(), 1);
   EXPECT_EQ(toppings->AmountOf(IngredientType::Ham), 3);
-  EXPECT_LT(game->totalMoney(), moneyAtStart - game->ingredientManager->DoughPrice) << "every portion is paid";
+  EXPECT_LT(game->totalMoney(), moneyAtStart - game->ingredientManager->settings.doughPrice) << "every portion is paid";
 
   Navigate(game->screenManager->toOvenButton, GameScreen::oven);
   EXPECT_EQ(pizza->State, PizzaState::oven);

@@ -4,13 +4,14 @@
 
 #include "tests/game/pizza/toppings_station.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
 
-using engine::SpriteMaskInteraction;
-using forno_test::Space;
+using namespace Vorozedo;
 
-class PizzaSpreadableTest : public forno_test::ToppingsOnAPizza {
+using engine::SpriteMaskInteraction;
+
+class PizzaSpreadableTest : public ToppingsOnAPizza {
  protected:
   PizzaSpreadable* Layer(IngredientType type) const {
     return (type == IngredientType::Sauce ? toppings->SauceSpreadable : toppings->CheeseSpreadable).get();
@@ -80,8 +81,7 @@ TEST_F(PizzaSpreadableTest, ATouchNearSeveralPatchesRevealsAndChargesEachOfThem)
       0.5f;
   int inReach = 0;
   for (const auto& mask : sauce->_spriteMasks)
-    if ((mask->transform()->position().xy() - touch).magnitude() <= sauce->_distanceFromPointerToActivateMask)
-      ++inReach;
+    if ((mask->transform()->position().xy() - touch).magnitude() <= sauce->settings.activationDistance) ++inReach;
   ASSERT_GE(inReach, 2);
   const float before = spent();
 
@@ -96,4 +96,4 @@ TEST_F(PizzaSpreadableTest, ATouchNearSeveralPatchesRevealsAndChargesEachOfThem)
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

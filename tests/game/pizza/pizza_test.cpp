@@ -12,8 +12,10 @@
 #include "game/pizza/trash_can.h"
 #include "tests/game/pizza/dough_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using engine::Vector2;
 using engine::Vector3;
@@ -40,7 +42,7 @@ class PizzaTest : public DoughTest {
 
 TEST_F(PizzaTest, ThePizzaFallsOntoTheTableAndTheDoughStationOpens) {
   Spawn(0);
-  EXPECT_NEAR(pizza->transform()->localPosition().y, pizza->_startPosition, 1e-4f);
+  EXPECT_NEAR(pizza->transform()->localPosition().y, pizza->settings.startPosition, 1e-4f);
   EXPECT_EQ(pizza->State, PizzaState::dough);
   EXPECT_TRUE(dough->gameObject()->activeInHierarchy());
   EXPECT_FALSE(pizza->_rend->enabled()) << "the dough pictures stand in for the pizza";
@@ -182,11 +184,11 @@ TEST_F(PizzaTest, TheStoneOvensBurnReachesThePizzaOnlyWhileSubscribed) {
 TEST_F(PizzaTest, BakingTintsTheOverlaysUpToTheirCap) {
   Spawn(5);
   pizza->UpdateToastAlpha(2, 8);
-  EXPECT_FLOAT_EQ(pizza->_toastedDough->color.a, 0.25f * pizza->_maxCookingAlpha);
-  EXPECT_FLOAT_EQ(pizza->_toastedCheese->color.a, 0.25f * pizza->_maxCookingAlpha);
+  EXPECT_FLOAT_EQ(pizza->_toastedDough->color.a, 0.25f * pizza->settings.maxCookingAlpha);
+  EXPECT_FLOAT_EQ(pizza->_toastedCheese->color.a, 0.25f * pizza->settings.maxCookingAlpha);
   EXPECT_FLOAT_EQ(pizza->AccumulatedTimer, 2);
   pizza->UpdateToastAlpha(20, 8);
-  EXPECT_FLOAT_EQ(pizza->_toastedDough->color.a, pizza->_maxCookingAlpha);
+  EXPECT_FLOAT_EQ(pizza->_toastedDough->color.a, pizza->settings.maxCookingAlpha);
   pizza->SetCookedColor();
   h.StepSeconds(1);
   EXPECT_FLOAT_EQ(pizza->_toastedCheese->color.a, 1);
@@ -228,4 +230,4 @@ TEST_F(PizzaTest, DestroyingAPizzaTellsHowItEnded) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

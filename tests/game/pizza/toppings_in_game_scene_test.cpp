@@ -10,14 +10,15 @@
 #include "game/pizza/pizza_spreadable.h"
 #include "tests/game/core/game_scene_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using engine::Rect;
 using engine::Vector2;
-using forno_test::Space;
 
-class ToppingsInGameSceneTest : public GameSceneTest {
+class ToppingsInGameSceneTest : public Vorozedo::GameSceneTest {
  protected:
   // A shaped pizza on the worktable, the camera over it.
   Pizza* PizzaOnTheWorktable() {
@@ -32,7 +33,7 @@ class ToppingsInGameSceneTest : public GameSceneTest {
   void TapDrawer(IngredientType type) {
     h.Tap(game->ingredientManager->ingredientShelf->Drawer(type)->transform()->position().xy(), Space::World);
   }
-  float Price(IngredientType type) const { return game->ingredientManager->GetIngredientData(type).price; }
+  float Price(IngredientType type) const { return game->ingredientManager->Price(type); }
 };
 
 TEST_F(ToppingsInGameSceneTest, SauceThenCheeseThenHamAreEachPaidForPortionByPortion) {
@@ -67,4 +68,4 @@ TEST_F(ToppingsInGameSceneTest, SauceThenCheeseThenHamAreEachPaidForPortionByPor
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

@@ -52,7 +52,7 @@ class ToppingsOnAPizza : public ::testing::Test {
   void SetUp() override {
     toppings->OnPlaceIngredient.Subscribe([this](Vorozedo::IngredientInputController*) { ++placements; });
   }
-  float Price(Vorozedo::IngredientType type) const { return station.ingredients()->GetIngredientData(type).price; }
+  float Price(Vorozedo::IngredientType type) const { return station.ingredients()->Price(type); }
   float spent() const { return station.game()->moneySpent(); }
 
   Harness h;
