@@ -6,10 +6,12 @@
 #include "engine/core/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_test.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class FrameOrder : public EngineTest {};
 
@@ -76,4 +78,4 @@ TEST_F(FrameOrder, SceneLoadKillsTheOldScenesTweensWithoutCompletingThem) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test
