@@ -69,6 +69,10 @@ void Engine::RegisterSystem(const std::string& name, FrameSystem system) {
                    [](const auto& a, const auto& b) { return a.second.stage < b.second.stage; });
 }
 
+void Engine::RemoveSystem(const std::string& name) {
+  std::erase_if(systems_, [&](const auto& s) { return s.first == name; });
+}
+
 void Engine::RunSystems(FrameStage stage, double realDelta) {
   for (auto& [name, system] : systems_)
     if (system.stage == stage && system.update) system.update(realDelta);

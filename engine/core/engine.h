@@ -54,6 +54,7 @@ class Engine {
   // Registers SYSTEM under NAME, replacing one of the same name; systems stay across Reset and
   // run in stage order, in a stage in the order they were first registered.
   void RegisterSystem(const std::string& name, FrameSystem system);
+  void RemoveSystem(const std::string& name);
   // Tells every system the application paused or resumed.
   void PauseSystems(bool paused);
 
