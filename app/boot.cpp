@@ -12,6 +12,7 @@ void BootGame(const std::string& dataDir, uint32_t seed, bool headless) {
   using namespace engine;
   ResetEngineState();
   Random::InitState(seed);
+  Application::version = FORNO_VERSION;
   Application::dataPath = dataDir;
   PlayerPrefs::Open(dataDir);
   AudioSystem::Init(headless);

@@ -1,5 +1,6 @@
 // Where voices are played: the OpenAL device, or the null device that keeps the same state
 // without making sound. A voice is one playing clip, named by an id the caller chooses.
+// Engine-internal: only engine/ and tests/engine/ include this header.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The device used headless and when there is no sound card: voices keep their clock, end and
 // wrap exactly as on the real device, but nothing is heard.
+// Engine-internal: only engine/ and tests/engine/ include this header.
 #pragma once
 
 #include <map>

@@ -1,5 +1,6 @@
 // The sound card through OpenAL Soft: one AL source per voice (pitch and gain are native),
 // sources reused once their voice ends, and one AL buffer per clip while the clip lives.
+// Engine-internal: only engine/ and tests/engine/ include this header.
 #pragma once
 
 #include <AL/al.h>

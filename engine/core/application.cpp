@@ -1,6 +1,5 @@
 #include "engine/core/application.h"
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -10,13 +9,13 @@ std::string Application::systemLanguage = "en";
 std::string Application::deviceModel = "desktop";
 int Application::systemMemoryMB = 4096;
 int Application::screenRefreshRate = 60;
-std::string Application::version = FORNO_VERSION;
+std::string Application::version;
 std::string Application::dataPath;
 
 void Application::NotifyPause(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  AudioSystem::SetPaused(paused);
+  Engine::Get().PauseSystems(paused);
   Engine::Get().SendApplicationPause(paused);
 }
 

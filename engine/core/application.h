@@ -41,7 +41,7 @@ class Application {
   static std::string deviceModel;
   static int systemMemoryMB;
   static int screenRefreshRate;
-  static std::string version;
+  static std::string version;   // the product's, set by the app at boot
   static std::string dataPath;  // where prefs.json and the caches live
 
   static void ResetForTests();

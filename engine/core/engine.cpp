@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "engine/tween/tweens.h"
 
 namespace engine {
 
@@ -28,7 +26,8 @@ void Engine::Reset() {
     }
   active_ = std::make_unique<Scene>("");
   routines_.Clear();
-  Tweens::KillAll();
+  for (auto& [name, system] : systems_)
+    if (system.reset) system.reset();
   invokes_.clear();
   timedDestroys_.clear();
   startQueue_.clear();
@@ -50,14 +49,38 @@ void Engine::Frame(double realDelta) {
   RunStarts();
   RunUpdates(false);
   routines_.Resume(false);
-  Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime());
+  RunSystems(FrameStage::Animation, realDelta);
   RunInvokes();
   RunUpdates(true);
-  AudioSystem::Update(static_cast<float>(realDelta));
+  RunSystems(FrameStage::Sound, realDelta);
   if (drawHook) drawHook();
   routines_.Resume(true);
   RunDestruction();
   LoadPending();
+}
+
+void Engine::RegisterSystem(const std::string& name, FrameSystem system) {
+  auto same = std::find_if(systems_.begin(), systems_.end(), [&](const auto& s) { return s.first == name; });
+  if (same != systems_.end())
+    same->second = std::move(system);
+  else
+    systems_.emplace_back(name, std::move(system));
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const auto& a, const auto& b) { return a.second.stage < b.second.stage; });
+}
+
+void Engine::RemoveSystem(const std::string& name) {
+  std::erase_if(systems_, [&](const auto& s) { return s.first == name; });
+}
+
+void Engine::RunSystems(FrameStage stage, double realDelta) {
+  for (auto& [name, system] : systems_)
+    if (system.stage == stage && system.update) system.update(realDelta);
+}
+
+void Engine::PauseSystems(bool paused) {
+  for (auto& [name, system] : systems_)
+    if (system.pause) system.pause(paused);
 }
 
 void Engine::QueueStart(Component* c) {
@@ -282,12 +305,8 @@ void Engine::LoadPending() {
   if (pendingLoad_.empty()) return;
   std::string name = std::exchange(pendingLoad_, {});
   std::shared_ptr<AsyncOperation> op = std::exchange(pendingOp_, {});
-  // Tweens of the old scene end with it; only those on persistent objects go on.
-  Tweens::KillIf([this](const Object* target) {
-    const auto* c = dynamic_cast<const Component*>(target);
-    const auto* go = c ? c->gameObject() : dynamic_cast<const GameObject*>(target);
-    return !go || go->scene() != persistent_.get();
-  });
+  for (auto& [systemName, system] : systems_)
+    if (system.sceneUnloading) system.sceneUnloading();
   for (int guard = 0; !active_->objects_.empty() && guard < 16; ++guard) {
     for (auto& o : active_->objects_)
       if (!o->transform()->parent()) Destroy(o.get());

@@ -1,6 +1,7 @@
 // The engine's one frame function and the state it runs over: scenes, components waiting
 // for Start, delayed calls, routines and deferred destruction. Everything runs on the main
-// thread; backends (window, drawing, sound) plug in through the frame hooks.
+// thread; backends (window, drawing) plug in through the frame hooks, and the modules above
+// the core (tweens, sound) through the frame's systems, registered at boot.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,21 @@
 #include "engine/core/scene.h"
 
 namespace engine {
+
+// The places in the frame a registered system runs, in frame order.
+enum class FrameStage {
+  Animation,  // after Update and its routines, before the delayed calls
+  Sound,      // after LateUpdate, before drawing
+};
+
+// A module the frame drives without the core knowing it. Every part is optional.
+struct FrameSystem {
+  FrameStage stage = FrameStage::Animation;
+  std::function<void(double realDelta)> update = nullptr;
+  std::function<void()> reset = nullptr;           // the engine resets
+  std::function<void()> sceneUnloading = nullptr;  // the active scene is about to be torn down
+  std::function<void(bool paused)> pause = nullptr;
+};
 
 class Engine {
  public:
@@ -34,6 +50,13 @@ class Engine {
   // Called just before a component's OnDisable, also when it is being destroyed, so systems
   // that hold it between frames (the pointer claims) can let go of it first.
   std::function<void(Component*)> disableHook;
+
+  // Registers SYSTEM under NAME, replacing one of the same name; systems stay across Reset and
+  // run in stage order, in a stage in the order they were first registered.
+  void RegisterSystem(const std::string& name, FrameSystem system);
+  void RemoveSystem(const std::string& name);
+  // Tells every system the application paused or resumed.
+  void PauseSystems(bool paused);
 
   Scene& activeScene() { return *active_; }
   Scene& persistentScene() { return *persistent_; }
@@ -82,6 +105,7 @@ class Engine {
   void DestroyNow(GameObject* obj);
   void DestroyComponentNow(Component* c);
   void LoadPending();
+  void RunSystems(FrameStage stage, double realDelta);
   template <class F>
   void ForEachComponent(bool includeInactive, F&& f) const;
 
@@ -110,6 +134,7 @@ class Engine {
   std::vector<InvokeEntry> invokes_;
   uint64_t nextInvokeId_ = 1;
   RoutineScheduler routines_;
+  std::vector<std::pair<std::string, FrameSystem>> systems_;
 };
 
 template <class F>

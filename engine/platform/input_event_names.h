@@ -1,4 +1,5 @@
 // The names recorded input files use for event kinds and keys.
+// Engine-internal: only engine/ and tests/engine/ include this header.
 #pragma once
 
 #include <optional>

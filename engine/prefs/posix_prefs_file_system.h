@@ -1,4 +1,5 @@
 // PrefsFileSystem on the real disk through POSIX calls: what PlayerPrefs uses outside tests.
+// Engine-internal: only engine/ and tests/engine/ include this header.
 #pragma once
 
 #include "engine/prefs/prefs_file_system.h"

@@ -1,5 +1,6 @@
 // The file operations PlayerPrefs saves and loads through, one call per step of a safe save, so
 // that tests can make any single step fail.
+// Engine-internal: only engine/ and tests/engine/ include this header.
 #pragma once
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 // mask shapes. Works with the blend modes every SDL renderer has, the software one included:
 // the group is drawn over a copy of the frame, both are multiplied by the mask and its
 // complement, and added back together.
+// Engine-internal: only engine/ and tests/engine/ include this header.
 #pragma once
 
 #include <functional>

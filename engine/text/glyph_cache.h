@@ -1,5 +1,6 @@
 // Glyph metrics and glyph textures per face, pixel size and outline, made once and reused by
 // every string drawn at that size.
+// Engine-internal: only engine/ and tests/engine/ include this header.
 #pragma once
 
 #include <SDL.h>

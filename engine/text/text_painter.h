@@ -1,5 +1,6 @@
 // Draws laid-out text: each glyph from the glyph cache, bobbing where it wiggles, with an
 // optional shadow and outline beneath so it stays readable over busy art.
+// Engine-internal: only engine/ and tests/engine/ include this header.
 #pragma once
 
 #include "engine/core/math.h"

@@ -1,4 +1,5 @@
 // UTF-8 to code points for text layout; broken bytes become U+FFFD instead of vanishing.
+// Engine-internal: only engine/ and tests/engine/ include this header.
 #pragma once
 
 #include <string>

@@ -10,9 +10,8 @@
 #include "engine/core/system_language.h"
 #include "tests/support/temp_dir.h"
 
+namespace forno_test {
 namespace {
-
-using forno_test::TempDir;
 
 class Launcher : public ::testing::Test {
  protected:
@@ -68,3 +67,4 @@ TEST_F(Launcher, TheLanguageFlagIsThePhonesLanguage) {
 }
 
 }  // namespace
+}  // namespace forno_test

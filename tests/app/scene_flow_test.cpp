@@ -17,10 +17,8 @@
 #include "shell/session_counter.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
-
-using forno_test::Harness;
-using forno_test::Space;
 
 std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
@@ -129,3 +127,4 @@ TEST(SceneFlow, EveryLaunchCountsOnceWhicheverSceneComesFirst) {
 }
 
 }  // namespace
+}  // namespace forno_test

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace Texts {
+namespace forno_test {
 namespace {
+
+using Texts::CSVReader;
 
 using Row = CSVReader::Row;
 
@@ -48,4 +50,4 @@ TEST(CSVReader, SplitsLinesAndCellsAsTheTableIsWritten) {
 }
 
 }  // namespace
-}  // namespace Texts
+}  // namespace forno_test

@@ -13,10 +13,10 @@
 #include "shell/app_version.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
 
 using engine::GameObject;
-using forno_test::Harness;
 
 TEST(LoadingDots, CountsToOneHundredInAboutTwoSecondsTakingOneBiteAtEachThreshold) {
   Harness h;
@@ -69,3 +69,4 @@ TEST(AppVersion, ShowsTheVersionInItsOwnLabel) {
 }
 
 }  // namespace
+}  // namespace forno_test

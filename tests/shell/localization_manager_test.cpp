@@ -18,13 +18,12 @@
 #include "shell/set_text.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
 
 using engine::GameObject;
 using engine::LogLevel;
 using engine::PlayerPrefs;
-using forno_test::Harness;
-using forno_test::TempDir;
 using Texts::LanguageCode;
 
 const char* const kTable =
@@ -203,7 +202,7 @@ TEST_F(LocalizationTest, ScrollingTheLanguageSelectorSwitchesTheLanguage) {
   };
   for (const Case& c : swipes) {
     SCOPED_TRACE(c.sign);
-    h.Drag({{c.fromX, 960}, {c.toX, 960}}, forno_test::Space::Canvas);
+    h.Drag({{c.fromX, 960}, {c.toX, 960}}, Space::Canvas);
     h.StepSeconds(1);
     EXPECT_EQ(manager->language, c.language);
     EXPECT_EQ(sign.shown(), c.sign);
@@ -230,3 +229,4 @@ TEST(ShippedTexts, EveryKeyHasATextInEveryLanguage) {
 }
 
 }  // namespace
+}  // namespace forno_test

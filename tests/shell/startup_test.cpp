@@ -8,10 +8,10 @@
 #include "shell/unique_named_object_instancer.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
 
 using engine::GameObject;
-using forno_test::Harness;
 
 // Two scenes that each carry an instancer for the same managers' object.
 void RegisterInstancerScenes(int& builds) {
@@ -59,3 +59,4 @@ TEST(StartUp, TheAppStartCountGrowsByOnePerLaunch) {
 }
 
 }  // namespace
+}  // namespace forno_test

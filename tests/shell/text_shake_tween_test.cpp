@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
 
 using engine::GameObject;
@@ -22,7 +23,7 @@ TextShakeTween* MakeCounter() {
 }
 
 TEST(TextShakeTween, SettingATextPunchesTheParentAndRestoresItsScale) {
-  forno_test::Harness h;
+  Harness h;
   TextShakeTween* counter = MakeCounter();
   counter->SetText("12.00");
   EXPECT_EQ(counter->text(), "12.00");
@@ -33,7 +34,7 @@ TEST(TextShakeTween, SettingATextPunchesTheParentAndRestoresItsScale) {
 }
 
 TEST(TextShakeTween, ASecondTextRestartsThePunchFromTheStoredScale) {
-  forno_test::Harness h;
+  Harness h;
   TextShakeTween* counter = MakeCounter();
   counter->SetText("1.00");
   h.StepSeconds(0.05);
@@ -45,7 +46,7 @@ TEST(TextShakeTween, ASecondTextRestartsThePunchFromTheStoredScale) {
 }
 
 TEST(TextShakeTween, WithoutShakeOnlyTheTextChanges) {
-  forno_test::Harness h;
+  Harness h;
   TextShakeTween* counter = MakeCounter();
   counter->SetText("3.00", false);
   EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
@@ -53,3 +54,4 @@ TEST(TextShakeTween, WithoutShakeOnlyTheTextChanges) {
 }
 
 }  // namespace
+}  // namespace forno_test

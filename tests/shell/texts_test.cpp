@@ -5,8 +5,12 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 
-namespace Texts {
+namespace forno_test {
 namespace {
+
+using Texts::CSVReader;
+using Texts::LanguageCode;
+using Texts::Texts;
 
 Texts Table(const std::string& csv) { return Texts::Build(CSVReader::Read(csv)); }
 
@@ -82,4 +86,4 @@ TEST(Texts, TheSystemLanguageComesFromThePhonesLanguageName) {
 }
 
 }  // namespace
-}  // namespace Texts
+}  // namespace forno_test

@@ -28,13 +28,12 @@
 #include "shell/shake_rot.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
 
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector3;
-using forno_test::Harness;
-using forno_test::Space;
 
 constexpr float kTol = 1e-3f;
 
@@ -295,3 +294,4 @@ TEST(UiMotion, MeshRendererOrderPutsItsRendererAboveTheDefaultLayersSprites) {
 }
 
 }  // namespace
+}  // namespace forno_test

@@ -1,29 +1,17 @@
 // Boots the real scenes headless, with a fixed step, a fixed seed and a temporary data
-// directory, and drives them the way a player does: frames, taps, drags and circles as real
-// pointer events. One Harness at a time.
+// directory, and drives them the way a player does (see Driver). One Harness at a time.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/math.h"
-#include "engine/input/key.h"
+#include "tests/support/driver.h"
 #include "tests/support/temp_dir.h"
 
 namespace forno_test {
 
-using engine::Vector2;
-
-// Where a point given to the harness lives: screen pixels (top-left origin, y down), the
-// interface canvas (1080 wide reference, bottom-left origin, y up, as the canvas itself) or
-// the world under the main camera.
-enum class Space { Screen, Canvas, World };
-
-class Harness {
+class Harness : public Driver {
  public:
   struct Options {
     unsigned seed = 1;
@@ -37,48 +25,8 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
-  static constexpr double kStep = 1.0 / 60.0;
-
-  // Loads NAME and runs the frame that builds it.
-  void LoadScene(const std::string& name);
-  void Step(int frames = 1);
-  void StepSeconds(double seconds);
-  // Steps until PRED holds, at most MAX_SECONDS; returns whether it held.
-  bool StepUntil(const std::function<bool()>& pred, double maxSeconds = 30);
   // Quits the way the platform does: quit hooks run, the preferences are flushed.
   void Quit();
-
-  // Pointer gestures, each made of real pointer events over real frames.
-  static Vector2 ToScreen(Vector2 p, Space space);
-  void PointerDown(Vector2 p, Space space = Space::Screen, int pointerId = 0);
-  void PointerMove(Vector2 p, Space space = Space::Screen, int pointerId = 0);
-  void PointerUp(Vector2 p, Space space = Space::Screen, int pointerId = 0);
-  // Down, one frame, up, one frame.
-  void Tap(Vector2 p, Space space = Space::Screen, int pointerId = 0);
-  // Down at the first point, moves along the path over SECONDS (one move per frame), up at the end.
-  void Drag(const std::vector<Vector2>& path, Space space = Space::Screen, double seconds = 0.3, int pointerId = 0);
-  // A drag round CENTRE, starting at angle START_DEG (0 = right, counter-clockwise positive),
-  // TURNS times round, in the given sense.
-  void Circle(Vector2 centre, float radius, bool clockwise, Space space = Space::Screen, float turns = 1.0f,
-              double seconds = 0.6, float startDeg = 90.0f, int pointerId = 0);
-  // A straight drag from FROM to TO.
-  void Stroke(Vector2 from, Vector2 to, Space space = Space::Screen, double seconds = 0.25, int pointerId = 0);
-  // Rubbing a finger over AREA (a rectangle in SPACE): back and forth in ROWS lines from one
-  // edge to the other, without lifting, the way a player spreads sauce.
-  void Rub(engine::Rect area, Space space = Space::Screen, int rows = 6, double seconds = 1.5, int pointerId = 0);
-  void PressKey(engine::Key key);
-  // Draws the current frame into a PNG at PATH (for looking at a state a test reaches).
-  bool SaveScreenshot(const std::string& path) const;
-
-  template <class T>
-  T* Find(bool includeInactive = true) const {
-    return engine::Engine::Get().FindObjectOfType<T>(includeInactive);
-  }
-  template <class T>
-  std::vector<T*> FindAll(bool includeInactive = true) const {
-    return engine::Engine::Get().FindObjectsOfType<T>(includeInactive);
-  }
-  engine::GameObject* FindObject(const std::string& name) const { return engine::Engine::Get().Find(name); }
 
   const engine::LogCapture& log() const { return *log_; }
   const TempDir& dataDir() const { return *dataDir_; }

@@ -4,8 +4,10 @@
 
 #include "engine/core/log.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 TEST(AnimationClip, ItsLengthIsItsLastKeyUnlessSetLonger) {
   AnimationClip clip("nod", true);
@@ -45,4 +47,4 @@ TEST(AnimationClip, CurvesWithoutKeysAndBadLengthsGetOneLineEach) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -4,10 +4,12 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
-#include "tests/engine/core/engine_fixture.h"
+#include "tests/support/engine_test.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 // A figure with an arm: the animator sits on the figure and reaches the arm by name.
 class AnimatorTest : public EngineTest {
@@ -284,4 +286,4 @@ TEST_F(AnimatorTest, BadNamesGetOneLineAndChangeNothing) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

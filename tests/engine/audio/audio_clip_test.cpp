@@ -9,8 +9,10 @@
 #include "case_name.h"
 #include "tests/support/temp_dir.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 // A minimal RIFF/WAVE file of integer PCM: the header, then FRAMES frames whose samples all
 // hold VALUE at the given width.
@@ -39,7 +41,7 @@ std::vector<char> Wav(int channels, int sampleRate, int bits, int frames, int32_
   return out;
 }
 
-std::string Write(const forno_test::TempDir& dir, const std::string& file, const std::vector<char>& bytes) {
+std::string Write(const TempDir& dir, const std::string& file, const std::vector<char>& bytes) {
   const std::string path = (dir.path() / file).string();
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
@@ -60,7 +62,7 @@ class AudioWav : public AudioTest, public ::testing::WithParamInterface<WavCase>
 
 TEST_P(AudioWav, LoadsWithItsLengthRateAndLevel) {
   const WavCase& c = GetParam();
-  forno_test::TempDir dir;
+  TempDir dir;
   const AudioClip clip =
       AudioClip::LoadWav(Write(dir, "bell.wav", Wav(c.channels, c.sampleRate, c.bits, c.frames, c.value)));
   EXPECT_EQ(clip.name(), "bell");
@@ -88,7 +90,7 @@ struct BrokenCase {
 class AudioBrokenWav : public AudioTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(AudioBrokenWav, LogsOneErrorAndPlaysSilence) {
-  forno_test::TempDir dir;
+  TempDir dir;
   const std::string path = (dir.path() / "ding.wav").string();
   if (!GetParam().bytes.empty()) Write(dir, "ding.wav", GetParam().bytes);
   LogCapture log;
@@ -120,4 +122,4 @@ INSTANTIATE_TEST_SUITE_P(Files, AudioBrokenWav,
                          CaseName());
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

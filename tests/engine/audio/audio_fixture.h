@@ -8,9 +8,11 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "tests/engine/core/engine_fixture.h"
+#include "tests/support/engine_test.h"
 
-namespace engine {
+namespace forno_test {
+
+using namespace engine;
 
 class AudioTest : public EngineTest {
  protected:
@@ -38,4 +40,4 @@ class AudioTest : public EngineTest {
   }
 };
 
-}  // namespace engine
+}  // namespace forno_test

@@ -7,8 +7,10 @@
 #include "case_name.h"
 #include "engine/core/time.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 constexpr float kFrameSlack = 0.02f;  // a little over one frame of clock at double pitch
 
@@ -227,4 +229,4 @@ TEST_F(AudioTest, ShutdownAndInitInAnyOrderStaySafe) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace engine {
+namespace forno_test {
 
 struct CaseName {
   template <class Case>
@@ -14,4 +14,4 @@ struct CaseName {
   }
 };
 
-}  // namespace engine
+}  // namespace forno_test

@@ -16,8 +16,10 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/audio/synth.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 // Every OpenAL device this test program opens is OpenAL Soft's wave writer, which mixes in
 // real time into a file instead of a sound card: the real device path runs on any machine,
@@ -186,4 +188,4 @@ TEST_F(AudioOpenAl, HeadlessRunsUseTheNullDevice) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -9,8 +9,10 @@
 
 #include "case_name.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 constexpr int kRate = 44100;
 
@@ -205,4 +207,4 @@ TEST(AudioSynth, RendersTheSameSamplesEveryTime) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

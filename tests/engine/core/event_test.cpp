@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_test.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class EventTest : public EngineTest {};
 
@@ -159,4 +161,4 @@ TEST_F(EventTest, NestedRaiseSeesRemovalsAndCompactsOnlyAtTheEnd) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

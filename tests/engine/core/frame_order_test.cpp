@@ -1,15 +1,19 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_test.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class FrameOrder : public EngineTest {};
 
@@ -46,6 +50,43 @@ TEST_F(FrameOrder, PhasesRunInTheirPlace) {
             (std::vector<std::string>{"Update", "tween", "invoke", "LateUpdate", "Update", "routine", "LateUpdate"}));
 }
 
+TEST_F(FrameOrder, RegisteredSystemsRunAtTheirStageAndHearResetsLoadsAndPauses) {
+  order.clear();
+  Engine& engine = Engine::Get();
+  auto probe = [](const std::string& name, FrameStage stage) {
+    return FrameSystem{.stage = stage,
+                       .update = [name](double) { order.push_back(name); },
+                       .reset = [name] { order.push_back(name + " reset"); },
+                       .sceneUnloading = [name] { order.push_back(name + " unloading"); },
+                       .pause = [name](bool paused) { order.push_back(name + (paused ? " paused" : " resumed")); }};
+  };
+  // Registered out of frame order, and the first one replaced by name.
+  engine.RegisterSystem("late", probe("ignored", FrameStage::Animation));
+  engine.RegisterSystem("early", probe("early", FrameStage::Animation));
+  engine.RegisterSystem("late", probe("late", FrameStage::Sound));
+  GameObject::Create("m")->AddComponent<Marker>();
+  Step(3);  // past the frames where the marker schedules work of its own
+  order.clear();
+  Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"Update", "early", "LateUpdate", "late"}));
+
+  order.clear();
+  engine.RegisterScene("S", [] {});
+  SceneManager::LoadScene("S");
+  Step();
+  Application::NotifyPause(true);
+  engine.Reset();
+  EXPECT_EQ(std::count(order.begin(), order.end(), "early unloading"), 1);
+  EXPECT_EQ(std::count(order.begin(), order.end(), "late paused"), 1);
+  EXPECT_EQ(order.back(), "late reset");
+
+  engine.RemoveSystem("early");
+  engine.RemoveSystem("late");
+  order.clear();
+  Step();
+  EXPECT_TRUE(order.empty());
+}
+
 TEST_F(FrameOrder, TweensFollowTheTimeScaleUnlessUnscaled) {
   auto* a = GameObject::Create("a");
   auto* b = GameObject::Create("b");
@@ -76,4 +117,4 @@ TEST_F(FrameOrder, SceneLoadKillsTheOldScenesTweensWithoutCompletingThem) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

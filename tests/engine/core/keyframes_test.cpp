@@ -4,8 +4,10 @@
 
 #include <string>
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 TEST(Keyframes, ValuesBetweenKeysFollowEachKeysInterpolation) {
   Keyframes<float> keys;
@@ -60,4 +62,4 @@ TEST(Keyframes, ValuesThatCannotBlendHoldUntilTheNextKey) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -2,10 +2,12 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_test.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 std::vector<std::string> calls;
 
@@ -216,4 +218,4 @@ TEST_F(Lifecycle, LoadingAnUnknownSceneLogsAndKeepsTheCurrentOne) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace forno_test {
+namespace {
+
+using namespace engine;
 
 TEST(LogCapture, SeesLinesWrittenWhileAlive) {
   Log::SetEcho(false);
@@ -15,4 +18,5 @@ TEST(LogCapture, SeesLinesWrittenWhileAlive) {
   EXPECT_FALSE(capture.Contains("before"));
 }
 
-}  // namespace engine
+}  // namespace
+}  // namespace forno_test

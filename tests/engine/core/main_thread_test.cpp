@@ -3,10 +3,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "tests/support/engine_test.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class MainThreadTest : public EngineTest {};
 
@@ -35,4 +37,4 @@ TEST_F(MainThreadTest, WorkPostedWhileDrainingWaitsForTheNextFrame) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

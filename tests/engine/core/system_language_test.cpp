@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 TEST(SystemLanguage, NamesALanguageCodeInEnglish) {
   const std::pair<const char*, const char*> cases[] = {
@@ -20,4 +22,4 @@ TEST(SystemLanguage, NamesALanguageCodeInEnglish) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

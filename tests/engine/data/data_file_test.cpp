@@ -7,13 +7,15 @@
 #include "engine/core/log.h"
 #include "tests/support/temp_dir.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class DataFileTest : public ::testing::Test {
  protected:
   void SetUp() override { Log::SetEcho(false); }
-  forno_test::TempDir dir;
+  TempDir dir;
   std::string Write(const std::string& text) {
     auto p = (dir.path() / "balance.json").string();
     std::ofstream(p) << text;
@@ -140,4 +142,4 @@ TEST_F(DataFileTest, CheckedReadsRefuseValuesOutsideTheirBoundsWithOneLineAndThe
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

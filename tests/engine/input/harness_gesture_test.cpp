@@ -6,14 +6,15 @@
 #include "engine/input/i_pointer_up_handler.h"
 #include "engine/input/input.h"
 #include "engine/physics/circle_collider_2d.h"
+#include "engine/platform/engine_state.h"
 #include "engine/render/camera.h"
-#include "tests/support/harness.h"
+#include "tests/support/driver.h"
+#include "tests/support/engine_test.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
 
-using forno_test::Harness;
-using forno_test::Space;
+using namespace engine;
 
 // Records the world points of the gestures it receives.
 class Pad : public Component,
@@ -33,11 +34,14 @@ class Pad : public Component,
   void OnPointerClick(const PointerEvent&) override { ++clicks; }
 };
 
-class HarnessGestures : public ::testing::Test {
+// The driver's gestures on a bare engine with pointer routing, as the game boots it.
+class HarnessGestures : public EngineTest {
  protected:
-  Harness h;
+  Driver h;
   Pad* pad = nullptr;
   void SetUp() override {
+    EngineTest::SetUp();
+    ResetEngineState();
     auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
     cam->orthographicSize = 10;
     cam->transform()->SetPosition({0, 0, -10});
@@ -50,7 +54,7 @@ class HarnessGestures : public ::testing::Test {
 
 TEST_F(HarnessGestures, TapsInEverySpaceReachTheSameCollider) {
   h.Tap({0, 0}, Space::World);
-  h.Tap(Harness::ToScreen({0, 0}, Space::World), Space::Screen);
+  h.Tap(Driver::ToScreen({0, 0}, Space::World), Space::Screen);
   h.Tap({540, 960}, Space::Canvas);
   EXPECT_EQ(pad->clicks, 3);
   h.Tap({8, 8}, Space::World);
@@ -105,4 +109,4 @@ TEST_F(HarnessGestures, RubSweepsTheWholeAreaInOneTouch) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

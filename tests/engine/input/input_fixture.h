@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/event_system.h"
 #include "engine/input/i_drag_handler.h"
@@ -29,10 +27,13 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/engine_test.h"
 
-namespace engine::input_test {
+namespace forno_test {
+
+using namespace engine;
 
 // Every call any recorder got, in order, as "name.Call".
 inline std::vector<std::string> calls;
@@ -77,9 +78,6 @@ class ClickRecorder : public Component, public IPointerClickHandler {
 // A renderer with nothing to draw: it only gives a collider its sorting layer and order.
 struct SortedRenderer : Renderer {};
 
-// A plain interface rectangle.
-struct Panel : Graphic {};
-
 // Where a test's world object sorts.
 struct Sorting {
   const char* layer = nullptr;  // null: no renderer
@@ -87,10 +85,10 @@ struct Sorting {
   float z = 0;
 };
 
-class InputTest : public ::testing::Test {
+class InputTest : public EngineTest {
  protected:
   void SetUp() override {
-    Log::SetEcho(false);
+    EngineTest::SetUp();
     ResetEngineState();
     calls.clear();
     auto* cam = GameObject::Create("camera");
@@ -99,15 +97,11 @@ class InputTest : public ::testing::Test {
     DontDestroyOnLoad(cam);
   }
   void TearDown() override {
-    Engine::Get().Reset();
+    EngineTest::TearDown();
     Input::Reset();
     EventSystem::Reset();
     SortingLayers::Reset();
     Screen::ResetForTests();
-  }
-
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) Engine::Get().Frame(1.0 / 60);
   }
 
   // Screen points of world and canvas points, for injecting in either space.
@@ -161,4 +155,4 @@ class InputTest : public ::testing::Test {
   }
 };
 
-}  // namespace engine::input_test
+}  // namespace forno_test

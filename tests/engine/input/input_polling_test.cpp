@@ -1,7 +1,10 @@
+#include "engine/core/application.h"
 #include "input_fixture.h"
 
-namespace engine::input_test {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 TEST_F(InputTest, GetKeyDownHoldsForExactlyTheFrameTheKeyWentDown) {
   Input::QueueKey(Key::Back, true);
@@ -119,4 +122,4 @@ TEST_F(InputTest, InstallingTwiceRoutesEachEventOnce) {
 }
 
 }  // namespace
-}  // namespace engine::input_test
+}  // namespace forno_test

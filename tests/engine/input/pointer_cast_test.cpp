@@ -1,8 +1,10 @@
 #include "engine/ui/canvas_group.h"
 #include "input_fixture.h"
 
-namespace engine::input_test {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 TEST_F(InputTest, TopmostColliderBySortingLayerThenOrderThenDepth) {
   SortingLayers::SetOrder({"Back", "Default", "Front"});
@@ -147,4 +149,4 @@ TEST_F(InputTest, ThePointerOnTheLetterboxBarsHitsNothing) {
 }
 
 }  // namespace
-}  // namespace engine::input_test
+}  // namespace forno_test

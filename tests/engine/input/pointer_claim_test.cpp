@@ -1,8 +1,11 @@
+#include "engine/core/application.h"
 #include "engine/core/scene_manager.h"
 #include "input_fixture.h"
 
-namespace engine::input_test {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 using Calls = std::vector<std::string>;
 
@@ -221,4 +224,4 @@ TEST_F(PointerClaim, WithMultiTouchOnEachFingerHasItsOwnClaim) {
 }
 
 }  // namespace
-}  // namespace engine::input_test
+}  // namespace forno_test

@@ -6,8 +6,10 @@
 #include "engine/physics/polygon_collider_2d.h"
 #include "physics_fixture.h"
 
-namespace engine::physics_test {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 struct Probe {
   Vector2 point;
@@ -111,4 +113,4 @@ TEST_F(PhysicsTest, RayDistanceToEachShape) {
 }
 
 }  // namespace
-}  // namespace engine::physics_test
+}  // namespace forno_test

@@ -5,8 +5,10 @@
 #include "engine/render/renderer.h"
 #include "physics_fixture.h"
 
-namespace engine::physics_test {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 struct SortedRenderer : Renderer {};
 
@@ -86,4 +88,4 @@ TEST_F(PhysicsTest, RaycastPicksTheNearestAlongTheRay) {
 }
 
 }  // namespace
-}  // namespace engine::physics_test
+}  // namespace forno_test

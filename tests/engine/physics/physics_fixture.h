@@ -5,23 +5,22 @@
 
 #include <string>
 
-#include "engine/core/application.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/core/game_object.h"
 #include "engine/render/sorting_layers.h"
+#include "tests/support/engine_test.h"
 
-namespace engine::physics_test {
+namespace forno_test {
 
-class PhysicsTest : public ::testing::Test {
+using namespace engine;
+
+class PhysicsTest : public EngineTest {
  protected:
   void SetUp() override {
-    Log::SetEcho(false);
-    Engine::Get().Reset();
-    Application::ResetForTests();
+    EngineTest::SetUp();
     SortingLayers::Reset();
   }
   void TearDown() override {
-    Engine::Get().Reset();
+    EngineTest::TearDown();
     SortingLayers::Reset();
   }
 
@@ -37,4 +36,4 @@ class PhysicsTest : public ::testing::Test {
   }
 };
 
-}  // namespace engine::physics_test
+}  // namespace forno_test

@@ -8,17 +8,19 @@
 #include "engine/input/i_pointer_down_handler.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/platform/app_loop.h"
+#include "engine/platform/engine_state.h"
 #include "engine/platform/headless_backend.h"
 #include "engine/platform/input_recorder.h"
 #include "engine/platform/input_replay.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
-#include "tests/support/harness.h"
+#include "tests/support/driver.h"
+#include "tests/support/engine_test.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
 
-using forno_test::Harness;
-using forno_test::Space;
+using namespace engine;
 
 // Turns every touch into state that depends on where and when it landed, and on the seed.
 class Board : public Component, public IPointerDownHandler, public IDragHandler {
@@ -44,12 +46,32 @@ Board* BuildBoard() {
   return go->AddComponent<Board>();
 }
 
-TEST(RecordReplay, AReplayedRecordingReproducesTheSameState) {
+// A session starts as the game's does: a fresh engine with pointer routing, the random stream
+// seeded, preferences in the test's folder.
+class RecordReplay : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    PlayerPrefs::Open(tempDir().str());
+    Start(1);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    PlayerPrefs::Close();
+  }
+  void Start(uint32_t seed) {
+    ResetEngineState();
+    Random::InitState(seed);
+  }
+  Driver h;
+};
+
+TEST_F(RecordReplay, AReplayedRecordingReproducesTheSameState) {
   std::vector<float> recorded;
-  forno_test::TempDir dir;
+  TempDir dir;
   std::string file = (dir.path() / "session.jsonl").string();
   {
-    Harness h({.seed = 5});
+    Start(5);
     Board* board = BuildBoard();
     InputRecorder rec;
     ASSERT_TRUE(rec.Open(file));
@@ -61,7 +83,7 @@ TEST(RecordReplay, AReplayedRecordingReproducesTheSameState) {
   }
   ASSERT_GT(recorded.size(), 30u);
 
-  Harness h({.seed = 5});
+  Start(5);
   Board* board = BuildBoard();
   InputReplay replay;
   ASSERT_TRUE(replay.Load(file));
@@ -71,9 +93,8 @@ TEST(RecordReplay, AReplayedRecordingReproducesTheSameState) {
   EXPECT_EQ(board->trace, recorded);
 }
 
-TEST(RecordReplay, UnreadableLinesAreSkippedWithTheirLineNumber) {
-  Harness h;
-  std::string file = (h.dataDir().path() / "bad.jsonl").string();
+TEST_F(RecordReplay, UnreadableLinesAreSkippedWithTheirLineNumber) {
+  std::string file = (tempDir().path() / "bad.jsonl").string();
   std::ofstream(file) << R"({"t": 0.1, "kind": "down", "id": 0, "x": 10, "y": 20})"
                       << "\n"
                       << "not json\n"
@@ -84,9 +105,9 @@ TEST(RecordReplay, UnreadableLinesAreSkippedWithTheirLineNumber) {
   InputReplay replay;
   ASSERT_TRUE(replay.Load(file));
   EXPECT_EQ(replay.size(), 2u);
-  EXPECT_EQ(h.log().Count(LogLevel::Error, "bad.jsonl:2"), 1);
-  EXPECT_EQ(h.log().Count(LogLevel::Error, "bad.jsonl:3"), 1);
+  EXPECT_EQ(logged().Count(LogLevel::Error, "bad.jsonl:2"), 1);
+  EXPECT_EQ(logged().Count(LogLevel::Error, "bad.jsonl:3"), 1);
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -22,8 +22,10 @@
 #include "engine/prefs/posix_prefs_file_system.h"
 #include "tests/support/temp_dir.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -97,7 +99,7 @@ class PlayerPrefsTest : public ::testing::Test {
     PlayerPrefs::Open(dir.string());
   }
 
-  forno_test::TempDir temp_;
+  TempDir temp_;
   const fs::path dir_ = temp_.path();
 };
 
@@ -437,4 +439,4 @@ TEST_F(PlayerPrefsTest, ValuesOfOtherKindsAreUnreadableButSurviveASave) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -3,8 +3,10 @@
 #include "engine/art/sprite.h"
 #include "tests/engine/render/render_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class ArtLibraryTest : public RenderTest {};
 
@@ -73,4 +75,4 @@ TEST_F(ArtLibraryTest, SpriteSizesComeFromTheArtRegionAndPixelsPerUnit) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -10,8 +10,10 @@
 #include "engine/core/screen.h"
 #include "engine/platform/engine_state.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class CameraTest : public ::testing::Test {
  protected:
@@ -129,4 +131,4 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraMarkedMain) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -5,8 +5,10 @@
 #include "engine/render/camera.h"
 #include "tests/engine/render/render_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 constexpr float kStep = 1.0f / 60;
 
@@ -316,4 +318,4 @@ TEST_F(ParticleDrawing, WithoutASpriteParticlesArePlainSquares) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -19,10 +19,11 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_cache.h"
-#include "tests/engine/core/engine_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/engine_test.h"
 
-namespace engine {
+namespace forno_test {
+
+using namespace engine;
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -38,7 +39,7 @@ class RenderTest : public EngineTest {
     EngineTest::SetUp();
     Screen::ResetForTests();
     SortingLayers::Reset();
-    Content::SetRoot(content_.str());
+    Content::SetRoot(content().str());
     ArtLibrary::Get().Clear();
     GlyphCache::Get().Clear();
     FontLibrary::Get().SetOverride("");
@@ -78,8 +79,8 @@ class RenderTest : public EngineTest {
 
   // Writes an SVG into the test's content folder under art/.
   void WriteArt(const std::string& name, const std::string& svg) {
-    std::filesystem::create_directories(content_.path() / "art");
-    std::ofstream(content_.path() / "art" / name) << svg;
+    std::filesystem::create_directories(content().path() / "art");
+    std::ofstream(content().path() / "art" / name) << svg;
   }
   // A plain rectangle of W × H pixels in one colour ("#RRGGBB").
   static std::string SolidSvg(int w, int h, const std::string& fill) {
@@ -106,7 +107,8 @@ class RenderTest : public EngineTest {
   SDL_Surface* surface() const { return surface_; }
   SDL_Renderer* renderer() const { return renderer_; }
   DrawDevice& device() { return *device_; }
-  const forno_test::TempDir& content() const { return content_; }
+  // The test's content folder.
+  const TempDir& content() { return tempDir(); }
 
  private:
   void FreeCanvas() {
@@ -120,11 +122,10 @@ class RenderTest : public EngineTest {
     surface_ = nullptr;
   }
 
-  forno_test::TempDir content_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawDevice> device_;
   RenderPipeline pipeline_;
 };
 
-}  // namespace engine
+}  // namespace forno_test

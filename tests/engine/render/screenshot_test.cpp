@@ -9,8 +9,10 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/engine/render/render_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class ScreenshotTest : public RenderTest {};
 
@@ -63,4 +65,4 @@ TEST_F(ScreenshotTest, AnUnwritablePathFailsWithAnError) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -6,8 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class SortingLayersTest : public ::testing::Test {
  protected:
@@ -83,4 +85,4 @@ TEST_F(SortingLayersTest, KeysCompareByLayerThenOrderThenNearness) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

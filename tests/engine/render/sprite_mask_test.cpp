@@ -4,8 +4,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/render_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 // At 540 × 960 with a half-height of 5, one world unit is 96 pixels about (270, 480).
 class SpriteMaskTest : public RenderTest {
@@ -106,4 +108,4 @@ TEST_F(SpriteMaskTest, ARangeLimitsWhichLayersAMaskActsOn) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -1,11 +1,14 @@
+#include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/sdl_window_backend.h"
-#include "tests/engine/core/engine_fixture.h"
+#include "tests/support/engine_test.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 TEST(Letterbox, KeepsAspectsBetweenNineBySixteenAndNineByTwentyOne) {
   const struct {
@@ -137,4 +140,4 @@ TEST_F(WindowBackend, FrameDeltasAreRealTimeClampedToATenthOfASecond) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

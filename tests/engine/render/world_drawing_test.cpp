@@ -6,8 +6,10 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/engine/render/render_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kGrey{0x30, 0x30, 0x30};
 
@@ -180,4 +182,4 @@ TEST_F(WorldDrawing, CanvasesStackByTheirOrderAndFadeWithTheirGroups) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 // A run as the tests write it: text, colour, size, bold, wiggle.
 struct Expect {
@@ -84,4 +86,4 @@ TEST(RichTextMarkup, ReadsColourAlphaAndWiggleAttributes) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

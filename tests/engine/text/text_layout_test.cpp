@@ -11,8 +11,10 @@
 #include "engine/ui/rich_text.h"
 #include "tests/engine/render/render_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class TextTest : public RenderTest {
  protected:
@@ -165,4 +167,4 @@ TEST_F(TextTest, WigglingLettersMoveEachOnTheirOwn) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -8,8 +8,10 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/engine/render/render_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class ButtonTest : public RenderTest {
  protected:
@@ -101,4 +103,4 @@ TEST_F(ButtonTest, FadesBetweenTintsOverItsFadeDuration) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -2,8 +2,10 @@
 
 #include "ui_fixture.h"
 
-namespace engine::ui_test {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 struct GroupSetup {
   float alpha = 1;
@@ -58,4 +60,4 @@ TEST_F(UiTest, NestedGroupsMultiplyAlphaAndAllTheirFlagsMustBeOn) {
 }
 
 }  // namespace
-}  // namespace engine::ui_test
+}  // namespace forno_test

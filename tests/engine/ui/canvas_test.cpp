@@ -2,8 +2,10 @@
 
 #include "ui_fixture.h"
 
-namespace engine::ui_test {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 TEST_F(UiTest, CanvasMatchesTheViewportWidthAndShowsAsMuchHeightAsItHas) {
   struct Case {
@@ -80,4 +82,4 @@ TEST_F(UiTest, CanvasWithoutARectTransformIsReported) {
 }
 
 }  // namespace
-}  // namespace engine::ui_test
+}  // namespace forno_test

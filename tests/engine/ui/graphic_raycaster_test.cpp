@@ -3,8 +3,10 @@
 #include "engine/ui/canvas_group.h"
 #include "ui_fixture.h"
 
-namespace engine::ui_test {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 TEST_F(UiTest, RaycastHitFollowsTheTurnedRect) {
   Canvas* canvas = MakeCanvas();
@@ -35,4 +37,4 @@ TEST_F(UiTest, TheTopmostTargetUnderThePointIsHit) {
 }
 
 }  // namespace
-}  // namespace engine::ui_test
+}  // namespace forno_test

@@ -3,8 +3,10 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/engine/render/render_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class ImageFill : public RenderTest {
  protected:
@@ -83,4 +85,4 @@ TEST_F(ImageFill, SpritesKeepTheirShapeWhenAskedAndAmountsStayInRange) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

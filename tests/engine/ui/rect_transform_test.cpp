@@ -2,8 +2,10 @@
 
 #include "ui_fixture.h"
 
-namespace engine::ui_test {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 struct LayoutCase {
   const char* name;
@@ -118,4 +120,4 @@ TEST_F(UiTest, PositionSetDirectlyIsReadBackIntoTheLayout) {
 }
 
 }  // namespace
-}  // namespace engine::ui_test
+}  // namespace forno_test

@@ -6,16 +6,17 @@
 
 #include <string>
 
-#include "engine/core/application.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/platform/engine_state.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/engine_test.h"
 
-namespace engine::ui_test {
+namespace forno_test {
+
+using namespace engine;
 
 // A plain rectangle: the interface element with nothing drawn on it.
 struct Panel : Graphic {};
@@ -25,18 +26,15 @@ struct Layout {
   Vector2 anchoredPosition{}, sizeDelta{100, 100};
 };
 
-class UiTest : public ::testing::Test {
+class UiTest : public EngineTest {
  protected:
   void SetUp() override {
-    Log::SetEcho(false);
+    EngineTest::SetUp();
     ResetEngineState();
   }
   void TearDown() override {
-    Engine::Get().Reset();
+    EngineTest::TearDown();
     Screen::ResetForTests();
-  }
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) Engine::Get().Frame(1.0 / 60);
   }
 
   static Canvas* MakeCanvas(const std::string& name = "canvas", int sortingOrder = 0) {
@@ -75,4 +73,4 @@ inline void ExpectRectNear(Rect actual, Rect expected, float eps = 1e-3f) {
   EXPECT_NEAR(actual.height, expected.height, eps);
 }
 
-}  // namespace engine::ui_test
+}  // namespace forno_test
