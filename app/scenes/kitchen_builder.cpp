@@ -18,7 +18,7 @@
 using namespace engine;
 using Vorozedo::GameScreen;
 
-namespace kitchen {
+namespace kitchen_builder {
 
 namespace {
 
@@ -175,4 +175,4 @@ Kitchen BuildKitchen() {
   return k;
 }
 
-}  // namespace kitchen
+}  // namespace kitchen_builder

@@ -14,7 +14,7 @@ class CookPostures;
 class OvenSelector;
 }  // namespace Vorozedo
 
-namespace kitchen {
+namespace kitchen_builder {
 
 constexpr float kScreenWidth = 15;  // world units; one screen fills the camera's width
 
@@ -31,4 +31,4 @@ struct Kitchen {
 
 Kitchen BuildKitchen();
 
-}  // namespace kitchen
+}  // namespace kitchen_builder

@@ -11,6 +11,8 @@
 using namespace engine;
 using Vorozedo::PlayAgainButton;
 
+namespace play_again_button_builder {
+
 namespace {
 
 constexpr float kPopDuration = 0.35f;
@@ -44,3 +46,5 @@ PlayAgainButton* BuildPlayAgainButton(Transform* canvas, Vorozedo::FrontFade* fr
   rect->SetLocalScale({0, 0, 1});
   return again;
 }
+
+}  // namespace play_again_button_builder

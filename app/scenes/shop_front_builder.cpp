@@ -11,7 +11,7 @@
 
 using namespace engine;
 
-namespace shop_front {
+namespace shop_front_builder {
 
 namespace {
 
@@ -144,4 +144,4 @@ ShopFront BuildShopFront() {
   return {opening, closing};
 }
 
-}  // namespace shop_front
+}  // namespace shop_front_builder

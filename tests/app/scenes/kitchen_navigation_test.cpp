@@ -17,11 +17,11 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-using forno_test::Space;
 using Vorozedo::GameScreen;
 using Vorozedo::PopButton;
 
@@ -116,3 +116,4 @@ TEST_F(KitchenNavigation, AHiddenButtonTakesNoTap) {
 }
 
 }  // namespace
+}  // namespace forno_test

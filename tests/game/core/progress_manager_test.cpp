@@ -5,8 +5,10 @@
 #include "engine/prefs/player_prefs.h"
 #include "tests/support/harness.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using engine::GameObject;
 using engine::PlayerPrefs;
@@ -146,4 +148,4 @@ TEST_F(ProgressManagerTest, WrongTypedStoredValuesFallBackOneLineEach) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

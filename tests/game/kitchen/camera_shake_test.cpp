@@ -8,8 +8,10 @@
 #include "engine/core/scene_manager.h"
 #include "tests/support/harness.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using engine::Vector3;
 
@@ -85,4 +87,4 @@ TEST_F(CameraShakeTest, SwitchedOffEarlyItStillPutsTheTransformBack) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

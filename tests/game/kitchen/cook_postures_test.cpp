@@ -4,8 +4,10 @@
 
 #include "tests/game/core/game_scene_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 TEST_F(GameSceneTest, TheCookWalksToTheWorktableTurnsAroundAndTakesItsPose) {
   Load();
@@ -40,4 +42,4 @@ TEST_F(GameSceneTest, AReactionPlaysAndTheCookGoesBackToTheScreensPose) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

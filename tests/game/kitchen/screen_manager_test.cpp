@@ -24,8 +24,10 @@
 #include "game/pizza/pizza.h"
 #include "tests/support/harness.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -380,4 +382,4 @@ INSTANTIATE_TEST_SUITE_P(Table, ScreenRules, ::testing::ValuesIn(kRules),
                          [](const ::testing::TestParamInfo<RuleCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

@@ -27,7 +27,7 @@ namespace {
 using engine::Vector2;
 using forno_test::Space;
 
-class OvenTest : public GameSceneTest {
+class OvenTest : public forno_test::GameSceneTest {
  protected:
   // Opens the day, makes a dough, shapes it at once and takes it to the oven screen.
   void PizzaAtTheOvens() {

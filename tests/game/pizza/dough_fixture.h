@@ -23,7 +23,7 @@
 
 namespace Vorozedo {
 
-class DoughTest : public GameSceneTest {
+class DoughTest : public forno_test::GameSceneTest {
  protected:
   static constexpr forno_test::Space kWorld = forno_test::Space::World;
   static constexpr float kCircleRadius = 2.3f;

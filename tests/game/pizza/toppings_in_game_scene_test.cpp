@@ -17,7 +17,7 @@ using engine::Rect;
 using engine::Vector2;
 using forno_test::Space;
 
-class ToppingsInGameSceneTest : public GameSceneTest {
+class ToppingsInGameSceneTest : public forno_test::GameSceneTest {
  protected:
   // A shaped pizza on the worktable, the camera over it.
   Pizza* PizzaOnTheWorktable() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
 #include "game/economy/store_manager.h"
@@ -9,8 +10,10 @@
 #include "shell/localization_manager.h"
 #include "tests/game/core/game_scene_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 TEST_F(GameSceneTest, TheDoorOpensOnce4Point25SecondsAfterTheSceneStarts) {
   h.LoadScene("Game");
@@ -78,4 +81,4 @@ TEST_F(GameSceneTest, ClosingTheDoorShowsTheFrontAgainAndGoesOnToTheStore) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test
