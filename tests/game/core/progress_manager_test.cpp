@@ -22,8 +22,7 @@ class ProgressManagerTest : public ::testing::Test {
     auto* go = GameObject::Create("Progress");
     go->SetActive(false);
     auto* pm = go->AddComponent<ProgressManager>();
-    pm->_initialMoney = {50, 3};
-    pm->_progressVariables = std::move(vars);
+    pm->settings = {{50, 3}, std::move(vars)};
     go->SetActive(true);
     return pm;
   }
