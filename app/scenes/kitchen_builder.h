@@ -16,8 +16,6 @@ class OvenSelector;
 
 namespace kitchen_builder {
 
-constexpr float kScreenWidth = 15;  // world units; one screen fills the camera's width
-
 struct Kitchen {
   engine::Camera* camera = nullptr;
   engine::Transform* spawnPoint = nullptr;     // where a new dough appears (travels with the camera)

@@ -13,12 +13,6 @@ using Vorozedo::PlayAgainButton;
 
 namespace play_again_button_builder {
 
-namespace {
-
-constexpr float kPopDuration = 0.35f;
-
-}  // namespace
-
 PlayAgainButton* BuildPlayAgainButton(Transform* canvas, Vorozedo::FrontFade* frontFade) {
   Button* button = scene_kit::LabelledButton("Play again button", canvas, "button_pill", 280, 1590, 520, 180);
   GameObject* go = button->gameObject();
@@ -40,8 +34,6 @@ PlayAgainButton* BuildPlayAgainButton(Transform* canvas, Vorozedo::FrontFade* fr
   auto* again = go->AddComponent<PlayAgainButton>();
   again->_button = button;
   again->_frontFade = frontFade;
-  again->_duration = kPopDuration;
-  again->_ease = Ease::OutBack;
   button->onClick.Subscribe(again, &PlayAgainButton::ResetScene);
   rect->SetLocalScale({0, 0, 1});
   return again;

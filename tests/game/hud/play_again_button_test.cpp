@@ -39,7 +39,7 @@ class PlayAgainButtonTest : public ::testing::Test {
     h.LoadScene("Store page");
     play = h.Find<PlayAgainButton>();
     ASSERT_NE(play, nullptr);
-    duration = play->_duration;
+    duration = play->settings.popDuration;
   }
   engine::Vector2 Centre() const {
     auto corners = static_cast<RectTransform*>(play->transform())->GetCanvasCorners();

@@ -15,7 +15,7 @@ TEST_F(GameSceneTest, TheCookWalksToTheWorktableTurnsAroundAndTakesItsPose) {
   ASSERT_TRUE(cook->animator);
   cook->MoveCook(GameScreen::ingredients);
   h.StepSeconds(0.3);
-  EXPECT_NEAR(cook->transform()->localPosition().x, cook->_ingredientsPos, 1e-4);
+  EXPECT_NEAR(cook->transform()->localPosition().x, cook->settings.ingredientsPos, 1e-4);
   EXPECT_NEAR(cook->_cookBody->localScale().x, -1, 1e-4) << "facing the table";
   EXPECT_EQ(cook->animator->GetInteger("zona"), 1);
   EXPECT_EQ(cook->animator->currentStateName(), "ingredientes");
@@ -23,7 +23,7 @@ TEST_F(GameSceneTest, TheCookWalksToTheWorktableTurnsAroundAndTakesItsPose) {
   cook->MoveCook(GameScreen::oven, 0.5f);
   h.StepSeconds(0.1);
   cook->MoveCook(GameScreen::Count);  // only stops the walk, finishing it
-  EXPECT_NEAR(cook->transform()->localPosition().x, cook->_ovenPos, 1e-4);
+  EXPECT_NEAR(cook->transform()->localPosition().x, cook->settings.ovenPos, 1e-4);
   EXPECT_NEAR(cook->_cookBody->localScale().x, 1, 1e-4);
   EXPECT_EQ(cook->animator->GetInteger("zona"), 2);
 }
