@@ -14,6 +14,8 @@
 using namespace engine;
 using Vorozedo::ExitPopUp;
 
+namespace exit_pop_up_builder {
+
 namespace {
 
 constexpr Vector2 kPanelSize{900, 780};  // popup_panel.svg
@@ -109,3 +111,5 @@ ExitPopUp* BuildExitPopUp(Transform* canvas, Vorozedo::FrontFade* frontFade, Opt
   root->gameObject()->SetActive(true);
   return popUp;
 }
+
+}  // namespace exit_pop_up_builder

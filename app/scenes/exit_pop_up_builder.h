@@ -7,5 +7,9 @@
 #include "game/shop_front/front_fade.h"
 #include "shell/options_pop_up.h"
 
+namespace exit_pop_up_builder {
+
 // Put it after everything else on CANVAS, so the pop-up covers the game's interface.
 Vorozedo::ExitPopUp* BuildExitPopUp(engine::Transform* canvas, Vorozedo::FrontFade* frontFade, OptionsPopUp* options);
+
+}  // namespace exit_pop_up_builder

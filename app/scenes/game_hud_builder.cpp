@@ -9,7 +9,7 @@
 
 using namespace engine;
 
-namespace game_hud {
+namespace game_hud_builder {
 
 namespace {
 
@@ -47,4 +47,4 @@ GameHud BuildGameHud() {
   return hud;
 }
 
-}  // namespace game_hud
+}  // namespace game_hud_builder

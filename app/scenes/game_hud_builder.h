@@ -7,7 +7,7 @@ class DoughButton;
 class TrashCan;
 }  // namespace Vorozedo
 
-namespace game_hud {
+namespace game_hud_builder {
 
 struct GameHud {
   TextShakeTween* moneyText = nullptr;
@@ -16,4 +16,4 @@ struct GameHud {
 
 GameHud BuildGameHud();
 
-}  // namespace game_hud
+}  // namespace game_hud_builder

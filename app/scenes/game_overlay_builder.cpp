@@ -11,7 +11,7 @@
 
 using namespace engine;
 
-namespace game_overlay {
+namespace game_overlay_builder {
 
 namespace {
 
@@ -41,9 +41,9 @@ Overlay BuildGameOverlay(OptionsPopUp* options) {
   Overlay overlay;
   overlay.frontFade = BuildFrontFade();
   Transform* page = MakeCanvas("Game overlay", kOverlayCanvasOrder)->transform();
-  overlay.playAgain = BuildPlayAgainButton(page, overlay.frontFade);
-  overlay.exitPopUp = BuildExitPopUp(page, overlay.frontFade, options);
+  overlay.playAgain = play_again_button_builder::BuildPlayAgainButton(page, overlay.frontFade);
+  overlay.exitPopUp = exit_pop_up_builder::BuildExitPopUp(page, overlay.frontFade, options);
   return overlay;
 }
 
-}  // namespace game_overlay
+}  // namespace game_overlay_builder

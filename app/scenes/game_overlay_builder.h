@@ -7,7 +7,7 @@
 #include "game/shop_front/front_fade.h"
 #include "shell/options_pop_up.h"
 
-namespace game_overlay {
+namespace game_overlay_builder {
 
 struct Overlay {
   Vorozedo::FrontFade* frontFade = nullptr;
@@ -18,4 +18,4 @@ struct Overlay {
 
 Overlay BuildGameOverlay(OptionsPopUp* options);
 
-}  // namespace game_overlay
+}  // namespace game_overlay_builder

@@ -2,18 +2,11 @@
 
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
-#include "app/scenes/game_hud_builder.h"
-#include "app/scenes/game_overlay_builder.h"
 #include "app/scenes/ingredients_builder.h"
-#include "app/scenes/kitchen_builder.h"
-#include "app/scenes/kitchen_navigation_builder.h"
 #include "app/scenes/shared_managers.h"
-#include "app/scenes/shop_front_builder.h"
-#include "engine/core/game_object.h"
 #include "engine/input/world_button.h"
 #include "engine/render/sorting_layers.h"
 #include "game/core/game_manager.h"
-#include "game/core/progress_data.h"
 #include "game/customers/character_manager.h"
 #include "game/customers/client_ad_pop_up.h"
 #include "game/customers/client_manager.h"
@@ -42,6 +35,8 @@
 
 using namespace engine;
 
+namespace game_scene {
+
 namespace {
 
 Vorozedo::ObjectTemplate TutorialManagerTemplate() {
@@ -50,65 +45,96 @@ Vorozedo::ObjectTemplate TutorialManagerTemplate() {
 
 }  // namespace
 
+Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front_builder::ShopFront& front,
+                       const ingredients_data::IngredientsData& ingredients) {
+  Managers m;
+  m.object = GameObject::Create("Game managers");
+  m.object->SetActive(false);
+  m.game = m.object->AddComponent<Vorozedo::GameManager>();
+  m.clients = m.object->AddComponent<Vorozedo::ClientManager>();
+  m.clients->deliveryPoint = kitchen.deliveryPoint;
+  m.clients->_clientAdPopUp = m.object->AddComponent<Vorozedo::ClientAdPopUp>();
+  m.ingredients = m.object->AddComponent<Vorozedo::IngredientManager>();
+  ingredients_builder::BuildDrawerShelf(kitchen.ingredientsScreen, *m.ingredients, ingredients);
+  m.reviews = m.object->AddComponent<Vorozedo::PopReviewsSpawner>();
+  m.summary = m.object->AddComponent<Vorozedo::DayGlosary>();
+  m.options = m.object->AddComponent<OptionsPopUp>();
+  m.screens = m.object->AddComponent<Vorozedo::ScreenManager>();
+  m.satisfaction = m.object->AddComponent<Vorozedo::SatisfactionManager>();
+  m.satisfaction->LotsAmountMin = ingredients.lotsAmountMin;
+  m.orders = m.object->AddComponent<Vorozedo::OrderManager>();
+  m.characters = m.object->AddComponent<Vorozedo::CharacterManager>();
+  m.leveling = m.object->AddComponent<Vorozedo::LevelingManager>();
+  m.store = m.object->AddComponent<Vorozedo::StoreManager>();
+  m.moneySpawner = m.object->AddComponent<Vorozedo::MoneySpawner>();
+  m.narrative = m.object->AddComponent<Vorozedo::NarrativeManager>();
+  m.clock = m.object->AddComponent<Vorozedo::Clock>();
+  m.ratePopUp = m.object->AddComponent<PopUpRate>();
+
+  // The day's end: the summary closes the door, which then opens the level panel or the store.
+  m.summary->_doorClosing = front.closing;
+  front.closing->_reviews = m.reviews;
+  front.closing->_leveling = m.leveling;
+  front.closing->_store = m.store;
+  return m;
+}
+
+void WireGameController(const GameSceneParts& parts, const ingredients_data::IngredientsData& ingredients) {
+  const kitchen_builder::Kitchen& k = parts.kitchen;
+  const Managers& m = parts.managers;
+  Vorozedo::GameManager* game = m.game;
+  game->screenManager = m.screens;
+  game->satisfactionManager = m.satisfaction;
+  game->orderManager = m.orders;
+  game->clientManager = m.clients;
+  game->characterManager = m.characters;
+  game->ingredientManager = m.ingredients;
+  game->ovenSelector = k.ovenSelector;
+  game->levelingManager = m.leveling;
+  game->storeManager = m.store;
+  game->moneySpawner = m.moneySpawner;
+  game->narrativeManager = m.narrative;
+  game->mainCamera = k.camera;
+  game->cameraShake = k.camera->GetComponent<Vorozedo::CameraShake>();
+  game->cook = k.cook;
+  game->trashCan = parts.hud.trashCan;
+  game->doorOpening = parts.front.opening;
+  game->doorClosing = parts.front.closing;
+  game->clock = m.clock;
+  game->tutorialManagerTemplate = TutorialManagerTemplate();
+  game->deliverBoxTemplate = deliver_box_scene::BuildDeliverBoxTemplate();
+  game->doughTemplate = dough_scene::BuildDoughTemplate(ingredients);
+  game->doughButton = k.doughButton;
+  game->spawnPoint = k.spawnPoint;
+  game->moneyText = parts.hud.moneyText;
+  game->daySummary = m.summary;
+  game->ratePopUp = m.ratePopUp;
+
+  // The dough button on the worktable asks the controller for a new dough.
+  if (auto* doughButton = k.doughButton->GetComponent<WorldButton>())
+    doughButton->onClick.Subscribe(game, [game] { game->SpawnDough(); });
+}
+
+GameSceneParts BuildGameSceneParts() {
+  // Read once: the shelf, the satisfaction rules and every dough's toppings share the values.
+  const ingredients_data::IngredientsData ingredients = ingredients_data::Read();
+  GameSceneParts parts;
+  parts.kitchen = kitchen_builder::BuildKitchen();
+  parts.hud = game_hud_builder::BuildGameHud();
+  parts.front = shop_front_builder::BuildShopFront();
+  parts.managers = BuildManagers(parts.kitchen, parts.front, ingredients);
+  parts.overlay = game_overlay_builder::BuildGameOverlay(parts.managers.options);
+  WireGameController(parts, ingredients);
+  parts.navigation = kitchen_navigation_builder::BuildKitchenNavigation(parts.managers.screens);
+  parts.managers.object->SetActive(true);
+  return parts;
+}
+
+}  // namespace game_scene
+
 void BuildGameScene() {
   AddSharedManagers();
   SortingLayers::SetOrder({"Background", "Furniture", "Clients", "Counter", "Money", "Oven", "Cook", "Box", "Pizza",
                            "BoxTop", "OvenOverPizza", "Default"});
-
-  kitchen::Kitchen k = kitchen::BuildKitchen();
-  game_hud::GameHud hud = game_hud::BuildGameHud();
-  shop_front::ShopFront front = shop_front::BuildShopFront();
-
-  // The scene's managers, wired before they wake.
-  auto* managers = GameObject::Create("Game managers");
-  managers->SetActive(false);
-  auto* game = managers->AddComponent<Vorozedo::GameManager>();
-  auto* clients = managers->AddComponent<Vorozedo::ClientManager>();
-  clients->deliveryPoint = k.deliveryPoint;
-  clients->_clientAdPopUp = managers->AddComponent<Vorozedo::ClientAdPopUp>();
-  auto* ingredients = managers->AddComponent<Vorozedo::IngredientManager>();
-  const ingredients_data::IngredientsData ingredientValues = ingredients_data::Read();
-  ingredients_builder::BuildDrawerShelf(k.ingredientsScreen, *ingredients, ingredientValues);
-  auto* reviews = managers->AddComponent<Vorozedo::PopReviewsSpawner>();
-  auto* summary = managers->AddComponent<Vorozedo::DayGlosary>();
-  summary->_doorClosing = front.closing;
-  game_overlay::BuildGameOverlay(managers->AddComponent<OptionsPopUp>());
-
-  game->screenManager = managers->AddComponent<Vorozedo::ScreenManager>();
-  game->satisfactionManager = managers->AddComponent<Vorozedo::SatisfactionManager>();
-  game->satisfactionManager->LotsAmountMin = ingredientValues.lotsAmountMin;
-  game->orderManager = managers->AddComponent<Vorozedo::OrderManager>();
-  game->clientManager = clients;
-  game->characterManager = managers->AddComponent<Vorozedo::CharacterManager>();
-  game->ingredientManager = ingredients;
-  game->ovenSelector = k.ovenSelector;
-  game->levelingManager = managers->AddComponent<Vorozedo::LevelingManager>();
-  game->storeManager = managers->AddComponent<Vorozedo::StoreManager>();
-  game->moneySpawner = managers->AddComponent<Vorozedo::MoneySpawner>();
-  game->narrativeManager = managers->AddComponent<Vorozedo::NarrativeManager>();
-  game->mainCamera = k.camera;
-  game->cameraShake = k.camera->GetComponent<Vorozedo::CameraShake>();
-  game->cook = k.cook;
-  game->trashCan = hud.trashCan;
-  game->doorOpening = front.opening;
-  game->doorClosing = front.closing;
-  game->clock = managers->AddComponent<Vorozedo::Clock>();
-  game->tutorialManagerTemplate = TutorialManagerTemplate();
-  game->deliverBoxTemplate = deliver_box_scene::BuildDeliverBoxTemplate();
-  game->doughTemplate = dough_scene::BuildDoughTemplate(ingredientValues);
-  game->doughButton = k.doughButton;
-  game->spawnPoint = k.spawnPoint;
-  game->moneyText = hud.moneyText;
-  game->daySummary = summary;
-  game->ratePopUp = managers->AddComponent<PopUpRate>();
-
-  front.closing->_reviews = reviews;
-  front.closing->_leveling = game->levelingManager;
-  front.closing->_store = game->storeManager;
-
-  // The dough button on the worktable asks the controller for a new dough.
-  if (auto* doughButton = k.doughButton->GetComponent<engine::WorldButton>())
-    doughButton->onClick.Subscribe(game, [game] { game->SpawnDough(); });
-  kitchen_navigation::BuildKitchenNavigation(game->screenManager);
-  managers->SetActive(true);
+  game_scene::BuildGameSceneParts();
 }

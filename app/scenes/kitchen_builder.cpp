@@ -13,12 +13,14 @@
 #include "game/economy/player_visuals.h"
 #include "game/kitchen/camera_shake.h"
 #include "game/kitchen/cook_postures.h"
+#include "game/kitchen/screen_manager.h"
 #include "shell/breath.h"
 
 using namespace engine;
 using Vorozedo::GameScreen;
+using Vorozedo::ScreenManager;
 
-namespace kitchen {
+namespace kitchen_builder {
 
 namespace {
 
@@ -28,7 +30,8 @@ class KitchenCamera : public Component {
  public:
   void LateUpdate() override { Fit(); }
   void Fit() {
-    if (auto* camera = GetComponent<Camera>()) camera->orthographicSize = kScreenWidth / 2 / camera->aspect();
+    if (auto* camera = GetComponent<Camera>())
+      camera->orthographicSize = ScreenManager::SCREEN_PIVOT_DIST_X / 2 / camera->aspect();
   }
 };
 
@@ -39,8 +42,6 @@ SpriteRenderer* Sprite(const std::string& name, Transform* parent, const std::st
 }
 
 using scene_kit::Marker;
-
-float ScreenX(GameScreen screen) { return static_cast<float>(static_cast<int>(screen)) * kScreenWidth; }
 
 // The counter: customers stand at x -4.5, 0 and 4.5 behind it, money piles lie on it.
 std::vector<Transform*> BuildDeliveryScreen(Transform* root) {
@@ -136,9 +137,6 @@ Vorozedo::CookPostures* BuildCook(Transform* camera) {
   auto* cook = go->AddComponent<Vorozedo::CookPostures>();
   cook->animator = animator;
   cook->_cookBody = b;
-  cook->_clientsPos = -3.25f;
-  cook->_ingredientsPos = 4.75f;
-  cook->_ovenPos = -2.75f;
   cook->Visuals = go->AddComponent<Vorozedo::PlayerVisuals>();
   go->SetActive(true);
   return cook;
@@ -159,9 +157,9 @@ Kitchen BuildKitchen() {
   shake->SetEnabled(false);
 
   auto* kitchenRoot = GameObject::Create("Kitchen")->transform();
-  auto* delivery = Marker("Delivery screen", kitchenRoot, {ScreenX(GameScreen::delivery), 0, 0});
-  auto* ingredients = Marker("Ingredients screen", kitchenRoot, {ScreenX(GameScreen::ingredients), 0, 0});
-  auto* oven = Marker("Oven screen", kitchenRoot, {ScreenX(GameScreen::oven), 0, 0});
+  auto* delivery = Marker("Delivery screen", kitchenRoot, {ScreenManager::PivotX(GameScreen::delivery), 0, 0});
+  auto* ingredients = Marker("Ingredients screen", kitchenRoot, {ScreenManager::PivotX(GameScreen::ingredients), 0, 0});
+  auto* oven = Marker("Oven screen", kitchenRoot, {ScreenManager::PivotX(GameScreen::oven), 0, 0});
   k.clientPlaces = BuildDeliveryScreen(delivery);
   k.doughButton = BuildIngredientsScreen(ingredients);
   k.ingredientsScreen = ingredients;
@@ -175,4 +173,4 @@ Kitchen BuildKitchen() {
   return k;
 }
 
-}  // namespace kitchen
+}  // namespace kitchen_builder

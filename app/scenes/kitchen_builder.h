@@ -14,9 +14,7 @@ class CookPostures;
 class OvenSelector;
 }  // namespace Vorozedo
 
-namespace kitchen {
-
-constexpr float kScreenWidth = 15;  // world units; one screen fills the camera's width
+namespace kitchen_builder {
 
 struct Kitchen {
   engine::Camera* camera = nullptr;
@@ -31,4 +29,4 @@ struct Kitchen {
 
 Kitchen BuildKitchen();
 
-}  // namespace kitchen
+}  // namespace kitchen_builder

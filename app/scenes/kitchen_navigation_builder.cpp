@@ -20,7 +20,7 @@
 
 using namespace engine;
 
-namespace kitchen_navigation {
+namespace kitchen_navigation_builder {
 
 namespace {
 
@@ -121,4 +121,4 @@ KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens) {
   return nav;
 }
 
-}  // namespace kitchen_navigation
+}  // namespace kitchen_navigation_builder

@@ -11,7 +11,7 @@ class OvenButton;
 class ScreenManager;
 }  // namespace Vorozedo
 
-namespace kitchen_navigation {
+namespace kitchen_navigation_builder {
 
 struct KitchenNavigation {
   Vorozedo::DoughButton* toDough = nullptr;
@@ -24,4 +24,4 @@ struct KitchenNavigation {
 // before it wakes, with the customers' screen ("Delivery screen") for the move on from the ovens.
 KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens);
 
-}  // namespace kitchen_navigation
+}  // namespace kitchen_navigation_builder

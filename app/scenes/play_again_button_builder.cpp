@@ -11,11 +11,7 @@
 using namespace engine;
 using Vorozedo::PlayAgainButton;
 
-namespace {
-
-constexpr float kPopDuration = 0.35f;
-
-}  // namespace
+namespace play_again_button_builder {
 
 PlayAgainButton* BuildPlayAgainButton(Transform* canvas, Vorozedo::FrontFade* frontFade) {
   Button* button = scene_kit::LabelledButton("Play again button", canvas, "button_pill", 280, 1590, 520, 180);
@@ -38,9 +34,9 @@ PlayAgainButton* BuildPlayAgainButton(Transform* canvas, Vorozedo::FrontFade* fr
   auto* again = go->AddComponent<PlayAgainButton>();
   again->_button = button;
   again->_frontFade = frontFade;
-  again->_duration = kPopDuration;
-  again->_ease = Ease::OutBack;
   button->onClick.Subscribe(again, &PlayAgainButton::ResetScene);
   rect->SetLocalScale({0, 0, 1});
   return again;
 }
+
+}  // namespace play_again_button_builder

@@ -6,4 +6,8 @@
 #include "game/hud/play_again_button.h"
 #include "game/shop_front/front_fade.h"
 
+namespace play_again_button_builder {
+
 Vorozedo::PlayAgainButton* BuildPlayAgainButton(engine::Transform* canvas, Vorozedo::FrontFade* frontFade);
+
+}  // namespace play_again_button_builder

@@ -19,14 +19,14 @@ struct Look {
 // The button's object, still inactive, with its face, icon and Button; the pop button comes next.
 engine::GameObject* MakeObject(engine::Transform* canvas, const Look& look);
 
-}  // namespace pop_button_builder
-
 // A PopButton (or one of its kinds) built on the canvas, hidden beside its edge.
 template <class T>
-T* BuildPopButton(engine::Transform* canvas, const pop_button_builder::Look& look) {
-  engine::GameObject* go = pop_button_builder::MakeObject(canvas, look);
+T* BuildPopButton(engine::Transform* canvas, const Look& look) {
+  engine::GameObject* go = MakeObject(canvas, look);
   T* pop = go->AddComponent<T>();
   pop->_showFromLeft = look.fromLeft;
   go->SetActive(true);
   return pop;
 }
+
+}  // namespace pop_button_builder

@@ -1,7 +1,5 @@
 #include "app/scenes/shared_managers.h"
 
-#include <utility>
-
 #include "engine/core/game_object.h"
 #include "game/core/ads_central.h"
 #include "game/core/progress_data.h"
@@ -26,10 +24,7 @@ void AddSharedManagers() {
         m.AddComponent<SceneLoader>();
         m.AddComponent<DataSaver>();
         m.AddComponent<LocalizationManager>();
-        auto* progress = m.AddComponent<Vorozedo::ProgressManager>();
-        progress_data::Progress data = progress_data::ReadProgress();
-        progress->_initialMoney = data.initialMoney;
-        progress->_progressVariables = std::move(data.progressVariables);
+        m.AddComponent<Vorozedo::ProgressManager>()->settings = progress_data::ReadProgress();
         m.AddComponent<AudioManager>();
         m.AddComponent<FirebaseEventsLauncher>();
         m.AddComponent<RemoteConfigManager>();

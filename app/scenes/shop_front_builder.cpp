@@ -11,7 +11,7 @@
 
 using namespace engine;
 
-namespace shop_front {
+namespace shop_front_builder {
 
 namespace {
 
@@ -117,25 +117,16 @@ ShopFront BuildShopFront() {
 
   Image* light = scene_kit::Picture("Light", content, "front_light", 0, 0, 1080, 1920);
 
-  // The parts that both the opening and the closing move.
-  const auto wire = [&](auto* front) {
-    front->_doorFrame = zoom;
-    front->_door = door;
-    front->_light = light;
-    front->_bg = bg;
-    front->_calendar = calendar;
-    front->_dayText = dayText;
-    front->_sign = sign;
-    front->_signText = signText;
-    return front;
-  };
+  const Vorozedo::FrontParts parts{zoom, door, light, bg, calendar, dayText, sign, signText};
   // Both tell the sign what it reads when they wake; the opening wakes last, since the day
   // starts with the door closed.
-  auto* closing = wire(root->AddComponent<Vorozedo::DoorClosing>());
+  auto* closing = root->AddComponent<Vorozedo::DoorClosing>();
+  closing->parts = parts;
   closing->_front = content->gameObject();
   closing->_cartelCerrado = scene_kit::Art("front_sign_closed");
 
-  auto* opening = wire(root->AddComponent<Vorozedo::DoorOpening>());
+  auto* opening = root->AddComponent<Vorozedo::DoorOpening>();
+  opening->parts = parts;
   opening->_cartelAbierto = scene_kit::Art("front_sign_open");
   opening->_group = group;
   opening->_canvasGroup = coverGroup;
@@ -144,4 +135,4 @@ ShopFront BuildShopFront() {
   return {opening, closing};
 }
 
-}  // namespace shop_front
+}  // namespace shop_front_builder

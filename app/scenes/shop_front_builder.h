@@ -7,7 +7,7 @@ class DoorClosing;
 class DoorOpening;
 }  // namespace Vorozedo
 
-namespace shop_front {
+namespace shop_front_builder {
 
 struct ShopFront {
   Vorozedo::DoorOpening* opening = nullptr;
@@ -16,4 +16,4 @@ struct ShopFront {
 
 ShopFront BuildShopFront();
 
-}  // namespace shop_front
+}  // namespace shop_front_builder

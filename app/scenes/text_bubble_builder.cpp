@@ -9,6 +9,8 @@
 using namespace engine;
 using Vorozedo::TextBubble;
 
+namespace text_bubble_builder {
+
 namespace {
 
 // text_bubble.svg at 100 px per unit: the tail tip is at (110, 272) of 440 × 280, the text
@@ -58,3 +60,5 @@ TextBubble* BuildTextBubble(Transform* parent, Vector3 at, const char* sortingLa
   go->SetActive(true);
   return textBubble;
 }
+
+}  // namespace text_bubble_builder

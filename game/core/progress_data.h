@@ -1,20 +1,21 @@
-// The designer's balance values under content/data that the scenes hand to their components,
-// each read and checked with a built-in default.
+// Reads the progress store's designer values, data/progress.json: the currencies of a first
+// start and the order tuning by days played, each checked, with the store's own defaults.
 #pragma once
 
-#include <array>
-#include <vector>
+#include <cstddef>
+#include <string>
 
-#include "game/core/progress_variables.h"
+#include "game/core/progress_manager.h"
 
 namespace progress_data {
 
-struct Progress {
-  std::array<float, 2> initialMoney{50, 5};  // money, hearts
-  std::vector<Vorozedo::ProgressVariables> progressVariables{{0, 1, 2}};
-};
+// The most order-tuning steps a file may list.
+inline constexpr size_t kMaxProgressSteps = 64;
+// The most ingredients an order can ask for: all eight of them.
+inline constexpr int kMaxOrderIngredients = 8;
 
-// data/progress.json: the currencies of a first start and the order tuning by days played.
-Progress ReadProgress();
+Vorozedo::ProgressManager::Settings ReadProgress();
+// The same from a file at PATH, named NAME in messages.
+Vorozedo::ProgressManager::Settings ReadProgressFile(const std::string& path, const std::string& name);
 
 }  // namespace progress_data

@@ -20,8 +20,8 @@ void ProgressManager::Awake() {
   LoadUpgrades();
   LoadIngredients();
   for (int i = 0; i < 2; ++i)
-    _currencies[static_cast<size_t>(i)] =
-        engine::ReadStoredFloat(CurrencyKey(static_cast<CurrencyType>(i)), _initialMoney[static_cast<size_t>(i)]);
+    _currencies[static_cast<size_t>(i)] = engine::ReadStoredFloat(CurrencyKey(static_cast<CurrencyType>(i)),
+                                                                  settings.initialMoney[static_cast<size_t>(i)]);
   daysPlayed_ = engine::ReadStoredInt(DAYS_KEY, 0);
   totalEarnings_ = engine::ReadStoredFloat(STAT_TOTAL_EARNINGS_KEY, 0);
   TotalPizzas = engine::ReadStoredInt(STAT_TOTAL_PIZZAS_KEY, 0);
@@ -152,20 +152,20 @@ void ProgressManager::AdvanceDay() {
 }
 
 std::optional<ProgressVariables> ProgressManager::GetCurrentProgressVariables() {
-  if (_progressVariables.empty()) {
+  if (settings.progressVariables.empty()) {
     Log::Error("ProgressVariables needs at least 1 with Min Days set to 0 to function!");
     return std::nullopt;
   }
-  size_t i = current_ ? std::min(currentIndex_, _progressVariables.size() - 1) : 0;
-  for (; i + 1 < _progressVariables.size(); ++i) {
-    if (daysPlayed_ >= _progressVariables[i].MinDaysToSetVariables &&
-        daysPlayed_ < _progressVariables[i + 1].MinDaysToSetVariables) {
+  size_t i = current_ ? std::min(currentIndex_, settings.progressVariables.size() - 1) : 0;
+  for (; i + 1 < settings.progressVariables.size(); ++i) {
+    if (daysPlayed_ >= settings.progressVariables[i].MinDaysToSetVariables &&
+        daysPlayed_ < settings.progressVariables[i + 1].MinDaysToSetVariables) {
       currentIndex_ = i;
-      return _progressVariables[i];
+      return settings.progressVariables[i];
     }
   }
-  currentIndex_ = _progressVariables.size() - 1;
-  return _progressVariables.back();
+  currentIndex_ = settings.progressVariables.size() - 1;
+  return settings.progressVariables.back();
 }
 
 }  // namespace Vorozedo

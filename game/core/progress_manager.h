@@ -27,9 +27,14 @@ class ProgressManager : public engine::Singleton<ProgressManager> {
   // Ingredient keys carried in the stored string: the eight ingredients plus None and Count.
   static constexpr int kIngredientKeys = 10;
 
-  // Designer data, set before the object is activated.
-  std::array<float, 2> _initialMoney{0, 0};
-  std::vector<ProgressVariables> _progressVariables;
+  // Designer data (data/progress.json, read by game/core/progress_data), handed over whole
+  // before the object is activated.
+  struct Settings {
+    std::array<float, 2> initialMoney{50, 5};  // money and hearts of a first start
+    // The order tuning, each from its number of played days on; the first from day 0.
+    std::vector<ProgressVariables> progressVariables{{0, 1, 2}};
+  };
+  Settings settings;
 
   // The preference key of a currency's balance.
   static std::string CurrencyKey(CurrencyType type);

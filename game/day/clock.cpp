@@ -22,7 +22,7 @@ void Clock::SetDayTime(float baseDayTime) {
   _initialized = true;
   ProgressManager* progress = ProgressManager::Instance();
   const int level = progress ? progress->GetUpgradeLevel(UpgradeType::LongDays) : 0;
-  DayDuration = baseDayTime + baseDayTime * static_cast<float>(level) / _percDayIncreasePerLevel;
+  DayDuration = baseDayTime + baseDayTime * static_cast<float>(level) / settings.percDayIncreasePerLevel;
   if (_endDayCallbackSequence.IsActive()) BuildEndDaySequence();
 }
 
@@ -32,7 +32,7 @@ void Clock::TryInitializeDayTimeWithRemoteConfig() {
     TakeRemoteDayTime();
     return;
   }
-  SetDayTime(_defaultDayTime);
+  SetDayTime(settings.defaultDayTime);
   if (remote && !_remoteSubscribed) {
     _remoteSubscribed = true;
     remote->OnRemoteConfigInitialized.Subscribe(this, &Clock::TakeRemoteDayTime);
@@ -40,7 +40,7 @@ void Clock::TryInitializeDayTimeWithRemoteConfig() {
 }
 
 void Clock::TakeRemoteDayTime() {
-  float base = _defaultDayTime;
+  float base = settings.defaultDayTime;
   if (RemoteConfigManager* remote = RemoteConfigManager::Instance())
     if (std::optional<double> value = remote->GetDouble(DAY_DURATION_REMOTECONFIG_ID))
       base = static_cast<float>(*value);

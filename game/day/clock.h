@@ -11,10 +11,14 @@ class Clock : public engine::Component {
  public:
   static constexpr const char* DAY_DURATION_REMOTECONFIG_ID = "DayDuration";
 
-  float _defaultDayTime = 150;
-  float _percDayIncreasePerLevel = 20;
+  struct Settings {
+    float defaultDayTime = 150;  // seconds, when the remote configuration says nothing
+    // Each level of the long-days upgrade adds the base length divided by this.
+    float percDayIncreasePerLevel = 20;
+  };
+  Settings settings;
 
-  float DayDuration = 150;
+  float DayDuration = Settings{}.defaultDayTime;  // seconds, set when the day starts
   float TimePassed() const;
   float TimeLeft() const { return DayDuration - TimePassed(); }
   bool initialized() const { return _initialized; }

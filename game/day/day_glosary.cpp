@@ -26,7 +26,9 @@ engine::Routine DayGlosary::SetValues(float payments, float tips, float moneySpe
   if (progress) progress->AdvanceDay();
   _earnings = payments + tips - moneySpent;
   const int days = progress ? progress->DaysPlayed() : 1;
-  _currentRewardMoney = days < _daysReward2 ? _rewardMoney1 : days < _daysReward3 ? _rewardMoney2 : _rewardMoney3;
+  _currentRewardMoney = days < settings.daysReward2   ? settings.rewardMoney1
+                        : days < settings.daysReward3 ? settings.rewardMoney2
+                                                      : settings.rewardMoney3;
   engine::Log::Info("Day summary: takings " + std::to_string(payments + tips) + ", expenses " +
                     std::to_string(moneySpent) + ", net " + std::to_string(_earnings));
 }
@@ -39,7 +41,7 @@ void DayGlosary::Reward() {
   if (rewarded_) return;
   rewarded_ = true;
   _earnings += _currentRewardMoney;
-  Invoke(_timeToLeaveWithRewarded, [this] { DisappearAnimation(); });
+  Invoke(settings.timeToLeaveWithRewarded, [this] { DisappearAnimation(); });
 }
 
 void DayGlosary::DisappearAnimation() {

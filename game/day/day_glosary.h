@@ -13,9 +13,14 @@ class DoorClosing;
 
 class DayGlosary : public engine::Component {
  public:
-  float _rewardMoney1 = 40, _rewardMoney2 = 80, _rewardMoney3 = 120;
-  int _daysReward2 = 3, _daysReward3 = 6;
-  float _timeToLeaveWithRewarded = 3;
+  // The rewarded ad's bonus: the first sum until DAYS_REWARD_2 days are played, the second until
+  // DAYS_REWARD_3, the third from then on.
+  struct Settings {
+    float rewardMoney1 = 40, rewardMoney2 = 80, rewardMoney3 = 120;
+    int daysReward2 = 3, daysReward3 = 6;
+    float timeToLeaveWithRewarded = 3;  // seconds the summary stays after the bonus
+  };
+  Settings settings;
   engine::Ref<DoorClosing> _doorClosing;
 
   // The summary's routine, started by the game controller's Close.

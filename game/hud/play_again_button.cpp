@@ -15,8 +15,8 @@ void PlayAgainButton::Pop(bool v) {
   // A pop still running would otherwise finish later and undo this one.
   pop_.Kill();
   engine::Ref<engine::Button> button = _button;
-  pop_ = engine::DOScale(button->transform(), v ? 1.0f : 0.0f, _duration)
-             .SetEase(_ease)
+  pop_ = engine::DOScale(button->transform(), v ? 1.0f : 0.0f, settings.popDuration)
+             .SetEase(settings.ease)
              .OnStart([button, v] {
                if (!button) return;
                button->interactable = v;

@@ -15,8 +15,12 @@ class PlayAgainButton : public engine::Component {
  public:
   engine::Ref<engine::Button> _button;
   engine::Ref<FrontFade> _frontFade;
-  float _duration = 0.35f;
-  engine::Ease _ease = engine::Ease::OutBack;
+  // How the button pops in and out.
+  struct Settings {
+    float popDuration = 0.35f;  // seconds
+    engine::Ease ease = engine::Ease::OutBack;
+  };
+  Settings settings;
 
   // Grows the button in and makes it pressable (true), or shrinks it away and hides it (false).
   void Pop(bool v);

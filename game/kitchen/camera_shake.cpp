@@ -23,13 +23,13 @@ void CameraShake::Awake() {
 void CameraShake::OnEnable() {
   if (!camTransform) camTransform = transform();
   originalPos_ = camTransform->localPosition();
-  shakeTime_ = shakeDuration;
+  shakeTime_ = settings.shakeDuration;
 }
 
 void CameraShake::Update() {
   if (shakeTime_ > 0) {
-    if (camTransform) camTransform->SetLocalPosition(originalPos_ + InsideUnitSphere() * shakeAmount);
-    shakeTime_ -= engine::Time::deltaTime() * decreaseFactor;
+    if (camTransform) camTransform->SetLocalPosition(originalPos_ + InsideUnitSphere() * settings.shakeAmount);
+    shakeTime_ -= engine::Time::deltaTime() * settings.decreaseFactor;
     return;
   }
   shakeTime_ = 0;

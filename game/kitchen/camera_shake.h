@@ -14,11 +14,14 @@ class CameraShake : public engine::Component {
  public:
   // The transform that shakes; this object's own when not set.
   engine::Ref<engine::Transform> camTransform;
-  float shakeDuration = 0.2f;
-  // Radius of the random offset, world units.
-  float shakeAmount = 0.7f;
-  // How fast the time left runs down.
-  float decreaseFactor = 1.0f;
+  struct Settings {
+    float shakeDuration = 0.2f;  // seconds
+    // Radius of the random offset, world units.
+    float shakeAmount = 0.7f;
+    // How fast the time left runs down.
+    float decreaseFactor = 1.0f;
+  };
+  Settings settings;
 
   float shakeTime() const { return shakeTime_; }
   engine::Vector3 originalPos() const { return originalPos_; }

@@ -19,9 +19,9 @@ void CookPostures::MoveCook(GameScreen screen, float t) {
   float x = 0, facing = 1;
   const char* pose = nullptr;
   switch (screen) {
-    case GameScreen::oven: x = _ovenPos, pose = "horno", facing = 1; break;
-    case GameScreen::ingredients: x = _ingredientsPos, pose = "ingredientes", facing = -1; break;
-    case GameScreen::delivery: x = _clientsPos, pose = "pedidos", facing = 1; break;
+    case GameScreen::oven: x = settings.ovenPos, pose = "horno", facing = 1; break;
+    case GameScreen::ingredients: x = settings.ingredientsPos, pose = "ingredientes", facing = -1; break;
+    case GameScreen::delivery: x = settings.clientsPos, pose = "pedidos", facing = 1; break;
     case GameScreen::Count: return;  // another value only stops the walk
   }
   SetZona(static_cast<int>(screen));

@@ -16,9 +16,13 @@ class PlayerVisuals;
 class CookPostures : public engine::Component {
  public:
   engine::Ref<engine::Transform> _cookBody;
-  float _clientsPos = -3.25f;
-  float _ingredientsPos = 0;
-  float _ovenPos = -2.75f;
+  // Where the cook stands on each screen: local x under the camera, world units.
+  struct Settings {
+    float clientsPos = -3.25f;
+    float ingredientsPos = 4.75f;
+    float ovenPos = -2.75f;
+  };
+  Settings settings;
   // Parameters: int "zona" (the screen), triggers "pedidos", "ingredientes", "horno" (the
   // screens' poses) and "mamma", "alegre", "nota" (reactions).
   engine::Ref<engine::Animator> animator;

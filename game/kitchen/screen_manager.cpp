@@ -123,7 +123,7 @@ void ScreenManager::GoToScreen(GameScreen screen) {
   Locked = true;
   prevScreen_ = _currentScreen;
   _currentScreen = screen;
-  Slide(static_cast<float>(_pivots[static_cast<size_t>(screen)]), screen, false);
+  Slide(PivotX(screen), screen, false);
 }
 
 void ScreenManager::FinishRunningMove() {
@@ -144,7 +144,7 @@ void ScreenManager::Slide(float x, GameScreen target, bool trickery) {
     return;
   }
   engine::Ref<ScreenManager> self = this;
-  slide_ = engine::DOMove(camera, {x, kCameraY, kCameraZ}, _screenChangeTime)
+  slide_ = engine::DOMove(camera, {x, kCameraY, kCameraZ}, settings.screenChangeTime)
                .SetEase(engine::Tweens::kDefaultEase)
                .OnStart([self, target, trickery] {
                  if (self) self->StartSteps(target, trickery);
@@ -158,7 +158,7 @@ void ScreenManager::StartSteps(GameScreen target, bool trickery) {
   slideStarted_ = true;
   OnStartChangeScreen.Raise(target);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound("screenChange");
-  if (CookPostures* cook = Cook()) cook->MoveCook(target, _screenChangeTime);
+  if (CookPostures* cook = Cook()) cook->MoveCook(target, settings.screenChangeTime);
   if (trickery) {
     if (_clientsScreenTrickery) _clientsScreenTrickery->MoveToTrickery();
     _aTrickeryHasOcurred = true;

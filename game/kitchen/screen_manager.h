@@ -3,8 +3,6 @@
 // navigation buttons at the right moments of a pizza's life and announces every move.
 #pragma once
 
-#include <array>
-
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -28,6 +26,10 @@ class ScreenManager : public engine::Component {
   static constexpr float SCREEN_PIVOT_DIST_X = 15.0f;
   static constexpr float kCameraY = 0;
   static constexpr float kCameraZ = -10;
+  // The camera's x over SCREEN: the screens stand side by side, one screen width apart.
+  static constexpr float PivotX(GameScreen screen) {
+    return static_cast<float>(static_cast<int>(screen)) * SCREEN_PIVOT_DIST_X;
+  }
 
   // Raised when a camera move starts, with the screen being moved to.
   engine::Event<GameScreen> OnStartChangeScreen;
@@ -36,9 +38,10 @@ class ScreenManager : public engine::Component {
 
   // True while the camera moves; also set while the player drags a pizza into or out of an oven.
   bool Locked = false;
-  float _screenChangeTime = 0.25f;
-  // Camera x of delivery, ingredients and oven.
-  std::array<int, 3> _pivots{0, 15, 30};
+  struct Settings {
+    float screenChangeTime = 0.25f;  // seconds of one camera move
+  };
+  Settings settings;
   // The customers' screen, lent to the far side of the ovens during the move on from them.
   engine::Ref<ClientsScreenTrickery> _clientsScreenTrickery;
   // Kept here so that the ovens' burn warning can be reached from everywhere.

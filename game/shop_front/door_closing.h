@@ -5,10 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/core/transform.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/rich_text.h"
+#include "game/shop_front/front_parts.h"
 
 namespace Vorozedo {
 
@@ -22,16 +19,9 @@ class DoorClosing : public engine::Component {
 
   // The whole front, shown when the closing starts.
   engine::Ref<engine::GameObject> _front;
-  engine::Ref<engine::Transform> _doorFrame;
-  engine::Ref<engine::RectTransform> _door;
+  FrontParts parts;
   // The "closed" sign picture.
   engine::Sprite _cartelCerrado;
-  engine::Ref<engine::Image> _light;
-  engine::Ref<engine::Image> _bg;
-  engine::Ref<engine::RectTransform> _calendar;
-  engine::Ref<engine::RichText> _dayText;
-  engine::Ref<engine::Image> _sign;
-  engine::Ref<engine::RichText> _signText;
   engine::Ref<PopReviewsSpawner> _reviews;
   engine::Ref<LevelingManager> _leveling;
   engine::Ref<StoreManager> _store;

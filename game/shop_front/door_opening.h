@@ -5,12 +5,9 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "engine/core/transform.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/rich_text.h"
+#include "game/shop_front/front_parts.h"
 
 namespace Vorozedo {
 
@@ -19,19 +16,11 @@ class DoorOpening : public engine::Component {
   static constexpr float kLightsDelay = 1.5f;
   static constexpr float kFrameZoom = 2.2f;
 
-  engine::Ref<engine::Transform> _doorFrame;
-  engine::Ref<engine::RectTransform> _door;
+  FrontParts parts;
   // The "open" sign picture.
   engine::Sprite _cartelAbierto;
   engine::Ref<engine::CanvasGroup> _group;
-  // The dark mask over the front; off once the lights are on.
-  engine::Ref<engine::Image> _light;
-  engine::Ref<engine::Image> _bg;
   engine::Ref<engine::CanvasGroup> _canvasGroup;
-  engine::Ref<engine::RectTransform> _calendar;
-  engine::Ref<engine::RichText> _dayText;
-  engine::Ref<engine::Image> _sign;
-  engine::Ref<engine::RichText> _signText;
 
   // Raised once, when the opening has finished.
   engine::Event<> OnOpen;

@@ -7,8 +7,10 @@
 #include "game/hud/play_again_button.h"
 #include "tests/game/core/game_scene_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using forno_test::Space;
 
@@ -50,4 +52,4 @@ TEST_F(GameSceneTest, LeavingFromTheExitPopUpEndsTheDayAtTheMenu) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

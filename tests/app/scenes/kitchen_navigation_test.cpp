@@ -17,11 +17,11 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-using forno_test::Space;
 using Vorozedo::GameScreen;
 using Vorozedo::PopButton;
 
@@ -72,14 +72,14 @@ TEST_F(KitchenNavigation, TappingTheButtonsTakesTheCameraAndTheCookRoundTheKitch
   ASSERT_NE(game->activePizza.get(), nullptr);
   EXPECT_FLOAT_EQ(CameraX(), 15);
   EXPECT_EQ(Zona(), 1);
-  EXPECT_FLOAT_EQ(CookX(), cook->_ingredientsPos);
+  EXPECT_FLOAT_EQ(CookX(), cook->settings.ingredientsPos);
   EXPECT_FALSE(screens->toDoughButton->isShown());
   // The first topping offers the ovens.
   screens->toOvenButton->Show();
   TapWhenShown(screens->toOvenButton.get(), kRightButton);
   EXPECT_FLOAT_EQ(CameraX(), 30);
   EXPECT_EQ(Zona(), 2);
-  EXPECT_FLOAT_EQ(CookX(), cook->_ovenPos);
+  EXPECT_FLOAT_EQ(CookX(), cook->settings.ovenPos);
 
   // The way back is offered on arrival; back at the table the ovens are offered again.
   TapWhenShown(screens->toIngredientsButton.get(), kLeftButton);
@@ -99,7 +99,7 @@ TEST_F(KitchenNavigation, TappingTheButtonsTakesTheCameraAndTheCookRoundTheKitch
   EXPECT_EQ(game->mainCamera->transform()->position(), (Vector3{0, 0, -10}));
   EXPECT_FLOAT_EQ(counter->transform()->localPosition().x, counterX);
   EXPECT_EQ(Zona(), 0);
-  EXPECT_FLOAT_EQ(CookX(), cook->_clientsPos);
+  EXPECT_FLOAT_EQ(CookX(), cook->settings.clientsPos);
   EXPECT_FALSE(screens->toBoxButton->isShown());
   EXPECT_FALSE(screens->toIngredientsButton->isShown());
 }
@@ -116,3 +116,4 @@ TEST_F(KitchenNavigation, AHiddenButtonTakesNoTap) {
 }
 
 }  // namespace
+}  // namespace forno_test

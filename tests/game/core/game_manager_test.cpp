@@ -13,8 +13,10 @@
 #include "shell/text_shake_tween.h"
 #include "tests/game/core/game_scene_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 TEST(GameManagerMoney, CounterShowsTwoDecimalsBelowAThousandAndWholeUnitsFromThere) {
   EXPECT_EQ(GameManager::FormatMoney(999.5f), "999.50");
@@ -152,4 +154,4 @@ TEST(Clock, LongDaysAddFivePercentOfTheBasePerLevel) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

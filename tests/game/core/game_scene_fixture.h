@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/time.h"
+#include <string>
+
 #include "engine/platform/content.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
@@ -12,48 +13,68 @@
 #include "game/shop_front/door_opening.h"
 #include "tests/support/harness.h"
 
-namespace Vorozedo {
+namespace forno_test {
+
+// Reads designer files and art from the project's own content folder.
+inline void UseProjectContent() { engine::Content::SetRoot(std::string(FORNO_SOURCE_DIR) + "/content"); }
+
+// Loads "Game" with the project's content and runs the frame in which its components start.
+inline Vorozedo::GameManager* LoadGameScene(Harness& h) {
+  UseProjectContent();
+  h.LoadScene("Game");
+  Vorozedo::GameManager* game = Vorozedo::GameManager::Instance();
+  if (game) h.Step();
+  return game;
+}
+
+// Waits for the shop front of a loaded game scene to open; whether it did.
+inline bool WaitForTheFrontToOpen(Harness& h) {
+  return h.StepUntil(
+      [] {
+        Vorozedo::GameManager* game = Vorozedo::GameManager::Instance();
+        return game && game->doorOpening && game->doorOpening->opened();
+      },
+      6);
+}
 
 class GameSceneTest : public ::testing::Test {
  protected:
-  GameSceneTest() { engine::Content::SetRoot(std::string(FORNO_SOURCE_DIR) + "/content"); }
+  GameSceneTest() { UseProjectContent(); }
 
   // Loads "Game" and runs the frame in which its components start.
   void Load() {
-    h.LoadScene("Game");
-    game = GameManager::Instance();
+    game = LoadGameScene(h);
     ASSERT_NE(game, nullptr);
-    h.Step();
   }
   // Loads the scene and waits for the shop front to open.
   void LoadAndOpen() {
     Load();
-    ASSERT_TRUE(h.StepUntil([this] { return game->doorOpening->opened(); }, 6));
+    ASSERT_TRUE(WaitForTheFrontToOpen(h));
   }
 
   // Taps the middle of an interface element.
   void TapElement(engine::Component* element) {
     ASSERT_NE(element, nullptr);
     const auto corners = static_cast<engine::RectTransform*>(element->transform())->GetCanvasCorners();
-    h.Tap((corners[0] + corners[2]) * 0.5f, forno_test::Space::Canvas);
+    h.Tap((corners[0] + corners[2]) * 0.5f, Space::Canvas);
   }
   // From the counter, takes the kitchen to the worktable with its navigation button.
   void GoToTable() {
-    ScreenManager* screens = game->screenManager;
+    Vorozedo::ScreenManager* screens = game->screenManager;
     ASSERT_TRUE(h.StepUntil([screens] { return screens->toDoughButton->isShown(); }, 2));
     TapElement(screens->toDoughButton);
     ASSERT_TRUE(h.StepUntil(
-        [screens] { return screens->GetCurrentScreen() == GameScreen::ingredients && !screens->Locked; }, 2));
+        [screens] { return screens->GetCurrentScreen() == Vorozedo::GameScreen::ingredients && !screens->Locked; }, 2));
   }
   // Taps the dough button on the worktable (going there first when the kitchen is elsewhere).
   void AskForDough() {
-    if (game->screenManager->GetCurrentScreen() != GameScreen::ingredients) GoToTable();
+    if (game->screenManager->GetCurrentScreen() != Vorozedo::GameScreen::ingredients) GoToTable();
     ASSERT_TRUE(game->doughButton);
-    h.Tap(game->doughButton->transform()->position().xy(), forno_test::Space::World);
+    h.Tap(game->doughButton->transform()->position().xy(), Space::World);
   }
 
-  forno_test::Harness h;
-  GameManager* game = nullptr;
+  Harness h;
+  Vorozedo::GameManager* game = nullptr;
 };
 
-}  // namespace Vorozedo
+}  // namespace forno_test

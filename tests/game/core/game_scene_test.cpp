@@ -16,8 +16,10 @@
 #include "shell/text_shake_tween.h"
 #include "tests/game/core/game_scene_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 TEST_F(GameSceneTest, TappingTheDoughButtonChargesTheDoughAndSpawnsADough) {
   LoadAndOpen();
@@ -96,4 +98,4 @@ TEST_F(GameSceneTest, AWholeDayPaysItsNetIntoTheStoreAndQuittingFlushesIt) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

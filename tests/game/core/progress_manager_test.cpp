@@ -5,8 +5,10 @@
 #include "engine/prefs/player_prefs.h"
 #include "tests/support/harness.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using engine::GameObject;
 using engine::PlayerPrefs;
@@ -20,8 +22,7 @@ class ProgressManagerTest : public ::testing::Test {
     auto* go = GameObject::Create("Progress");
     go->SetActive(false);
     auto* pm = go->AddComponent<ProgressManager>();
-    pm->_initialMoney = {50, 3};
-    pm->_progressVariables = std::move(vars);
+    pm->settings = {{50, 3}, std::move(vars)};
     go->SetActive(true);
     return pm;
   }
@@ -146,4 +147,4 @@ TEST_F(ProgressManagerTest, WrongTypedStoredValuesFallBackOneLineEach) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

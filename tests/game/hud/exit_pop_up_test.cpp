@@ -18,13 +18,12 @@
 #include "game/core/game_manager.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
 
 using engine::GameObject;
 using engine::Key;
 using engine::RectTransform;
-using forno_test::Harness;
-using forno_test::Space;
 using Vorozedo::ExitPopUp;
 using Vorozedo::FrontFade;
 using Vorozedo::GameManager;
@@ -46,7 +45,7 @@ class ExitPopUpTest : public ::testing::Test {
       auto* fade = cover->AddComponent<FrontFade>();
       fade->_canvasGroup = cover->AddComponent<engine::CanvasGroup>();
       cover->SetActive(true);
-      BuildExitPopUp(canvas->transform(), fade, options);
+      exit_pop_up_builder::BuildExitPopUp(canvas->transform(), fade, options);
     });
     h.LoadScene("Exit page");
     h.Step();
@@ -176,3 +175,4 @@ TEST_F(ExitPopUpTest, YesLeavesForTheMenuThroughTheFrontFade) {
 }
 
 }  // namespace
+}  // namespace forno_test

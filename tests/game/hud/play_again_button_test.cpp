@@ -13,12 +13,11 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
 
 using engine::GameObject;
 using engine::RectTransform;
-using forno_test::Harness;
-using forno_test::Space;
 using Vorozedo::FrontFade;
 using Vorozedo::PlayAgainButton;
 
@@ -35,12 +34,12 @@ class PlayAgainButtonTest : public ::testing::Test {
       fade->_canvasGroup = cover->AddComponent<engine::CanvasGroup>();
       cover->SetActive(true);
 
-      BuildPlayAgainButton(canvas->transform(), fade);
+      play_again_button_builder::BuildPlayAgainButton(canvas->transform(), fade);
     });
     h.LoadScene("Store page");
     play = h.Find<PlayAgainButton>();
     ASSERT_NE(play, nullptr);
-    duration = play->_duration;
+    duration = play->settings.popDuration;
   }
   engine::Vector2 Centre() const {
     auto corners = static_cast<RectTransform*>(play->transform())->GetCanvasCorners();
@@ -98,3 +97,4 @@ TEST_F(PlayAgainButtonTest, ATapReloadsTheGameSceneAfterHalfASecondWithoutAFade)
 }
 
 }  // namespace
+}  // namespace forno_test

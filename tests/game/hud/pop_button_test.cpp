@@ -15,12 +15,11 @@
 #include "game/hud/dough_button.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
 
 using engine::GameObject;
 using engine::RectTransform;
-using forno_test::Harness;
-using forno_test::Space;
 using Vorozedo::PopButton;
 
 constexpr engine::Vector2 kCentre{540, 960};  // canvas point where the shown button sits
@@ -129,17 +128,14 @@ TEST(PopButton, WithoutAButtonItSaysSoAndStaysPut) {
   EXPECT_FALSE(h.Find<PopButton>()->Show().IsActive());
 }
 
-}  // namespace
-
-namespace {
-
 // The built kitchen buttons wait wholly off the canvas and, shown, are pressed through their face.
 TEST(PopButton, BuiltOnesWaitOffScreenBesideTheirEdgeAndArePressedOnTheirFace) {
   for (bool fromLeft : {true, false}) {
     Harness h;
     engine::SceneManager::RegisterScene("Kitchen buttons", [fromLeft] {
       auto* canvas = GameObject::CreateWith<RectTransform>("Canvas")->AddComponent<engine::Canvas>();
-      BuildPopButton<Vorozedo::DoughButton>(canvas->transform(), {"To dough", "art/icon_dough.svg", fromLeft, 1500});
+      pop_button_builder::BuildPopButton<Vorozedo::DoughButton>(canvas->transform(),
+                                                                {"To dough", "art/icon_dough.svg", fromLeft, 1500});
     });
     h.LoadScene("Kitchen buttons");
     auto* pop = h.Find<Vorozedo::DoughButton>();
@@ -164,3 +160,4 @@ TEST(PopButton, BuiltOnesWaitOffScreenBesideTheirEdgeAndArePressedOnTheirFace) {
 }
 
 }  // namespace
+}  // namespace forno_test

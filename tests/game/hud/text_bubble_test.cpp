@@ -7,16 +7,18 @@
 #include "engine/core/scene_manager.h"
 #include "tests/support/harness.h"
 
+namespace forno_test {
 namespace {
 
 using engine::GameObject;
-using forno_test::Harness;
 using Vorozedo::TextBubble;
 
 class TextBubbleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::SceneManager::RegisterScene("Bubble", [] { BuildTextBubble(nullptr, {0, 0, 0}, "Default"); });
+    engine::SceneManager::RegisterScene("Bubble", [] {
+      text_bubble_builder::BuildTextBubble(nullptr, {0, 0, 0}, "Default");
+    });
     h.LoadScene("Bubble");
     bubble = h.Find<TextBubble>();
     ASSERT_NE(bubble, nullptr);
@@ -80,3 +82,4 @@ TEST(TextBubble, WithoutATextItSaysSoAndStillFadesTheBubble) {
 }
 
 }  // namespace
+}  // namespace forno_test

@@ -8,8 +8,10 @@
 #include "engine/core/scene_manager.h"
 #include "tests/support/harness.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using engine::Vector3;
 
@@ -27,7 +29,7 @@ class CameraShakeTest : public ::testing::Test {
       auto* go = engine::GameObject::Create("Camera");
       go->transform()->SetLocalPosition(kRest);
       auto* component = go->AddComponent<CameraShake>();
-      component->shakeDuration = 0.5f;
+      component->settings.shakeDuration = 0.5f;
       component->SetEnabled(false);
     });
     h.LoadScene("ShakeTest");
@@ -45,7 +47,7 @@ TEST_F(CameraShakeTest, ShakesWithinItsRadiusAndComesBackToWhereItWas) {
   bool moved = false;
   for (int frame = 0; frame < 20; ++frame) {
     h.Step();
-    EXPECT_LE(Distance(Position(), kRest), shake->shakeAmount + 1e-5f);
+    EXPECT_LE(Distance(Position(), kRest), shake->settings.shakeAmount + 1e-5f);
     moved = moved || Distance(Position(), kRest) > 1e-4f;
   }
   EXPECT_TRUE(moved);
@@ -60,7 +62,7 @@ TEST_F(CameraShakeTest, EnablingItAgainWhileItShakesChangesNothing) {
   h.StepSeconds(0.25);
   const float left = shake->shakeTime();
   ASSERT_GT(left, 0);
-  ASSERT_LT(left, shake->shakeDuration);
+  ASSERT_LT(left, shake->settings.shakeDuration);
   shake->SetEnabled(true);
   EXPECT_EQ(shake->shakeTime(), left);
   EXPECT_EQ(shake->originalPos(), kRest);
@@ -70,7 +72,7 @@ TEST_F(CameraShakeTest, EnablingItAgainWhileItShakesChangesNothing) {
 }
 
 TEST_F(CameraShakeTest, TheDecreaseFactorSpeedsTheEndUp) {
-  shake->decreaseFactor = 2;
+  shake->settings.decreaseFactor = 2;
   shake->SetEnabled(true);
   h.StepSeconds(0.3);
   EXPECT_FALSE(shake->enabled());
@@ -85,4 +87,4 @@ TEST_F(CameraShakeTest, SwitchedOffEarlyItStillPutsTheTransformBack) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

@@ -4,8 +4,10 @@
 
 #include "tests/game/core/game_scene_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 TEST_F(GameSceneTest, TheCookWalksToTheWorktableTurnsAroundAndTakesItsPose) {
   Load();
@@ -13,7 +15,7 @@ TEST_F(GameSceneTest, TheCookWalksToTheWorktableTurnsAroundAndTakesItsPose) {
   ASSERT_TRUE(cook->animator);
   cook->MoveCook(GameScreen::ingredients);
   h.StepSeconds(0.3);
-  EXPECT_NEAR(cook->transform()->localPosition().x, cook->_ingredientsPos, 1e-4);
+  EXPECT_NEAR(cook->transform()->localPosition().x, cook->settings.ingredientsPos, 1e-4);
   EXPECT_NEAR(cook->_cookBody->localScale().x, -1, 1e-4) << "facing the table";
   EXPECT_EQ(cook->animator->GetInteger("zona"), 1);
   EXPECT_EQ(cook->animator->currentStateName(), "ingredientes");
@@ -21,7 +23,7 @@ TEST_F(GameSceneTest, TheCookWalksToTheWorktableTurnsAroundAndTakesItsPose) {
   cook->MoveCook(GameScreen::oven, 0.5f);
   h.StepSeconds(0.1);
   cook->MoveCook(GameScreen::Count);  // only stops the walk, finishing it
-  EXPECT_NEAR(cook->transform()->localPosition().x, cook->_ovenPos, 1e-4);
+  EXPECT_NEAR(cook->transform()->localPosition().x, cook->settings.ovenPos, 1e-4);
   EXPECT_NEAR(cook->_cookBody->localScale().x, 1, 1e-4);
   EXPECT_EQ(cook->animator->GetInteger("zona"), 2);
 }
@@ -40,4 +42,4 @@ TEST_F(GameSceneTest, AReactionPlaysAndTheCookGoesBackToTheScreensPose) {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

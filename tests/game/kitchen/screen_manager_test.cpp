@@ -24,8 +24,10 @@
 #include "game/pizza/pizza.h"
 #include "tests/support/harness.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -62,7 +64,7 @@ void RegisterScreensScene() {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     auto* cookObject = GameObject::Create("Cook", cameraObject->transform());
     auto* cook = cookObject->AddComponent<CookPostures>();
-    cook->_ingredientsPos = 4.75f;
+    cook->settings.ingredientsPos = 4.75f;
 
     auto* delivery = GameObject::Create("Delivery screen");
     delivery->transform()->SetLocalPosition({0, 0.5f, 2});
@@ -171,7 +173,7 @@ TEST_F(ScreenManagerTest, StartsOnTheCounterWithNoMoveBehindIt) {
 TEST_F(ScreenManagerTest, AForwardMoveIsLockedWhileItSlidesAndMovesTheCookAlong) {
   screens->NextScreen();
   EXPECT_TRUE(screens->Locked);
-  h.StepSeconds(screens->_screenChangeTime / 2);
+  h.StepSeconds(screens->settings.screenChangeTime / 2);
   EXPECT_TRUE(screens->Locked);
   EXPECT_GT(CameraX(), 0);
   EXPECT_LT(CameraX(), 15);
@@ -189,7 +191,7 @@ TEST_F(ScreenManagerTest, TheMoveOnFromTheOvensGoesRoundToTheCounter) {
   AtTheOvens();
   starts.clear(), ends.clear();
   screens->NextScreen();
-  h.StepSeconds(screens->_screenChangeTime / 2);
+  h.StepSeconds(screens->settings.screenChangeTime / 2);
   // Past the ovens, where the counter waits in its borrowed place.
   EXPECT_GT(CameraX(), 30);
   EXPECT_FLOAT_EQ(trickery->transform()->localPosition().x, 45);
@@ -380,4 +382,4 @@ INSTANTIATE_TEST_SUITE_P(Table, ScreenRules, ::testing::ValuesIn(kRules),
                          [](const ::testing::TestParamInfo<RuleCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

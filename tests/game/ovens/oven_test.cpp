@@ -27,7 +27,7 @@ namespace {
 using namespace Vorozedo;
 using engine::Vector2;
 
-class OvenTest : public GameSceneTest {
+class OvenTest : public forno_test::GameSceneTest {
  protected:
   // Opens the day, makes a dough, shapes it at once and takes it to the oven screen.
   void PizzaAtTheOvens() {

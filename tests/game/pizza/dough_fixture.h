@@ -23,7 +23,7 @@
 
 namespace forno_test {
 
-class DoughTest : public Vorozedo::GameSceneTest {
+class DoughTest : public GameSceneTest {
  protected:
   static constexpr Space kWorld = Space::World;
   static constexpr float kCircleRadius = 2.3f;

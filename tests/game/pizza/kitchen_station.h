@@ -1,7 +1,5 @@
-// A small kitchen to test cutting, boxing and the trash can on: the persistent managers, the
-// camera with its shake, the kitchen screens with their navigation tabs, the drawer shelf on
-// the table, the real dough, box and trash-can builders and the game controller. Tests bring a
-// pizza to a stage and then drive it with real pointer events.
+// The real game scene, every tutorial done and the shop open, to test cutting, boxing and the
+// trash can on. Tests bring a pizza to a stage and then drive it with real pointer events.
 #pragma once
 
 #include "engine/core/math.h"

@@ -18,8 +18,10 @@
 #include "game/pizza/pizza_spreadable.h"
 #include "tests/game/pizza/dough_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 using engine::Rect;
 using engine::Vector2;
@@ -108,4 +110,4 @@ void PizzaRoadTest::ToTheOvens() {
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test

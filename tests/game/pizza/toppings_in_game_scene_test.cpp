@@ -18,7 +18,7 @@ using namespace Vorozedo;
 using engine::Rect;
 using engine::Vector2;
 
-class ToppingsInGameSceneTest : public Vorozedo::GameSceneTest {
+class ToppingsInGameSceneTest : public GameSceneTest {
  protected:
   // A shaped pizza on the worktable, the camera over it.
   Pizza* PizzaOnTheWorktable() {

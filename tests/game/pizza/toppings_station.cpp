@@ -2,61 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scenes/dough_builder.h"
-#include "app/scenes/ingredients_builder.h"
-#include "app/scenes/shared_managers.h"
-#include "engine/core/game_object.h"
-#include "engine/core/scene_manager.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/render/camera.h"
-#include "engine/render/sorting_layers.h"
 #include "game/core/progress_manager.h"
 #include "game/kitchen/screen_manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "tests/game/core/game_scene_fixture.h"
 
 namespace forno_test {
 
 using namespace engine;
 using namespace Vorozedo;
 
-namespace {
-
-void BuildStation() {
-  AddSharedManagers();
-  SortingLayers::SetOrder({"Background", "Furniture", ingredients_builder::kPizzaLayer});
-
-  auto* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->transform()->SetPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->orthographicSize = 7.5f / camera->aspect();
-
-  auto* managers = GameObject::Create("Game");
-  managers->SetActive(false);
-  auto* screens = managers->AddComponent<ScreenManager>();
-  auto* ingredients = managers->AddComponent<IngredientManager>();
-  auto* satisfaction = managers->AddComponent<SatisfactionManager>();
-  ingredients_builder::BuildDrawerShelf(GameObject::Create("Ingredients screen")->transform(), *ingredients);
-
-  auto* spawn = GameObject::Create("Dough spawn point", cameraObject->transform());
-  spawn->transform()->SetLocalPosition({0, 9, 10});
-  auto* game = managers->AddComponent<GameManager>();
-  game->screenManager = screens;
-  game->ingredientManager = ingredients;
-  game->satisfactionManager = satisfaction;
-  game->mainCamera = camera;
-  game->spawnPoint = spawn->transform();
-  game->doughTemplate = dough_scene::BuildDoughTemplate();
-  managers->SetActive(true);
-}
-
-}  // namespace
-
 ToppingsStation::ToppingsStation(Harness& h, const std::string& storedIngredients) : h_(h) {
   PlayerPrefs::SetInt(TutorialManager::PP_tutorialType, 15);
   if (!storedIngredients.empty()) PlayerPrefs::SetString(ProgressManager::INGREDIENTS_SAVE_KEY, storedIngredients);
-  SceneManager::RegisterScene("Toppings station", BuildStation);
-  h_.LoadScene("Toppings station");
-  h_.Step();
+  EXPECT_NE(LoadGameScene(h_), nullptr);
+  EXPECT_TRUE(WaitForTheFrontToOpen(h_));
+  // The dough falls where the camera is: over the table, under the drawers.
+  game()->screenManager->GoToScreen(GameScreen::ingredients);
+  EXPECT_TRUE(h_.StepUntil([this] { return !game()->screenManager->Locked; }, 1));
 }
 
 IngredientDrawer* ToppingsStation::Drawer(IngredientType type) const {

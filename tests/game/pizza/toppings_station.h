@@ -1,6 +1,5 @@
-// A worktable to test the ingredients station on: the persistent managers, a camera over the
-// drawer shelf and the table, the game controller with the ingredient manager, and a dough
-// template that carries the real toppings controller. Tests drive it with real pointer events.
+// The real game scene with the shop open and the kitchen at the worktable, to test the
+// ingredients station on. Tests drive it with real pointer events.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
 #include "game/economy/store_manager.h"
@@ -9,8 +10,10 @@
 #include "shell/localization_manager.h"
 #include "tests/game/core/game_scene_fixture.h"
 
-namespace Vorozedo {
+namespace forno_test {
 namespace {
+
+using namespace Vorozedo;
 
 TEST_F(GameSceneTest, TheDoorOpensOnce4Point25SecondsAfterTheSceneStarts) {
   h.LoadScene("Game");
@@ -34,8 +37,8 @@ TEST_F(GameSceneTest, TheDoorOpensOnce4Point25SecondsAfterTheSceneStarts) {
   EXPECT_NEAR(openedAt - started, 4.25f, 1.5f / 60);
   EXPECT_FLOAT_EQ(door->_canvasGroup->alpha, 0);
   EXPECT_FALSE(door->_group->gameObject()->activeSelf()) << "the front is hidden";
-  EXPECT_FLOAT_EQ(door->_door->sizeDelta().x, 0);
-  EXPECT_NEAR(door->_doorFrame->localScale().x, 2.2f, 1e-4);
+  EXPECT_FLOAT_EQ(door->parts.door->sizeDelta().x, 0);
+  EXPECT_NEAR(door->parts.doorFrame->localScale().x, 2.2f, 1e-4);
 
   h.StepSeconds(6);
   EXPECT_EQ(opens, 1);
@@ -43,13 +46,13 @@ TEST_F(GameSceneTest, TheDoorOpensOnce4Point25SecondsAfterTheSceneStarts) {
 
 TEST_F(GameSceneTest, TheCalendarShowsTheDayAboutToBePlayed) {
   Load();
-  EXPECT_EQ(game->doorOpening->_dayText->text(), "1") << "no day played yet";
+  EXPECT_EQ(game->doorOpening->parts.dayText->text(), "1") << "no day played yet";
 }
 
 TEST_F(GameSceneTest, TheCalendarCountsThePlayedDays) {
   engine::PlayerPrefs::SetInt(ProgressManager::DAYS_KEY, 4);
   Load();
-  EXPECT_EQ(game->doorOpening->_dayText->text(), "5");
+  EXPECT_EQ(game->doorOpening->parts.dayText->text(), "5");
 }
 
 TEST_F(GameSceneTest, TheSignTurnsFromClosedToOpenAsTheDoorOpens) {
@@ -57,10 +60,10 @@ TEST_F(GameSceneTest, TheSignTurnsFromClosedToOpenAsTheDoorOpens) {
   DoorOpening* door = game->doorOpening;
   LocalizationManager* texts = LocalizationManager::Instance();
   ASSERT_NE(texts, nullptr);
-  EXPECT_EQ(door->_signText->text(), texts->GetText("closedSign"));
+  EXPECT_EQ(door->parts.signText->text(), texts->GetText("closedSign"));
   h.StepSeconds(2.6);  // 1.5 s of lights, then the sign's turn ends at 1.0 s into the opening
-  EXPECT_EQ(door->_signText->text(), texts->GetText("openSign"));
-  EXPECT_EQ(door->_sign->sprite.art, "art/front_sign_open.svg");
+  EXPECT_EQ(door->parts.signText->text(), texts->GetText("openSign"));
+  EXPECT_EQ(door->parts.sign->sprite.art, "art/front_sign_open.svg");
 }
 
 TEST_F(GameSceneTest, ClosingTheDoorShowsTheFrontAgainAndGoesOnToTheStore) {
@@ -70,12 +73,12 @@ TEST_F(GameSceneTest, ClosingTheDoorShowsTheFrontAgainAndGoesOnToTheStore) {
   EXPECT_TRUE(game->doorOpening->_group->gameObject()->activeSelf());
   h.StepSeconds(1.9);
   EXPECT_FALSE(game->storeManager->isOpen());
-  EXPECT_NEAR(closing->_door->sizeDelta().x, 820, 1e-3);
-  EXPECT_NEAR(closing->_doorFrame->localScale().x, 1, 1e-4);
+  EXPECT_NEAR(closing->parts.door->sizeDelta().x, 820, 1e-3);
+  EXPECT_NEAR(closing->parts.doorFrame->localScale().x, 1, 1e-4);
   h.StepSeconds(0.2);
-  EXPECT_EQ(closing->_signText->text(), LocalizationManager::Instance()->GetText("closedSign"));
+  EXPECT_EQ(closing->parts.signText->text(), LocalizationManager::Instance()->GetText("closedSign"));
   EXPECT_TRUE(game->storeManager->isOpen()) << "a day without reviews goes straight to the store";
 }
 
 }  // namespace
-}  // namespace Vorozedo
+}  // namespace forno_test
