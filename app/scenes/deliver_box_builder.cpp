@@ -9,7 +9,7 @@
 
 using namespace engine;
 
-namespace deliver_box_scene {
+namespace deliver_box_builder {
 
 namespace {
 
@@ -77,4 +77,4 @@ Vorozedo::ObjectTemplate BuildDeliverBoxTemplate(Vorozedo::DeliverBox::Settings 
           }};
 }
 
-}  // namespace deliver_box_scene
+}  // namespace deliver_box_builder

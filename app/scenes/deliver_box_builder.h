@@ -6,9 +6,9 @@
 #include "game/core/object_template.h"
 #include "game/pizza/deliver_box_data.h"
 
-namespace deliver_box_scene {
+namespace deliver_box_builder {
 
 // The template GameManager::MovePizzaToBox instantiates at the delivery point.
 Vorozedo::ObjectTemplate BuildDeliverBoxTemplate(Vorozedo::DeliverBox::Settings settings = deliver_box_data::Read());
 
-}  // namespace deliver_box_scene
+}  // namespace deliver_box_builder

@@ -23,7 +23,7 @@ using namespace engine;
 using Vorozedo::DoughMovementData;
 using Vorozedo::DoughMovements;
 
-namespace dough_scene {
+namespace dough_builder {
 
 namespace {
 
@@ -260,4 +260,4 @@ Vorozedo::ObjectTemplate BuildDoughTemplate(ingredients_data::IngredientsData to
           }};
 }
 
-}  // namespace dough_scene
+}  // namespace dough_builder

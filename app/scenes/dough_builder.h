@@ -7,7 +7,7 @@
 #include "game/pizza/ingredients_data.h"
 #include "game/pizza/pizza_data.h"
 
-namespace dough_scene {
+namespace dough_builder {
 
 // The template GameManager::SpawnDough instantiates under the main camera, built from the
 // toppings', the pizza's and the dough station's values.
@@ -15,4 +15,4 @@ Vorozedo::ObjectTemplate BuildDoughTemplate(ingredients_data::IngredientsData to
                                             pizza_data::PizzaData pizzaData = pizza_data::Read(),
                                             dough_data::Dough dough = dough_data::Read());
 
-}  // namespace dough_scene
+}  // namespace dough_builder

@@ -102,8 +102,8 @@ void WireGameController(const GameSceneParts& parts, const ingredients_data::Ing
   game->doorClosing = parts.front.closing;
   game->clock = m.clock;
   game->tutorialManagerTemplate = TutorialManagerTemplate();
-  game->deliverBoxTemplate = deliver_box_scene::BuildDeliverBoxTemplate();
-  game->doughTemplate = dough_scene::BuildDoughTemplate(ingredients);
+  game->deliverBoxTemplate = deliver_box_builder::BuildDeliverBoxTemplate();
+  game->doughTemplate = dough_builder::BuildDoughTemplate(ingredients);
   game->doughButton = k.doughButton;
   game->spawnPoint = k.spawnPoint;
   game->moneyText = parts.hud.moneyText;

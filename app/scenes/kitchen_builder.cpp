@@ -69,7 +69,7 @@ GameObject* BuildIngredientsScreen(Transform* root) {
 // The oven wall: its background, then the ovens themselves.
 Vorozedo::OvenSelector* BuildOvenScreen(Transform* root) {
   Sprite("Background", root, "bg_oven", {0, 0, 0}, "Background");
-  return oven_scene::BuildOvenWall(root).selector;
+  return oven_builder::BuildOvenWall(root).selector;
 }
 
 engine::Sprite CookHead(const char* art) {

@@ -25,7 +25,7 @@
 using namespace engine;
 using Vorozedo::OvenType;
 
-namespace oven_scene {
+namespace oven_builder {
 
 namespace {
 
@@ -361,4 +361,4 @@ OvenWall BuildOvenWall(Transform* screen) {
   return wall;
 }
 
-}  // namespace oven_scene
+}  // namespace oven_builder

@@ -10,7 +10,7 @@ class OvenSelector;
 class OvenWarning;
 }  // namespace Vorozedo
 
-namespace oven_scene {
+namespace oven_builder {
 
 struct OvenWall {
   Vorozedo::OvenSelector* selector = nullptr;
@@ -20,4 +20,4 @@ struct OvenWall {
 // Builds the wall under SCREEN, the oven screen's root, from the shipped data/ovens.json.
 OvenWall BuildOvenWall(engine::Transform* screen);
 
-}  // namespace oven_scene
+}  // namespace oven_builder
