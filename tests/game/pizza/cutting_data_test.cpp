@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "tests/game/pizza/designer_file.h"
+#include "tests/support/designer_file.h"
 
 namespace forno_test {
 namespace {

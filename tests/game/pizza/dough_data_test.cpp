@@ -10,7 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/content.h"
-#include "tests/game/pizza/shipped_data.h"
+#include "tests/support/designer_file.h"
 
 namespace forno_test {
 namespace {
@@ -18,7 +18,11 @@ namespace {
 using namespace Vorozedo;
 using dough_data::Dough;
 
-class DoughDataTest : public ShippedDataTest {};
+class DoughDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Log::SetEcho(false); }
+  DesignerFile file{"data/dough.json"};
+};
 
 TEST_F(DoughDataTest, TheShippedFileReadsCleanly) {
   engine::Content::SetRoot(std::string(FORNO_SOURCE_DIR) + "/content");
@@ -31,9 +35,8 @@ TEST_F(DoughDataTest, TheShippedFileReadsCleanly) {
 }
 
 TEST_F(DoughDataTest, BrokenFieldsGetOneLineEachAndTheirDefaults) {
-  const std::string path = (dir.path() / "dough.json").string();
-  std::ofstream(path) << R"({"circleSectors": 0, "fixedSequence": "up sideways", "tapScale": [0.5],
-                             "ribbon": {"fillColor": "red"}})";
+  const std::string path = file.Write(R"({"circleSectors": 0, "fixedSequence": "up sideways", "tapScale": [0.5],
+                                          "ribbon": {"fillColor": "red"}})");
   engine::LogCapture log;
   const Dough d = dough_data::ReadFile(path, "data/dough.json");
   const Dough defaults;
@@ -90,8 +93,8 @@ TEST_F(DoughDataTest, AnAbsurdValueGetsOneLineAndItsDefault) {
     const std::string pointer = c.pointer;
     SCOPED_TRACE(pointer + " = " + c.value.dump());
     engine::LogCapture log;
-    const Dough read = dough_data::ReadFile(With("dough.json", pointer, c.value), "data/dough.json");
-    ExpectOneLineNaming(log, "data/dough.json", pointer.substr(pointer.rfind('/') + 1));
+    const Dough read = dough_data::ReadFile(file.With(pointer, c.value), "data/dough.json");
+    ExpectOneErrorNaming(log, "data/dough.json", pointer.substr(pointer.rfind('/') + 1));
     EXPECT_TRUE(c.kept(read, defaults));
   }
 }

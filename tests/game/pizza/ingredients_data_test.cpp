@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "tests/game/pizza/shipped_data.h"
+#include "tests/support/designer_file.h"
 
 namespace forno_test {
 namespace {
@@ -18,13 +18,11 @@ using engine::LogCapture;
 using engine::LogLevel;
 using ingredients_data::IngredientsData;
 
-class IngredientsDataTest : public ShippedDataTest {
+class IngredientsDataTest : public ::testing::Test {
  protected:
-  std::string Write(const std::string& text) {
-    const std::string p = (dir.path() / "ingredients.json").string();
-    std::ofstream(p) << text;
-    return p;
-  }
+  void SetUp() override { engine::Log::SetEcho(false); }
+  DesignerFile file{"data/ingredients.json"};
+  std::string Write(const std::string& text) { return file.Write(text); }
   static IngredientsData Read(const std::string& path) {
     return ingredients_data::ReadFile(path, "data/ingredients.json");
   }
@@ -32,7 +30,7 @@ class IngredientsDataTest : public ShippedDataTest {
 
 TEST_F(IngredientsDataTest, TheShippedFileIsCompleteAndMatchesTheBuiltInLayout) {
   LogCapture log;
-  const IngredientsData data = Read(Shipped("ingredients.json"));
+  const IngredientsData data = Read(file.shipped());
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
   EXPECT_EQ(data.pieces.maxIngredientAmount, 100);
   EXPECT_EQ(data.sauce.PatchCount(), 40);
@@ -116,8 +114,8 @@ TEST_F(IngredientsDataTest, AnAbsurdValueInTheShippedFileGetsOneLineAndItsDefaul
     const std::string pointer = c.pointer;
     SCOPED_TRACE(pointer + " = " + c.value.dump());
     LogCapture log;
-    const IngredientsData read = Read(With("ingredients.json", pointer, c.value));
-    ExpectOneLineNaming(log, "data/ingredients.json", pointer.substr(pointer.rfind('/') + 1));
+    const IngredientsData read = Read(file.With(pointer, c.value));
+    ExpectOneErrorNaming(log, "data/ingredients.json", pointer.substr(pointer.rfind('/') + 1));
     EXPECT_TRUE(c.kept(read, defaults));
   }
 }

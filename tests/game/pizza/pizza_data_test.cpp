@@ -9,14 +9,18 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/content.h"
-#include "tests/game/pizza/shipped_data.h"
+#include "tests/support/designer_file.h"
 
 namespace forno_test {
 namespace {
 
 using pizza_data::PizzaData;
 
-class PizzaDataTest : public ShippedDataTest {};
+class PizzaDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Log::SetEcho(false); }
+  DesignerFile file{"data/pizza.json"};
+};
 
 TEST_F(PizzaDataTest, TheShippedFileReadsCleanly) {
   engine::Content::SetRoot(std::string(FORNO_SOURCE_DIR) + "/content");
@@ -56,9 +60,8 @@ TEST_F(PizzaDataTest, AnAbsurdValueGetsOneLineAndItsDefault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.value.dump());
     engine::LogCapture log;
-    const PizzaData read =
-        pizza_data::ReadFile(With("pizza.json", std::string("/") + c.field, c.value), "data/pizza.json");
-    ExpectOneLineNaming(log, "data/pizza.json", c.field);
+    const PizzaData read = pizza_data::ReadFile(file.With(std::string("/") + c.field, c.value), "data/pizza.json");
+    ExpectOneErrorNaming(log, "data/pizza.json", c.field);
     EXPECT_TRUE(c.kept(read, defaults));
   }
 }

@@ -1,12 +1,15 @@
 // A designer data file written for a test, in a fresh folder: as given, or the shipped file
-// with a patch merged over it (so that one field at a time can be broken).
+// with a patch merged over it or one field changed (so that one field at a time can be broken).
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "tests/support/temp_dir.h"
 
 namespace forno_test {
@@ -30,11 +33,24 @@ class DesignerFile {
     json.merge_patch(nlohmann::json::parse(patch));
     return Write(json.dump());
   }
+  // Writes the shipped file with the field at POINTER (e.g. "/ribbon/radius") set to VALUE.
+  std::string With(const std::string& pointer, const nlohmann::json& value) const {
+    nlohmann::json json = nlohmann::json::parse(std::ifstream(shipped()));
+    json[nlohmann::json::json_pointer(pointer)] = value;
+    return Write(json.dump());
+  }
   std::string missing() const { return (dir_.path() / "none.json").string(); }
 
  private:
   std::string name_;
   TempDir dir_;
 };
+
+// LOG holds one error line and nothing else, naming the file NAME and its FIELD.
+inline void ExpectOneErrorNaming(const engine::LogCapture& log, const std::string& name, const std::string& field) {
+  ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, name), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "'" + field + "'"), 1);
+}
 
 }  // namespace forno_test
