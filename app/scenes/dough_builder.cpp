@@ -16,6 +16,7 @@
 #include "game/pizza/dough_arrow_ribbon.h"
 #include "game/pizza/dough_input_controller.h"
 #include "game/pizza/dough_poke_feedback.h"
+#include "game/pizza/dough_start_target.h"
 #include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/pizza.h"
 
@@ -189,7 +190,7 @@ void BuildDoughStation(GameObject& pizzaObject, Vorozedo::Pizza& pizza, const pi
   controller->pizza = &pizza;
   pizza.doughInputController = controller;
   auto* collider = station->AddComponent<CircleCollider2D>();
-  collider->radius = 3.9f;
+  collider->radius = controller->settings.touchRadius;
   controller->doughCollider = collider;
 
   Movements(*controller, d);
@@ -211,6 +212,14 @@ void BuildDoughStation(GameObject& pizzaObject, Vorozedo::Pizza& pizza, const pi
     point->transform()->SetLocalPosition({along[i], 0, 0});
     controller->_linearMovementWaypoints.push_back(point->transform());
   }
+
+  // Over the dough and under the flour: where the current move starts.
+  auto* target = GameObject::Create("Start target", station->transform())->AddComponent<Vorozedo::DoughStartTarget>();
+  target->settings = d.startTarget;
+  target->area = Layer("Start area", target->transform(), "dough_start_area", 3);
+  target->dot = Layer("Start dot", target->transform(), "dough_start_dot", 4);
+  target->gameObject()->SetActive(false);
+  controller->startTarget = target;
 
   auto* feedback = station->AddComponent<Vorozedo::DoughPokeFeedback>();
   ParticleSystem* flour = Burst("Flour", station->transform(), "flour_puff", 6);

@@ -10,6 +10,7 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
 #include "game/pizza/ingredient_drawer.h"
 #include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/ingredient_manager.h"
@@ -57,6 +58,36 @@ constexpr Vector2 kLabelAt{0, 0.41f};
 constexpr Vector2 kTrayAt{0, 0.18f};
 // Loose pieces heaped on a topping's tray, popping after the tray itself.
 constexpr Vector2 kHeapAt[] = {{-0.55f, 0.3f}, {0.5f, 0.12f}};
+// A locked drawer's padlock (drawer_padlock.svg, in drawer_locked.svg's place) and the tag
+// that pops up over its upper half when the padlock is tapped.
+constexpr Vector2 kPadlockAt{0, -0.07f};
+constexpr Vector2 kLockTagAt{0, 0.55f};
+
+// The padlock, answering taps on a locked drawer's front (COLLIDER_SIZE) with a shake and a
+// tag saying how the drawer is unlocked.
+void BuildLock(Vorozedo::IngredientDrawer& drawer, Vector2 colliderSize) {
+  auto* go = GameObject::Create("Lock", drawer.transform());
+  auto* collider = go->AddComponent<BoxCollider2D>();
+  collider->size = colliderSize;
+  auto* lock = go->AddComponent<Vorozedo::IngredientDrawerLock>();
+  lock->drawer = &drawer;
+  lock->_collider = collider;
+  lock->padlock =
+      AddSprite("Padlock", go->transform(), Art("drawer_padlock"), kPadlockAt, kFurnitureLayer, 3)->transform();
+
+  SpriteRenderer* tag = AddSprite("Lock tag", go->transform(), Art("drawer_lock_tag"), kLockTagAt, kFurnitureLayer, 4);
+  auto* textObject = GameObject::Create("Lock tag text", tag->transform());
+  auto* text = textObject->AddComponent<WorldText>();
+  text->boxSize = {2.9f, 0.9f};
+  text->block.style.size = 0.27f;
+  text->block.style.color = Color::FromRGB(0x3B2418);
+  text->sortingLayerName = kFurnitureLayer;
+  text->sortingOrder = 5;
+  scene_kit::Localize(textObject, "drawerLockedHint");
+  tag->gameObject()->SetActive(false);
+  lock->tag = tag->gameObject();
+  drawer._lock = lock;
+}
 
 Vorozedo::IngredientDrawer* BuildDrawer(Transform* shelf, IngredientType type,
                                         const Vorozedo::IngredientVariables& data,
@@ -91,6 +122,7 @@ Vorozedo::IngredientDrawer* BuildDrawer(Transform* shelf, IngredientType type,
     for (Vector2 at : kHeapAt)
       drawer->_ingredientsInDrawer.emplace_back(
           AddSprite("Heaped piece", open->transform(), data.sprite, at, kFurnitureLayer, 3, 0.5f));
+  BuildLock(*drawer, collider->size);
 
   go->SetActive(true);
   return drawer;

@@ -166,6 +166,10 @@ void CutInputController::OnPointerDown(const engine::PointerEvent& e) {
 
 void CutInputController::OnDrag(const engine::PointerEvent& e) {
   if (!isCutting()) return;
+  Follow(e);
+}
+
+void CutInputController::Follow(const engine::PointerEvent& e) {
   endCutPos = {e.worldPosition.x, e.worldPosition.y, startCutPos.z};
   isValidCut_ = !IsInsidePizza(e.worldPosition) && GetCurrentArea(e.worldPosition) == OppositeArea(startCutArea) &&
                 !IsLineCut(cutSpriteIdx);
@@ -173,8 +177,10 @@ void CutInputController::OnDrag(const engine::PointerEvent& e) {
   if (isValidCut_ != prevValidCutValue) ShowValidity(isValidCut_);
 }
 
-void CutInputController::OnPointerUp(const engine::PointerEvent&) {
+void CutInputController::OnPointerUp(const engine::PointerEvent& e) {
   if (!isCutting()) return;
+  // A fast swipe may bring no move past the pizza: where the finger lifts ends the line.
+  Follow(e);
   if (isValidCut_) {
     ConfirmCut();
   } else {

@@ -117,6 +117,8 @@ class CutInputController : public engine::Component,
   engine::SpriteRenderer* Line(int line) const;
   engine::SpriteRenderer* Ghost(int line) const;
   void ShowOnly(const std::array<engine::Ref<engine::GameObject>, kTypeCount>& groups) const;
+  // The swipe is at the finger: its end, whether it makes a line, and the ghost stretched to it.
+  void Follow(const engine::PointerEvent& e);
   void StretchMovingGhost(engine::Vector2 to);
   void ShowValidity(bool valid);
   void ConfirmCut();

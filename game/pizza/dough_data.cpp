@@ -54,6 +54,8 @@ Vorozedo::DoughInputController::Settings ReadInput(const DataFile& file) {
   Vorozedo::DoughInputController::Settings s;
   s.strokeWaypoints = file.Floats("strokeWaypoints", -kReach, kReach, 1, kMostWaypoints, s.strokeWaypoints);
   s.strokeRadius = file.InRange("strokeRadius", 0.01f, kReach, s.strokeRadius);
+  s.strokeStartRadius = file.InRange("strokeStartRadius", 0.1f, kReach, s.strokeStartRadius);
+  s.touchRadius = file.InRange("touchRadius", 0.5f, kReach, s.touchRadius);
   s.circleSectors = file.InRange("circleSectors", 1, kMostSectors, s.circleSectors);
   s.circleDeadZone = file.InRange("circleDeadZone", 0.0f, kReach, s.circleDeadZone);
   s.randomizeSequence = file.Bool("randomizeSequence", s.randomizeSequence);
@@ -80,6 +82,16 @@ Vorozedo::DoughArrowRibbon::Settings ReadRibbon(const DataFile& file) {
   return r;
 }
 
+Vorozedo::DoughStartTarget::Settings ReadStartTarget(const DataFile& file) {
+  Vorozedo::DoughStartTarget::Settings t;
+  t.pulseSeconds = file.InRange("pulseSeconds", 0.05f, 10.0f, t.pulseSeconds);
+  t.pulseScale = file.InRange("pulseScale", 0.5f, 3.0f, t.pulseScale);
+  t.shakeDistance = file.InRange("shakeDistance", 0.0f, 2.0f, t.shakeDistance);
+  t.shakeSeconds = file.InRange("shakeSeconds", 0.01f, 5.0f, t.shakeSeconds);
+  t.dotSize = file.InRange("dotSize", 0.1f, kReach, t.dotSize);
+  return t;
+}
+
 }  // namespace
 
 Dough Read() { return ReadFile(engine::Content::Path("data/dough.json"), "data/dough.json"); }
@@ -95,6 +107,7 @@ Dough ReadFile(const std::string& path, const std::string& name) {
     arrow = arrows.String(Vorozedo::DoughMovementName(static_cast<DoughMovements>(m)), arrow);
   }
   d.ribbon = ReadRibbon(file.Object("ribbon"));
+  d.startTarget = ReadStartTarget(file.Object("startTarget"));
   return d;
 }
 

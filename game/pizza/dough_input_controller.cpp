@@ -16,7 +16,9 @@
 #include "game/kitchen/cook_postures.h"
 #include "game/pizza/dough_arrow_ribbon.h"
 #include "game/pizza/dough_poke_feedback.h"
+#include "game/pizza/dough_start_target.h"
 #include "game/pizza/pizza.h"
+#include "game/pizza/touch_path.h"
 #include "services/firebase_events_launcher.h"
 #include "shell/audio_manager.h"
 
@@ -50,8 +52,8 @@ void DoughInputController::Start() {
 
   for (int m = 0; m < kMovementCount; ++m)
     checks_[static_cast<size_t>(m)] = IsCircle(static_cast<DoughMovements>(m))
-                                          ? CheckMoveFunc([this](Vector2 p) { return CheckCircular(p); })
-                                          : CheckMoveFunc([this](Vector2 p) { return CheckLinear(p); });
+                                          ? CheckMoveFunc([this](Vector2 a, Vector2 b) { return CheckCircular(a, b); })
+                                          : CheckMoveFunc([this](Vector2 a, Vector2 b) { return CheckLinear(a, b); });
 
   if (spritePivot) _originalPos = spritePivot->localPosition();
   if (_sprite2) _sprite2->SetEnabled(false);
@@ -84,7 +86,43 @@ void DoughInputController::Start() {
 void DoughInputController::InitMovement() {
   ++doughAttemps_;
   currentMovementType = _movementSequence[static_cast<size_t>(currentMovementSequenceIndex_)];
+  AimWaypoints();
+  ShowStart();
   OnStartMovement.Raise(this);
+}
+
+void DoughInputController::AimWaypoints() {
+  const DoughMovementData& d = current();
+  if (IsCircle(currentMovementType) || _linearMovementWaypoints.empty() || !_linearMovementWaypoints.front()) return;
+  if (engine::Transform* parent = _linearMovementWaypoints.front()->parent())
+    parent->SetLocalEulerAngles({0, 0, std::atan2(d.initDirection.y, d.initDirection.x) * engine::kRad2Deg});
+}
+
+// A circle may start anywhere outside the dead zone; its target sits on the top of that band.
+Vector2 DoughInputController::startPoint() const {
+  if (IsCircle(currentMovementType)) return centre() + Vector2(0, settings.circleDeadZone + startRadius());
+  const engine::Transform* first = _linearMovementWaypoints.empty() ? nullptr : _linearMovementWaypoints.front().get();
+  return first ? first->position().xy() : centre();
+}
+
+float DoughInputController::startRadius() const {
+  const float reach = settings.touchRadius;
+  if (IsCircle(currentMovementType))
+    return std::max(0.0f, std::min(settings.strokeStartRadius, (reach - settings.circleDeadZone) / 2));
+  return std::max(0.0f, std::min(settings.strokeStartRadius, reach - Vector2::Distance(startPoint(), centre())));
+}
+
+void DoughInputController::ShowStart() {
+  if (startTarget) startTarget->ShowAt(startPoint(), startRadius());
+}
+
+void DoughInputController::HideStart() {
+  if (startTarget) startTarget->Hide();
+}
+
+void DoughInputController::MissedStart() {
+  if (startTarget) startTarget->Shake();
+  AudioManager::Play("wrongStart", 0.6f);
 }
 
 void DoughInputController::SendMoveStarted(DoughInputController* c) {
@@ -99,18 +137,28 @@ void DoughInputController::SendMoveCompleted(DoughInputController* c) {
 
 Vector2 DoughInputController::centre() const { return transform()->position().xy(); }
 
-PokeCheckResult DoughInputController::Check(Vector2 touch) {
+PokeCheckResult DoughInputController::Check(Vector2 from, Vector2 to) {
   if (!started_ || finished_) return PokeCheckResult::none;
-  return checks_[static_cast<size_t>(currentMovementType)](touch);
+  return checks_[static_cast<size_t>(currentMovementType)](from, to);
+}
+
+bool DoughInputController::MoveReached() const {
+  const int points = IsCircle(currentMovementType) ? std::max(1, settings.circleSectors)
+                                                   : static_cast<int>(_linearMovementWaypoints.size());
+  return currentMovement().currentPoint >= points;
 }
 
 // ---- Touches ----
 
 void DoughInputController::OnPointerDown(const engine::PointerEvent& e) {
-  _touchPos = e.worldPosition;
-  const PokeCheckResult result = Check(_touchPos);
-  if (result == PokeCheckResult::none) return;
+  _touchPos = lastTouch_ = e.worldPosition;
+  const PokeCheckResult result = Check(_touchPos, _touchPos);
+  if (result == PokeCheckResult::none) {
+    if (started_ && !finished_) MissedStart();
+    return;
+  }
   _isCheckingMovement = true;
+  HideStart();
   _touchPos = _touchStartPos = e.worldPosition;
   if (result == PokeCheckResult::poke && scalePivot) {
     engine::DOKill(scalePivot.get());
@@ -123,11 +171,21 @@ void DoughInputController::OnPointerDown(const engine::PointerEvent& e) {
 void DoughInputController::OnDrag(const engine::PointerEvent& e) {
   if (!_isCheckingMovement) return;
   _touchPos = e.worldPosition;
-  if (Check(_touchPos) == PokeCheckResult::end) NextMovement();
+  const PokeCheckResult result = Check(lastTouch_, _touchPos);
+  lastTouch_ = _touchPos;
+  if (result == PokeCheckResult::end) NextMovement();
 }
 
-void DoughInputController::OnPointerUp(const engine::PointerEvent&) {
+void DoughInputController::OnPointerUp(const engine::PointerEvent& e) {
   if (_isCheckingMovement) {
+    // A flick may reach the last points on its way to the lift: that still completes the move.
+    _touchPos = e.worldPosition;
+    PokeCheckResult result = Check(lastTouch_, _touchPos);
+    if (result != PokeCheckResult::end && MoveReached()) result = Check(_touchPos, _touchPos);
+    if (result == PokeCheckResult::end) NextMovement();
+  }
+  if (_isCheckingMovement) {
+    ShowStart();
     sequenceSuccessStreak_ = 0;
     ++doughAttemps_;
     if (ribbon)
@@ -144,7 +202,7 @@ void DoughInputController::OnPointerUp(const engine::PointerEvent&) {
   if (currentMovementSequenceIndex_ < sequenceLength) current().Reset();
 }
 
-PokeCheckResult DoughInputController::CheckLinear(Vector2 touch) {
+PokeCheckResult DoughInputController::CheckLinear(Vector2 from, Vector2 to) {
   DoughMovementData& d = current();
   const int count = static_cast<int>(_linearMovementWaypoints.size());
   if (d.currentPoint >= count) {
@@ -153,20 +211,28 @@ PokeCheckResult DoughInputController::CheckLinear(Vector2 touch) {
     return PokeCheckResult::end;
   }
   if (d.firstTouch) {
-    if (engine::Transform* parent =
-            _linearMovementWaypoints.front() ? _linearMovementWaypoints.front()->parent() : nullptr)
-      parent->SetLocalEulerAngles({0, 0, std::atan2(d.initDirection.y, d.initDirection.x) * engine::kRad2Deg});
+    AimWaypoints();
     d.firstTouch = false;
   }
-  const engine::Transform* next = _linearMovementWaypoints[static_cast<size_t>(d.currentPoint)].get();
-  if (!next || Vector2::Distance(touch, next->position().xy()) >= settings.strokeRadius) return PokeCheckResult::none;
-  ++d.currentPoint;
+  auto at = [this](int i) { return _linearMovementWaypoints[static_cast<size_t>(i)]->position().xy(); };
+  int reached = d.currentPoint;
+  // The press is taken anywhere in the drawn start area; after it the path must pass each point.
+  if (reached == 0) {
+    if (!_linearMovementWaypoints.front() || Vector2::Distance(to, at(0)) >= startRadius())
+      return PokeCheckResult::none;
+    reached = 1;
+  }
+  while (reached < count && _linearMovementWaypoints[static_cast<size_t>(reached)] &&
+         touch_path::Distance(at(reached), from, to) < settings.strokeRadius)
+    ++reached;
+  if (reached == d.currentPoint) return PokeCheckResult::none;
+  d.currentPoint = reached;
   PokeFeedback(static_cast<float>(d.currentPoint) / static_cast<float>(count));
   AudioManager::Play("pokePizza", 1);
   return PokeCheckResult::poke;
 }
 
-PokeCheckResult DoughInputController::CheckCircular(Vector2 touch) {
+PokeCheckResult DoughInputController::CheckCircular(Vector2 from, Vector2 touch) {
   DoughMovementData& d = current();
   const int sectors = std::max(1, settings.circleSectors);
   const float sector = 360.0f / static_cast<float>(sectors);
@@ -187,15 +253,26 @@ PokeCheckResult DoughInputController::CheckCircular(Vector2 touch) {
     d.firstTouch = false;
   }
   // Positive in the required sense: clockwise turns lower the angle.
-  circularSweep_ -= engine::Mathf::DeltaAngle(circularLastAngle_, a) * d.initDirection.x;
+  const float before = circularSweep_;
+  const float turned = -engine::Mathf::DeltaAngle(circularLastAngle_, a) * d.initDirection.x;
+  circularSweep_ += turned;
   circularLastAngle_ = a;
-  const float s = circularSweep_;
-  if (s < circularMovementAngle || s >= circularMovementAngle + sector) return PokeCheckResult::none;
-  const float b = static_cast<float>(d.currentPoint) / static_cast<float>(sectors);
+  // Along a path that stays round the centre the sweep is taken every half sector, so a fast
+  // finger passes each sector it crossed; a path through the dead zone is a jump, judged where
+  // it lands.
+  const bool jump = touch_path::Distance(centre(), from, touch) < settings.circleDeadZone;
+  const int steps = jump ? 1 : std::max(1, static_cast<int>(std::ceil(std::fabs(turned) / (sector / 2))));
+  float b = -1;
+  for (int i = 1; i <= steps && d.currentPoint < sectors; ++i) {
+    const float s = before + turned * static_cast<float>(i) / static_cast<float>(steps);
+    if (s < circularMovementAngle || s >= circularMovementAngle + sector) continue;
+    b = static_cast<float>(d.currentPoint) / static_cast<float>(sectors);
+    ++d.currentPoint;
+    circularMovementAngle += sector;
+  }
+  if (b < 0) return PokeCheckResult::none;
   PokeFeedback(b);
   AudioManager::Play("pokePizza", 0.8f);  // pitch 0.5 + 2 * min(b, 1): the higher the further round
-  ++d.currentPoint;
-  circularMovementAngle += sector;
   return PokeCheckResult::poke;
 }
 
@@ -214,6 +291,7 @@ void DoughInputController::NextMovement() {
   ++currentMovementSequenceIndex_;
   ++sequenceSuccessStreak_;
   _isCheckingMovement = false;
+  HideStart();
   if (pokeFeedback) pokeFeedback->Pop({0.2f, 0.2f, 0}, 0.2f);
 
   const Vector2 range = settings.successPitchRange;

@@ -30,6 +30,7 @@ namespace Vorozedo {
 
 class DoughArrowRibbon;
 class DoughPokeFeedback;
+class DoughStartTarget;
 class Pizza;
 
 // What a touch did to the current move.
@@ -42,7 +43,8 @@ class DoughInputController : public engine::Component,
  public:
   static constexpr int MAX_SEQUENCE_LENGTH = 10;
   static constexpr int kMovementCount = static_cast<int>(DoughMovements::Count);
-  using CheckMoveFunc = std::function<PokeCheckResult(engine::Vector2)>;
+  // Judges the finger's path since the last pointer event, FROM to TO, in world units.
+  using CheckMoveFunc = std::function<PokeCheckResult(engine::Vector2 from, engine::Vector2 to)>;
 
   // Each carries the controller.
   engine::Event<DoughInputController*> OnStartMovement;
@@ -53,8 +55,15 @@ class DoughInputController : public engine::Component,
     // World units along a stroke's direction from the dough's centre, in order: the points a
     // stroke passes. The builder places the stroke's waypoints by them.
     std::vector<float> strokeWaypoints{-2.2f, -1.1f, 0, 1.1f, 2.2f};
-    // World units: how near each stroke point the finger must come.
+    // World units: how near each stroke point the finger's path must come.
     float strokeRadius = 0.9f;
+    // World units round a stroke's first point where its press is taken: a fingertip (about
+    // 9 mm, some 60 px on a 540 px wide phone) all round the drawn start. The start target is
+    // drawn this big; circles show theirs this big just outside the dead zone.
+    float strokeStartRadius = 1.7f;
+    // World units round the centre that take touches at all (the dough's collider). A start
+    // target is drawn no bigger than fits inside it.
+    float touchRadius = 3.9f;
     // A circle is made sector by sector, this many round.
     int circleSectors = 8;
     // World units round the centre where a circle's touches count for nothing.
@@ -91,6 +100,7 @@ class DoughInputController : public engine::Component,
   engine::Ref<Pizza> pizza;
   engine::Ref<DoughArrowRibbon> ribbon;
   engine::Ref<DoughPokeFeedback> pokeFeedback;
+  engine::Ref<DoughStartTarget> startTarget;
   // Follows the finger a little; the scale pivot under it shrinks while a move is made.
   engine::Ref<engine::Transform> spritePivot;
   engine::Ref<engine::Transform> scalePivot;
@@ -135,15 +145,26 @@ class DoughInputController : public engine::Component,
   float lastSuccessPitch() const { return lastSuccessPitch_; }
   // The world centre of the circles and the sense of the current one; the stroke's points.
   engine::Vector2 centre() const;
+  // Where the current move's press is taken: the middle of its start target.
+  engine::Vector2 startPoint() const;
+  // World units round it in which that press is taken, as drawn.
+  float startRadius() const;
 
   // A random sequence of LENGTH moves: strokes, then ceil(LENGTH / 5) circles.
   static std::vector<DoughMovements> RandomSequence(int length);
   static bool IsCircle(DoughMovements m) { return m == DoughMovements::cwCircle || m == DoughMovements::ccwCircle; }
 
  private:
-  PokeCheckResult CheckLinear(engine::Vector2 touch);
-  PokeCheckResult CheckCircular(engine::Vector2 touch);
-  PokeCheckResult Check(engine::Vector2 touch);
+  PokeCheckResult CheckLinear(engine::Vector2 from, engine::Vector2 to);
+  PokeCheckResult CheckCircular(engine::Vector2 from, engine::Vector2 to);
+  PokeCheckResult Check(engine::Vector2 from, engine::Vector2 to);
+  // Every point of the current move is reached; the next check ends it.
+  bool MoveReached() const;
+  // Turns the stroke's points to the current move's direction.
+  void AimWaypoints();
+  void ShowStart();
+  void HideStart();
+  void MissedStart();
   void InitMovement();
   void NextMovement();
   void NextArrow();
@@ -156,6 +177,8 @@ class DoughInputController : public engine::Component,
   bool _isCheckingMovement = false;
   engine::Vector2 _touchPos{};
   engine::Vector2 _touchStartPos{};
+  // The finger's position at the previous pointer event: the start of the path judged next.
+  engine::Vector2 lastTouch_{};
   engine::Vector3 _originalPos{};
   int currentMovementSequenceIndex_ = 0;
   int doughAttemps_ = 0;

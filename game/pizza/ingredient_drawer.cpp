@@ -1,6 +1,9 @@
 #include "game/pizza/ingredient_drawer.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
 #include "game/core/game_manager.h"
 #include "game/pizza/ingredient_manager.h"
 #include "shell/audio_manager.h"
@@ -20,6 +23,7 @@ void IngredientDrawer::Unlock(bool isUnlocked) {
     _closedDrawer->color = isUnlocked ? engine::Color::white() : settings.lockedColor;
   }
   SetShown(_closedDrawerLabel, isUnlocked);
+  if (_lock) _lock->SetLocked(!isUnlocked);
   SetEnabled(isUnlocked);
 }
 
@@ -63,5 +67,36 @@ void IngredientDrawer::OnPointerDown(const engine::PointerEvent&) {
   GameManager* game = GameManager::Instance();
   if (game && game->ingredientManager) game->ingredientManager->Select(ingredient);
 }
+
+// ---- The padlock ----
+
+void IngredientDrawerLock::SetLocked(bool locked) {
+  tagTimer_.Kill();
+  if (tag) tag->SetActive(false);
+  if (_collider) _collider->SetEnabled(locked);
+  if (padlock) padlock->gameObject()->SetActive(locked);
+}
+
+bool IngredientDrawerLock::tagShown() const { return tag && tag->activeSelf(); }
+
+void IngredientDrawerLock::OnPointerDown(const engine::PointerEvent&) {
+  if (!_collider || !_collider->enabled()) return;
+  const IngredientDrawer::Settings settings = drawer ? drawer->settings : IngredientDrawer::Settings{};
+  AudioManager::Play("locked");
+  if (padlock) {
+    engine::DOKill(padlock.get(), true);
+    engine::DOPunchRotation(padlock.get(), {0, 0, settings.lockShakeDegrees}, settings.lockShakeSeconds, 10, 1);
+  }
+  if (!tag) return;
+  tag->SetActive(true);
+  tagTimer_.Kill();
+  tagTimer_ = engine::Tweens::Sequence().SetTarget(this);
+  tagTimer_.AppendInterval(settings.lockTagSeconds);
+  tagTimer_.AppendCallback([t = engine::Ref<engine::GameObject>(tag)] {
+    if (t) t->SetActive(false);
+  });
+}
+
+void IngredientDrawerLock::OnDestroy() { tagTimer_.Kill(); }
 
 }  // namespace Vorozedo

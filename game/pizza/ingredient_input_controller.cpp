@@ -1,5 +1,7 @@
 #include "game/pizza/ingredient_input_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -87,10 +89,18 @@ void IngredientInputController::OnDrag(const engine::PointerEvent& e) {
   const engine::Vector2 finger = TouchWorld(e);
   if (!_collider || !_collider->OverlapPoint(finger)) return;
   // Measured from the last piece at every move, so a fast stroke drops pieces sooner.
-  _totalDistancePlacing += (finger - _lastTryPlacementPosition).magnitude();
-  if (_totalDistancePlacing >= settings.distanceToSpawnMoving) {
-    InstanceIngredient(finger);
-    _totalDistancePlacing = 0;
+  const engine::Vector2 last = _lastTryPlacementPosition;
+  const float gap = (finger - last).magnitude();
+  _totalDistancePlacing += gap;
+  if (_totalDistancePlacing < settings.distanceToSpawnMoving) return;
+  _totalDistancePlacing = 0;
+  // A fast stroke arrives in few samples: its pieces go all along the way from the last one,
+  // a spacing apart, the last at the finger; none off the pizza.
+  const int pieces =
+      std::clamp(static_cast<int>(gap / settings.distanceToSpawnMoving), 1, settings.maxIngredientAmount);
+  for (int i = 1; i <= pieces && CanPlace(); ++i) {
+    const engine::Vector2 at = last + (finger - last) * (static_cast<float>(i) / static_cast<float>(pieces));
+    if (_collider->OverlapPoint(at)) InstanceIngredient(at);
   }
 }
 

@@ -82,6 +82,9 @@ IngredientsData ReadFile(const std::string& path, const std::string& name) {
   d.lockedColor = drawers.Rgba("lockedColor", d.lockedColor);
   d.pieceDelay = drawers.Positive("pieceDelay", d.pieceDelay);
   d.piecePunchDuration = drawers.Positive("piecePunchDuration", d.piecePunchDuration);
+  d.lockShakeDegrees = drawers.InRange("lockShakeDegrees", 0.0f, 90.0f, d.lockShakeDegrees);
+  d.lockShakeSeconds = drawers.InRange("lockShakeSeconds", 0.01f, 5.0f, d.lockShakeSeconds);
+  d.lockTagSeconds = drawers.InRange("lockTagSeconds", 0.1f, 30.0f, d.lockTagSeconds);
   return out;
 }
 

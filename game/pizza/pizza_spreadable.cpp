@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/pizza/ingredient_input_controller.h"
 #include "game/pizza/ingredient_manager.h"
+#include "game/pizza/touch_path.h"
 #include "shell/audio_manager.h"
 
 namespace Vorozedo {
@@ -34,22 +35,25 @@ void PizzaSpreadable::SetActive(bool active) {
 
 void PizzaSpreadable::OnPointerDown(const engine::PointerEvent& e) {
   _touching = true;
-  CheckPosition(e);
+  lastTouch_ = IngredientInputController::TouchWorld(e);
+  CheckPath(lastTouch_, lastTouch_);
 }
 
 void PizzaSpreadable::OnDrag(const engine::PointerEvent& e) {
-  if (_touching) CheckPosition(e);
+  if (!_touching) return;
+  const engine::Vector2 touch = IngredientInputController::TouchWorld(e);
+  CheckPath(lastTouch_, touch);
+  lastTouch_ = touch;
 }
 
 void PizzaSpreadable::OnPointerUp(const engine::PointerEvent&) { _touching = false; }
 
-void PizzaSpreadable::CheckPosition(const engine::PointerEvent& e) {
+void PizzaSpreadable::CheckPath(engine::Vector2 from, engine::Vector2 to) {
   if (!enabled()) return;
-  const engine::Vector2 touch = IngredientInputController::TouchWorld(e);
-  const float reach = settings.activationDistance;
   for (const engine::Ref<engine::SpriteMask>& mask : _spriteMasks) {
     if (!mask || mask->enabled()) continue;
-    if ((mask->transform()->position().xy() - touch).sqrMagnitude() <= reach * reach) ActivateMask(*mask);
+    if (touch_path::Distance(mask->transform()->position().xy(), from, to) <= settings.activationDistance)
+      ActivateMask(*mask);
   }
 }
 

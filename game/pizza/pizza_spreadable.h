@@ -58,6 +58,8 @@ class PizzaSpreadable : public engine::Component,
 
   int ActiveMaskCount = 0;
   bool _touching = false;
+  // World point of the last touch: the start of the path checked next.
+  engine::Vector2 lastTouch_{};
 
   // Raised after each revealed patch.
   engine::Event<PizzaSpreadable*> OnSpread;
@@ -76,7 +78,8 @@ class PizzaSpreadable : public engine::Component,
   void OnPointerUp(const engine::PointerEvent& e) override;
 
  private:
-  void CheckPosition(const engine::PointerEvent& e);
+  // Reveals every hidden patch near the finger's path since the last event.
+  void CheckPath(engine::Vector2 from, engine::Vector2 to);
   void ActivateMask(engine::SpriteMask& mask);
   void FinishLayer();
   void ForwardSpread(PizzaSpreadable* spreadable);

@@ -5,6 +5,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/kitchen/camera_shake.h"
+#include "game/pizza/cutting_data.h"
 #include "tests/game/pizza/kitchen_station.h"
 
 namespace forno_test {
@@ -58,6 +59,29 @@ TEST_P(CutPatternTest, EveryLineTakesOneAcceptedSwipeAndTheLastClosesTheBox) {
 INSTANTIATE_TEST_SUITE_P(Patterns, CutPatternTest,
                          ::testing::Values(Pattern{CutType::cut4, 2}, Pattern{CutType::cut6, 3},
                                            Pattern{CutType::cut8, 4}));
+
+// A fast swipe across the pizza as a phone delivers it: the press, a few samples on the way
+// (evenly along the line) or none, and the lift beyond the far rim.
+class CutFlickTest : public CutInputControllerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CutFlickTest, AFastSwipeWithFewSamplesCutsItsLine) {
+  const int moves = GetParam();
+  CutInputController* c = Cut(CutType::cut6);
+  const float angle = cutting_data::LineAngles(c->settings.thresholds[static_cast<size_t>(c->currentCutType)])[1];
+  const engine::Vector2 from = station.Rim(angle, 3.0f);
+  const engine::Vector2 to = station.Rim(angle + 180, 3.0f);
+  h.PointerDown(from, Space::World);
+  for (int i = 1; i <= moves; ++i)
+    h.PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves + 1)), Space::World);
+  h.PointerUp(to, Space::World);
+  station.SettleCut();
+  EXPECT_TRUE(c->IsLineCut(1));
+  EXPECT_EQ(c->cutLineCount(), 1);
+  EXPECT_EQ(Rejections(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, CutFlickTest, ::testing::Values(0, 1, 2),
+                         [](const auto& p) { return std::to_string(p.param) + "MovesBetween"; });
 
 TEST_F(CutInputControllerTest, ASwipeMustEndOutsideThePizzaInTheOppositeArea) {
   CutInputController* c = Cut(CutType::cut8);

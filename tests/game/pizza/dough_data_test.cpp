@@ -57,11 +57,15 @@ TEST_F(DoughDataTest, AnAbsurdValueGetsOneLineAndItsDefault) {
   const auto input = [](auto field) {
     return [field](const Dough& r, const Dough& d) { return r.input.*field == d.input.*field; };
   };
+  const auto target = [](auto field) {
+    return [field](const Dough& r, const Dough& d) { return r.startTarget.*field == d.startTarget.*field; };
+  };
   const auto ribbon = [](auto field) {
     return [field](const Dough& r, const Dough& d) { return r.ribbon.*field == d.ribbon.*field; };
   };
   using Input = DoughInputController::Settings;
   using Ribbon = DoughArrowRibbon::Settings;
+  using Target = DoughStartTarget::Settings;
   const Case cases[] = {
       {"/circleSectors", 1000000000, input(&Input::circleSectors)},
       {"/circleSectors", 1e9, input(&Input::circleSectors)},
@@ -70,6 +74,14 @@ TEST_F(DoughDataTest, AnAbsurdValueGetsOneLineAndItsDefault) {
       {"/strokeWaypoints", {0, 1e9}, input(&Input::strokeWaypoints)},
       {"/strokeRadius", 0, input(&Input::strokeRadius)},
       {"/circleDeadZone", -1, input(&Input::circleDeadZone)},
+      {"/strokeStartRadius", 0, input(&Input::strokeStartRadius)},
+      {"/strokeStartRadius", 1e9, input(&Input::strokeStartRadius)},
+      {"/touchRadius", -3, input(&Input::touchRadius)},
+      {"/startTarget/pulseSeconds", 0, target(&Target::pulseSeconds)},
+      {"/startTarget/pulseScale", 1e9, target(&Target::pulseScale)},
+      {"/startTarget/shakeDistance", -1, target(&Target::shakeDistance)},
+      {"/startTarget/shakeSeconds", 0, target(&Target::shakeSeconds)},
+      {"/startTarget/dotSize", 0, target(&Target::dotSize)},
       {"/fixedSequence", "up down up down up down up down up down up", input(&Input::fixedSequence)},
       {"/fixedSequence", "", input(&Input::fixedSequence)},
       {"/dragMaxDistance", 1e9, input(&Input::dragMaxDistance)},

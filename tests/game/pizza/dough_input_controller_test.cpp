@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/render/sprite_renderer.h"
+#include "game/pizza/dough_start_target.h"
 #include "tests/game/pizza/dough_fixture.h"
 
 namespace forno_test {
@@ -78,7 +80,8 @@ TEST_F(DoughTest, ASkippedSectorStallsTheCircleUntilTheFingerComesBack) {
   h.PointerDown(At(90), kWorld);
   h.PointerMove(At(80), kWorld);
   ASSERT_EQ(dough->currentMovement().currentPoint, 1);
-  h.PointerMove(At(-10), kWorld);  // 100 degrees round: the second sector jumped over
+  h.PointerMove(Centre() + engine::Vector2(0.2f, 0.1f), kWorld);  // through the middle
+  h.PointerMove(At(-10), kWorld);  // and out 100 degrees round: the second sector jumped over
   h.PointerMove(At(-40), kWorld);
   Sweep(-40, -200);
   EXPECT_EQ(dough->currentMovement().currentPoint, 1) << "stalled";
@@ -144,6 +147,109 @@ TEST_F(DoughTest, ThePictureFollowsTheFingerNoFurtherThanItsLimit) {
   h.PointerUp(Centre(), kWorld);
   h.StepSeconds(1.5);
   EXPECT_NEAR(engine::Vector2::Distance(dough->spritePivot->position().xy(), rest), 0, 0.01f) << "back at rest";
+}
+
+// Presses round the drawn start of an upward stroke, in world units from the target's middle.
+struct StartCase {
+  const char* where;
+  engine::Vector2 offset;
+  bool starts;
+};
+
+class DoughStartTest : public DoughTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(DoughStartTest, AStrokeStartsWhereverItsDrawnTargetIs) {
+  const StartCase c = GetParam();
+  Spawn(0, std::vector<M>{M::up, M::down});
+  const Vorozedo::DoughStartTarget* target = dough->startTarget.get();
+  ASSERT_TRUE(target->shown());
+  const engine::Vector2 mark = target->transform()->position().xy();
+  EXPECT_NEAR(engine::Vector2::Distance(mark, dough->linearMovementWaypoints().front()->position().xy()), 0, 1e-4f)
+      << "the mark sits on the stroke's first point";
+  EXPECT_FLOAT_EQ(target->area->drawSize().x, 2 * target->radius()) << "the disc is drawn as big as the area";
+  ASSERT_EQ(engine::Vector2::Distance(mark + c.offset, mark) < target->radius(), c.starts)
+      << "the case matches the drawing";
+
+  const int misses = h.log().Count("Sound wrongStart");
+  const int pokes = h.log().Count("Sound pokePizza");
+  h.PointerDown(mark + c.offset, kWorld);
+  EXPECT_EQ(dough->isCheckingMovement(), c.starts);
+  EXPECT_EQ(h.log().Count("Sound wrongStart") - misses, c.starts ? 0 : 1) << "a miss answers with a dull sound";
+  EXPECT_EQ(h.log().Count("Sound pokePizza") - pokes, c.starts ? 1 : 0);
+  if (!c.starts) {
+    h.StepSeconds(0.1);
+    EXPECT_GT(engine::Vector2::Distance(target->transform()->position().xy(), mark), 0.01f) << "and a shake";
+  }
+  h.PointerUp(mark + c.offset, kWorld);
+  h.StepSeconds(0.5);
+  EXPECT_NEAR(engine::Vector2::Distance(target->transform()->position().xy(), mark), 0, 1e-3f) << "back in place";
+  EXPECT_TRUE(target->shown()) << "the move is still to be made";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, DoughStartTest,
+    ::testing::Values(StartCase{"OnTheMark", {0, 0}, true}, StartCase{"AFingertipBeside", {1.5f, 0}, true},
+                      StartCase{"TowardsTheRim", {0, -1.55f}, true}, StartCase{"TowardsTheBall", {0, 1.6f}, true},
+                      StartCase{"OnTheBallsMiddle", {0, 2.2f}, false}, StartCase{"FarBeside", {1.9f, 0.5f}, false}),
+    [](const auto& p) { return std::string(p.param.where); });
+
+TEST_F(DoughTest, TheMarkMovesToEachMovesStartAndHidesWhileAMoveIsMade) {
+  Spawn(0, std::vector<M>{M::left, M::cwCircle});
+  const Vorozedo::DoughStartTarget* target = dough->startTarget.get();
+  EXPECT_GT(target->transform()->position().x, Centre().x + 1) << "a stroke to the left starts on the right";
+  h.PointerDown(target->transform()->position().xy(), kWorld);
+  EXPECT_FALSE(target->shown());
+  h.PointerUp(target->transform()->position().xy(), kWorld);
+  EXPECT_TRUE(target->shown()) << "a failed attempt shows the start again";
+
+  Perform(M::left);
+  ASSERT_EQ(dough->currentMovementSequenceIndex(), 1);
+  ASSERT_TRUE(target->shown());
+  const engine::Vector2 mark = target->transform()->position().xy();
+  EXPECT_GE(engine::Vector2::Distance(mark, Centre()) - target->radius(), dough->settings.circleDeadZone - 1e-4f)
+      << "a circle's mark lies outside the dead zone";
+  EXPECT_LE(engine::Vector2::Distance(mark, Centre()) + target->radius(), dough->settings.touchRadius + 1e-4f)
+      << "and inside what the dough takes";
+  h.Circle(Centre(), engine::Vector2::Distance(mark, Centre()), true, kWorld, 1.05f, 0.7);
+  EXPECT_FALSE(target->shown()) << "the dough is done";
+}
+
+// Fast moves arrive as a few samples far apart.
+struct FlickCase {
+  const char* name;
+  M move;
+  double seconds;  // harness drag time: one sample per frame
+};
+
+class DoughFlickTest : public DoughTest, public ::testing::WithParamInterface<FlickCase> {};
+
+TEST_P(DoughFlickTest, AFastMoveWithFewSamplesCounts) {
+  const FlickCase c = GetParam();
+  Spawn(0, std::vector<M>{c.move, M::up});
+  if (DoughInputController::IsCircle(c.move)) {
+    h.Circle(Centre(), kCircleRadius, c.move == M::cwCircle, kWorld, 1.05f, c.seconds);
+  } else {
+    const engine::Vector2 d = Direction(c.move);
+    h.Stroke(Centre() - d * 2.7f, Centre() + d * 3.2f, kWorld, c.seconds);
+  }
+  EXPECT_EQ(dough->currentMovementSequenceIndex(), 1);
+  EXPECT_EQ(dough->sequenceSuccessStreak(), 1) << "no failed attempt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Flicks, DoughFlickTest,
+                         ::testing::Values(FlickCase{"UpInOneMove", M::up, 0.01}, FlickCase{"DownInTwo", M::down, 0.03},
+                                           FlickCase{"LeftInThree", M::left, 0.05},
+                                           FlickCase{"RightInOneMove", M::right, 0.01},
+                                           FlickCase{"ClockwiseInFour", M::cwCircle, 0.067},
+                                           FlickCase{"CounterClockwiseInFive", M::ccwCircle, 0.083}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(DoughTest, AFlickLiftedShortOfTheLastPointStillFails) {
+  Spawn(0, std::vector<M>{M::up, M::down});
+  h.PointerDown(Centre() - engine::Vector2(0, 2.2f), kWorld);
+  h.PointerUp(Centre() + engine::Vector2(0, 1.0f), kWorld);  // through three of five points
+  EXPECT_EQ(dough->currentMovementSequenceIndex(), 0);
+  EXPECT_EQ(dough->doughAttemps(), 2);
 }
 
 struct FailCase {

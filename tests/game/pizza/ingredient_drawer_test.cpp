@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -41,6 +42,41 @@ TEST(IngredientDrawerTest, LockedAndUnlockedFollowTheProgressStore) {
       EXPECT_FALSE(drawer->IsInteractuable()) << i;  // nothing is tappable before a dough is shaped
     }
   }
+}
+
+TEST(IngredientDrawerTest, ATappedLockShakesSoundsAndShowsHowToUnlockButNeverOpens) {
+  Harness h;
+  ToppingsStation station(h);
+  station.PizzaInIngredients();
+  IngredientDrawer* locked = station.Drawer(T::Peperoni);
+  ASSERT_FALSE(locked->enabled());
+  IngredientDrawerLock* lock = locked->_lock.get();
+  ASSERT_NE(lock, nullptr);
+  EXPECT_TRUE(lock->padlock->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(lock->tagShown());
+
+  station.TapDrawer(T::Peperoni);
+  EXPECT_EQ(h.log().Count("Sound locked"), 1);
+  EXPECT_FALSE(locked->isOpen());
+  EXPECT_EQ(station.ingredients()->selectedIngredient, T::None);
+  EXPECT_TRUE(lock->tagShown());
+  h.StepSeconds(0.1);
+  EXPECT_GT(std::fabs(engine::Mathf::DeltaAngle(0, lock->padlock->localEulerAngles().z)), 1) << "the padlock shakes";
+  h.StepSeconds(locked->settings.lockTagSeconds);
+  EXPECT_FALSE(lock->tagShown()) << "the tag goes after a while";
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(0, lock->padlock->localEulerAngles().z), 0, 0.01f) << "back at rest";
+
+  // An unlocked drawer has no lock to answer: it opens, silently as far as the lock goes.
+  IngredientDrawer* ham = station.Drawer(T::Ham);
+  EXPECT_FALSE(ham->_lock->padlock->gameObject()->activeInHierarchy());
+  station.TapDrawer(T::Ham);
+  EXPECT_TRUE(ham->isOpen());
+  EXPECT_EQ(h.log().Count("Sound locked"), 1);
+
+  // Unlocked later (a level-up gift), the lock is gone.
+  locked->Unlock(true);
+  EXPECT_FALSE(lock->padlock->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(lock->_collider->enabled());
 }
 
 class IngredientDrawerRules : public ::testing::Test {

@@ -74,6 +74,32 @@ TEST_F(IngredientInputControllerTest, ADragDropsAPieceAtThePressAndMoreAlongTheW
   for (engine::SpriteRenderer* piece : Pieces()) EXPECT_LE((piece->transform()->position().xy() - c).magnitude(), 2.7f);
 }
 
+// A flick across the pizza in a single move still drops its pieces along the way, a spacing
+// apart, the last at the finger.
+TEST_F(IngredientInputControllerTest, AFlickInOneMoveDropsPiecesAllAlongIt) {
+  station.TapDrawer(T::Ham);
+  const Vector2 c = station.pizzaCentre();
+  const Vector2 from = c + Vector2{-2, -1};
+  const Vector2 to = c + Vector2{2, -1};
+  h.PointerDown(from, Space::World);
+  h.PointerMove(to, Space::World);
+  h.PointerUp(to, Space::World);
+
+  const float d = toppings->settings.distanceToSpawnMoving;
+  const std::vector<engine::SpriteRenderer*> pieces = Pieces();
+  ASSERT_EQ(static_cast<int>(pieces.size()), 1 + static_cast<int>(4 / d));
+  EXPECT_NEAR(spent() - station.ingredients()->settings.doughPrice, static_cast<float>(pieces.size()) * Price(T::Ham),
+              1e-4);
+  for (size_t i = 1; i < pieces.size(); ++i) {
+    const Vector2 at = pieces[i]->transform()->position().xy();
+    EXPECT_NEAR(at.y, from.y, 1e-3f) << i;
+    const float step = at.x - pieces[i - 1]->transform()->position().x;
+    EXPECT_GE(step, d - 1e-3f) << i;
+    EXPECT_LT(step, 2 * d) << i;
+  }
+  EXPECT_NEAR((pieces.back()->transform()->position().xy() - to).magnitude(), 0, 1e-3f);
+}
+
 TEST_F(IngredientInputControllerTest, NothingIsPlacedOrChargedWithoutATopping) {
   struct Case {
     const char* what;

@@ -108,6 +108,9 @@ TEST_F(IngredientsDataTest, AnAbsurdValueInTheShippedFileGetsOneLineAndItsDefaul
       {"/sauce/activationDistance", 1e9, sauce},
       {"/drawers/pieceDelay", -1, drawers(&Drawers::pieceDelay)},
       {"/drawers/piecePunchDuration", 0, drawers(&Drawers::piecePunchDuration)},
+      {"/drawers/lockShakeDegrees", 720, drawers(&Drawers::lockShakeDegrees)},
+      {"/drawers/lockShakeSeconds", 0, drawers(&Drawers::lockShakeSeconds)},
+      {"/drawers/lockTagSeconds", -1, drawers(&Drawers::lockTagSeconds)},
   };
   const IngredientsData defaults;
   for (const Case& c : cases) {

@@ -52,6 +52,28 @@ TEST_F(PizzaSpreadableTest, RubbingEachLayerRevealsChargesAndCountsEveryPatchThe
   EXPECT_EQ(h.log().Count("Sound woohoo"), 2);
 }
 
+// A fast rub arrives as one sample at each turn of the finger: the patches between count too.
+TEST_F(PizzaSpreadableTest, AFastRubWithASampleOnlyAtEachTurnRevealsEveryPatchOnTheWay) {
+  PizzaSpreadable* sauce = Layer(IngredientType::Sauce);
+  station.TapDrawer(IngredientType::Sauce);
+  const engine::Rect area = station.pizzaArea();
+  constexpr int kRows = 6;
+  for (int r = 0; r < kRows; ++r) {
+    const float y = area.y + area.height * (static_cast<float>(r) + 0.5f) / kRows;
+    const bool leftToRight = r % 2 == 0;
+    const engine::Vector2 start{leftToRight ? area.x : area.x + area.width, y};
+    const engine::Vector2 end{leftToRight ? area.x + area.width : area.x, y};
+    if (r == 0)
+      h.PointerDown(start, Space::World);
+    else
+      h.PointerMove(start, Space::World);
+    h.PointerMove(end, Space::World);
+  }
+  h.PointerUp(area.center(), Space::World);
+  EXPECT_EQ(sauce->ActiveMaskCount, sauce->MaskCount());
+  EXPECT_EQ(placements, sauce->MaskCount());
+}
+
 TEST_F(PizzaSpreadableTest, AnInactiveLayerIgnoresTouches) {
   struct Case {
     const char* what;
