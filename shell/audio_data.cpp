@@ -41,7 +41,8 @@ Sounds Read(const std::string& path, const std::string& name) {
   Sounds s;
   const engine::DataFile file = engine::DataFile::Load(path, name);
   if (!file.loaded()) return s;
-  s.pitchedSources = file.InRange("pitchedSources", 1, engine::AudioDevice::kOneShotVoices, s.pitchedSources);
+  if (file.Has("pitchedSources"))
+    s.pitchedSources = file.InRange("pitchedSources", 1, engine::AudioDevice::kOneShotVoices, s.pitchedSources);
   if (!file.Has("effects")) return s;
   s.effects.clear();
   std::set<std::string> seen;
@@ -54,7 +55,7 @@ Sounds Read(const std::string& path, const std::string& name) {
     SoundEffect effect;
     effect._name = entry.String("name", "");
     if (effect._name.empty()) {
-      entry.Complain("name", "is empty", "no effect");
+      if (entry.Has("name")) entry.Complain("name", "is empty", "no effect");  // a missing one has said so
       continue;
     }
     if (!seen.insert(effect._name).second) {

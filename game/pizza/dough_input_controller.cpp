@@ -191,7 +191,7 @@ PokeCheckResult DoughInputController::CheckCircular(Vector2 touch) {
   if (s < circularMovementAngle || s >= circularMovementAngle + sector) return PokeCheckResult::none;
   const float b = static_cast<float>(d.currentPoint) / static_cast<float>(sectors);
   PokeFeedback(b);
-  AudioManager::Play("pokePizza", 0.8f);  // pitch 0.5 + 2 * min(b, 1): the higher the further round
+  AudioManager::PlayAt("pokePizza", b < 0 ? 0.5f : 0.5f + 2 * std::min(b, 1.0f), 0.8f);  // higher further round
   ++d.currentPoint;
   circularMovementAngle += sector;
   return PokeCheckResult::poke;
@@ -217,7 +217,7 @@ void DoughInputController::NextMovement() {
   const Vector2 range = sequenceSuccessPitchRange;
   lastSuccessPitch_ = range.x + (range.y - range.x) * static_cast<float>(sequenceSuccessStreak_) /
                                     static_cast<float>(std::max(1, sequenceLength));
-  AudioManager::Play("winScreen", 0.75f);
+  AudioManager::PlayAt("winScreen", lastSuccessPitch_, 0.75f);
 
   if (currentMovementSequenceIndex_ >= sequenceLength) {
     FinishDough();
