@@ -32,7 +32,8 @@ const char* CommandLine::Usage() {
   return "usage: forno [--headless] [--data-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
          "             [--run-seconds S] [--screenshot FILE] [--replay FILE] [--record FILE]\n"
          "             [--log-file FILE] [--language CODE] [--country CODE] [--remote-config FILE]\n"
-         "             [--ads-sandbox FILE] [--window WxH] [--font FILE] [--help] [--version]\n";
+         "             [--ads-sandbox FILE] [--window WxH] [--font FILE] [--play-sound NAME]\n"
+         "             [--help] [--version]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -54,6 +55,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--remote-config", &CommandLine::remoteConfig},
       {"--ads-sandbox", &CommandLine::adsSandbox},
       {"--font", &CommandLine::font},
+      {"--play-sound", &CommandLine::playSound},
   };
 
   for (size_t i = 0; i < args.size(); ++i) {

@@ -25,6 +25,7 @@ struct CommandLine {
   int windowWidth = 0;
   int windowHeight = 0;
   std::string font;
+  std::string playSound;
 
   // Parses ARGS (without the program name). On a bad argument returns nullopt and sets ERROR
   // to a one-line explanation.

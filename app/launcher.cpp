@@ -10,6 +10,7 @@
 #include "app/boot.h"
 #include "app/command_line.h"
 #include "app/scenes/scenes.h"
+#include "app/sound_preview.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -106,6 +107,12 @@ int RunForno(const std::vector<std::string>& args) {
   else
     Content::SetRoot(content);
   FontLibrary::Get().SetOverride(cl.font);
+  if (!cl.playSound.empty()) {
+    const int played = PreviewSound(cl.playSound, Application::dataPath, cl.headless);
+    ShutdownGame();
+    Log::SetFile("");
+    return played;
+  }
 
   const int width = cl.windowWidth > 0 ? cl.windowWidth : Screen::kDefaultWidth;
   const int height = cl.windowHeight > 0 ? cl.windowHeight : Screen::kDefaultHeight;

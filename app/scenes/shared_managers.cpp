@@ -1,11 +1,15 @@
 #include "app/scenes/shared_managers.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
+#include "engine/platform/content.h"
 #include "game/core/ads_central.h"
 #include "game/core/progress_data.h"
 #include "game/core/progress_manager.h"
 #include "services/firebase_events_launcher.h"
 #include "services/remote_config_manager.h"
+#include "shell/audio_data.h"
 #include "shell/audio_manager.h"
 #include "shell/data_saver.h"
 #include "shell/localization_manager.h"
@@ -25,7 +29,8 @@ void AddSharedManagers() {
         m.AddComponent<DataSaver>();
         m.AddComponent<LocalizationManager>();
         m.AddComponent<Vorozedo::ProgressManager>()->settings = progress_data::ReadProgress();
-        m.AddComponent<AudioManager>();
+        audio_data::Sounds sounds = audio_data::Read(engine::Content::Path(audio_data::kFile));
+        m.AddComponent<AudioManager>(std::move(sounds.effects), sounds.pitchedSources);
         m.AddComponent<FirebaseEventsLauncher>();
         m.AddComponent<RemoteConfigManager>();
         m.AddComponent<Vorozedo::AdsCentral>();

@@ -8,6 +8,8 @@ namespace engine {
 
 class AudioSystem {
  public:
+  // How many one-shot sounds can play at once.
+  static constexpr int kOneShotVoices = AudioDevice::kOneShotVoices;
   // Opens the sound card, or the null device when HEADLESS or when there is no card (one log
   // line says so). Calling it again before Shutdown changes nothing.
   static void Init(bool headless);

@@ -1,5 +1,6 @@
 // A sound written as data: layers of oscillators, each shaped by a pitch sweep, an envelope,
-// a filter and vibrato, struck once or along a list of notes. Synth renders it to a clip.
+// filters, frequency modulation, vibrato and tremolo, struck once or along a list of notes.
+// Synth renders it to a clip.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,9 @@
 
 namespace engine {
 
-enum class Waveform { Sine, Square, Saw, Triangle, Noise };
+// Dust is sparse clicks of random height, on average as many a second as the pitch's hertz:
+// through a band-pass filter they crackle like fire or rattle like a shaker.
+enum class Waveform { Sine, Square, Saw, Triangle, Noise, Dust };
 
 // Attack-decay-sustain-release, in seconds and a 0..1 sustain level.
 struct Envelope {
@@ -31,6 +34,31 @@ struct Vibrato {
   float semitones = 0;  // depth either side of the note
 };
 
+enum class FilterMode { None, LowPass, BandPass, HighPass };
+
+// A resonant two-pole filter whose cutoff may glide over the sounding note: band-passes at a
+// voice's formants make vowels, a closing low-pass makes a pluck or a thud.
+struct Filter {
+  FilterMode mode = FilterMode::None;
+  float hz = 1000;
+  float endHz = 0;         // 0 holds hz; the glide spans the whole sounding note
+  float resonance = 0.7f;  // Q: about 0.7 is flat, higher rings at the cutoff
+};
+
+// Frequency modulation: a sine at the note's frequency × ratio bends the phase by up to index
+// radians, the index halving every halfLife seconds (0 keeps it): bells, metal, electric piano.
+struct Fm {
+  float ratio = 0;  // 0 turns it off
+  float index = 0;
+  float halfLife = 0;
+};
+
+// A regular dip in loudness: flicker, flutter, a trembling voice.
+struct Tremolo {
+  float rateHz = 0;
+  float depth = 0;  // 0..1, the share of the level taken away at the bottom of the dip
+};
+
 struct Note {
   float start;     // seconds from the layer's start
   float duration;  // seconds held before the release
@@ -45,7 +73,10 @@ struct Layer {
   Envelope envelope;
   float gain = 1;
   float lowPassHz = 0;  // 0 leaves the layer unfiltered
+  Filter filter;        // after the one-pole low-pass
+  Fm fm;
   Vibrato vibrato;
+  Tremolo tremolo;
   float start = 0;        // seconds into the clip
   float duration = 0.1f;  // held before the release when the layer is struck once
   // When given, the layer plays these instead of one strike; each note replays the sweep

@@ -8,6 +8,7 @@
 #include "game/customers/client_manager.h"
 #include "game/shop_front/door_closing.h"
 #include "services/firebase_events_launcher.h"
+#include "shell/audio_manager.h"
 
 namespace Vorozedo {
 
@@ -21,6 +22,7 @@ engine::Routine DayGlosary::SetValues(float payments, float tips, float moneySpe
   GameManager* game = GameManager::Instance();
   while (game && game->clientManager && game->clientManager->IsAttending()) co_await engine::NextFrame();
 
+  if (AudioManager* audio = AudioManager::Instance()) audio->NextPart();
   ProgressManager* progress = ProgressManager::Instance();
   if (game && game->characterManager) game->characterManager->SaveAllRates();
   if (progress) progress->AdvanceDay();
@@ -40,6 +42,8 @@ void DayGlosary::RewardedAd() {
 void DayGlosary::Reward() {
   if (rewarded_) return;
   rewarded_ = true;
+  AudioManager::Play("cash");
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayPitchedSound("mammaMia", 1);
   _earnings += _currentRewardMoney;
   Invoke(settings.timeToLeaveWithRewarded, [this] { DisappearAnimation(); });
 }

@@ -39,7 +39,7 @@ bool Oven::IsGameActive() {
 void Oven::PlayVoice(const char* name) {
   // The cook's voice follows the worn skin's pitch once skins carry one; until then it plays
   // at its own pitch.
-  AudioManager::Play(name);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayPitchedSound(name, 1);
 }
 
 bool Oven::isPizzaInside() const { return static_cast<bool>(pizzaInside); }

@@ -97,7 +97,7 @@ void StoneOven::AdvanceCookTime() {
   if (fuelle) fuelle->SoplaAnim();
   if (now - _soplaSoundLastTime > bellows.soundGap) {
     AudioManager::Play("fuelleSopla");
-    if (bonus) AudioManager::Play("fuego");
+    if (AudioManager* audio = AudioManager::Instance(); audio && bonus) audio->PlaySoundFade("fuego", 0.1f, 0.5f, 0.4f);
     _soplaSoundLastTime = now;
   }
   ResplandorAnim(bonus);

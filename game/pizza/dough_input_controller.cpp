@@ -272,7 +272,7 @@ PokeCheckResult DoughInputController::CheckCircular(Vector2 from, Vector2 touch)
   }
   if (b < 0) return PokeCheckResult::none;
   PokeFeedback(b);
-  AudioManager::Play("pokePizza", 0.8f);  // pitch 0.5 + 2 * min(b, 1): the higher the further round
+  AudioManager::PlayAt("pokePizza", 0.5f + 2 * std::min(b, 1.0f), 0.8f);  // higher further round
   return PokeCheckResult::poke;
 }
 
@@ -297,7 +297,7 @@ void DoughInputController::NextMovement() {
   const Vector2 range = settings.successPitchRange;
   lastSuccessPitch_ = range.x + (range.y - range.x) * static_cast<float>(sequenceSuccessStreak_) /
                                     static_cast<float>(std::max(1, sequenceLength));
-  AudioManager::Play("winScreen", 0.75f);
+  AudioManager::PlayAt("winScreen", lastSuccessPitch_, 0.75f);
 
   if (currentMovementSequenceIndex_ >= sequenceLength) {
     FinishDough();

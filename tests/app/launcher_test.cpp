@@ -66,5 +66,19 @@ TEST_F(Launcher, TheLanguageFlagIsThePhonesLanguage) {
   engine::Application::systemLanguage = saved;
 }
 
+// Headless, --play-sound writes the sound beside the saves as a WAV; an unknown name is a bad argument.
+TEST(LauncherPlaySound, HeadlessWritesTheSoundAsAWaveFile) {
+  engine::Log::SetEcho(false);
+  TempDir dir;
+  EXPECT_EQ(RunForno({"--headless", "--data-dir", dir.str(), "--play-sound", "ovenDing"}), 0);
+  std::ifstream wav(dir.path() / "ovenDing.wav", std::ios::binary);
+  char riff[4] = {};
+  wav.read(riff, 4);
+  EXPECT_EQ(std::string(riff, 4), "RIFF");
+  wav.seekg(0, std::ios::end);
+  EXPECT_GT(wav.tellg(), 44100) << "a second of 16-bit sound";
+  EXPECT_EQ(RunForno({"--headless", "--data-dir", dir.str(), "--play-sound", "nope"}), 2);
+}
+
 }  // namespace
 }  // namespace forno_test
