@@ -16,7 +16,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_pipeline.h"

@@ -1,9 +1,12 @@
 # Refuses the includes that break the layering the libraries stand for:
 #  - a layer includes only itself and the layers below it (engine < sdk < ads, services <
-#    shell < game < app), and the engine's core includes no other engine module;
+#    shell < game < app);
+#  - inside the engine a module includes only itself and the modules before it in
+#    engine_order (a module above is reached through what it registers at boot);
 #  - a header marked "// Engine-internal:" is included only from engine/ and tests/engine/;
 #  - the engine's tests include no support above the engine fixture (not the app's harness).
-# Run as `cmake -DSOURCE_DIR=<repo> -P cmake/check_includes.cmake`; prints every offending line.
+# Run as `cmake -DSOURCE_DIR=<repo> -P cmake/check_includes.cmake`; prints every offending line
+# as file:line.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check_includes: pass -DSOURCE_DIR=<repo>")
@@ -17,6 +20,22 @@ set(rank_shell 3)
 set(rank_game 4)
 set(rank_app 5)
 set(layers engine sdk ads services shell game app)
+# The engine's modules, lowest first.
+set(engine_order core data prefs art render text physics input ui anim tween audio platform)
+
+# The line of FILE that TEXT (a whole line) first stands on.
+function(line_of file text out)
+  file(READ ${SOURCE_DIR}/${file} content)
+  string(FIND "${content}" "\n${text}" at)
+  set(line 1)
+  if(at GREATER -1)
+    string(SUBSTRING "${content}" 0 ${at} before)
+    string(REGEX MATCHALL "\n" breaks "${before}")
+    list(LENGTH breaks line)
+    math(EXPR line "${line} + 2")
+  endif()
+  set(${out} ${line} PARENT_SCOPE)
+endfunction()
 
 file(GLOB_RECURSE internal_headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/engine/*.h)
 set(internal "")
@@ -63,14 +82,21 @@ foreach(file IN LISTS files)
         # Tests of the layers above the engine may boot the app through the harness.
       elseif(rank_${target_layer} GREATER rank_${layer})
         set(why "a layer above ${layer}")
-      elseif(NOT is_test AND layer STREQUAL "engine" AND module STREQUAL "core" AND NOT (target_module STREQUAL "core"))
-        set(why "an engine module above the core")
+      elseif(NOT is_test AND layer STREQUAL "engine" AND target_layer STREQUAL "engine")
+        list(FIND engine_order "${module}" from)
+        list(FIND engine_order "${target_module}" to)
+        if(from EQUAL -1 OR to EQUAL -1)
+          set(why "a module missing from the engine's order (cmake/check_includes.cmake)")
+        elseif(to GREATER from)
+          set(why "${target_module} comes after ${module} in the engine's module order")
+        endif()
       endif()
     elseif(is_test AND layer STREQUAL "engine" AND target STREQUAL "tests/support/harness.h")
       set(why "the app's harness in an engine test")
     endif()
     if(why)
-      message("${file}: includes ${target}, ${why}")
+      line_of(${file} "${line}" at)
+      message("${file}:${at}: includes ${target}, ${why}")
       math(EXPR failures "${failures} + 1")
     endif()
   endforeach()
@@ -81,4 +107,4 @@ if(failures GREATER 0)
 endif()
 list(LENGTH files checked)
 list(LENGTH internal marked)
-message(STATUS "check_includes: ${checked} files follow the layering; ${marked} engine-internal headers")
+message(STATUS "check_includes: ${checked} files follow the layering and the engine's module order; ${marked} engine-internal headers")

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 #include "engine/prefs/checked_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "shell/csv_reader.h"

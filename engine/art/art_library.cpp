@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 
 namespace engine {
 

@@ -19,9 +19,6 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/graphic_raycaster.h"
 
 namespace engine {
 namespace {
@@ -36,6 +33,16 @@ struct PointerState {
 std::map<int, PointerState>& pointers() {
   static std::map<int, PointerState> p;
   return p;
+}
+
+EventSystem::InterfaceRaycaster& interfaceRaycaster() {
+  static EventSystem::InterfaceRaycaster r;
+  return r;
+}
+
+Vector2 ScreenToCanvas(Vector2 screenPoint) {
+  const auto& toCanvas = interfaceRaycaster().screenToCanvas;
+  return toCanvas ? toCanvas(screenPoint) : Vector2{};
 }
 
 bool Usable(const Component* c) { return c && !c->IsDestroying() && c->isActiveAndEnabled(); }
@@ -113,7 +120,7 @@ PointerEvent Describe(int id, PointerPhase phase, Vector2 position, const EventS
 
 void SendCancel(int id, const PointerState& st, Component* claimer) {
   EventSystem::Hit where;
-  where.canvasPosition = Canvas::ScreenToCanvas(st.position);
+  where.canvasPosition = ScreenToCanvas(st.position);
   if (Camera* cam = Camera::main()) where.worldPosition = cam->ScreenToWorldPoint(st.position).xy();
   PointerEvent e = Describe(id, PointerPhase::Cancel, st.position, where);
   e.pressPosition = st.pressPosition;
@@ -196,14 +203,17 @@ void EventSystem::Install() {
 
 void EventSystem::Reset() { pointers().clear(); }
 
+void EventSystem::SetInterfaceRaycaster(InterfaceRaycaster raycaster) { interfaceRaycaster() = std::move(raycaster); }
+
 EventSystem::Hit EventSystem::Raycast(Vector2 screenPosition) {
   Hit hit;
-  hit.canvasPosition = Canvas::ScreenToCanvas(screenPosition);
+  hit.canvasPosition = ScreenToCanvas(screenPosition);
   Camera* cam = Camera::main();
   if (cam) hit.worldPosition = cam->ScreenToWorldPoint(screenPosition).xy();
   if (!Screen::viewport().Contains(screenPosition)) return hit;
-  if (Graphic* g = GraphicRaycaster::Raycast(hit.canvasPosition)) {
-    hit.object = g->gameObject();
+  const auto& castInterface = interfaceRaycaster().raycast;
+  if (GameObject* over = castInterface ? castInterface(hit.canvasPosition) : nullptr) {
+    hit.object = over;
     hit.overInterface = true;
   } else if (cam) {
     if (Collider2D* c = Physics2D::OverlapPoint(hit.worldPosition)) hit.object = c->gameObject();

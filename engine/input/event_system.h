@@ -1,7 +1,8 @@
 // Routes pointer input to components. In the frame's input phase it applies the events queued
-// on Input in order and casts each pointer first through the interface (the topmost graphic
-// that is a raycast target and not made transparent by its canvas groups), then through the
-// 2D colliders under Camera::main; an interface hit hides the world behind it.
+// on Input in order and casts each pointer first through the registered interface raycaster
+// (the topmost graphic that is a raycast target and not made transparent by its canvas
+// groups), then through the 2D colliders under Camera::main; an interface hit hides the world
+// behind it.
 //
 // From the object hit, handlers are looked for up the hierarchy. The first component that
 // takes the down (IPointerDownHandler) claims the pointer: its drags (IDragHandler) and its
@@ -11,6 +12,8 @@
 // down when it is also the first one up from where it lifts. Enter and exit follow the
 // pointer over objects and their parents, pressed or hovering; a lift exits them all.
 #pragma once
+
+#include <functional>
 
 #include "engine/core/math.h"
 
@@ -36,6 +39,14 @@ class EventSystem {
   };
   // What a pointer at this screen point would hit. Nothing is hit on the letterbox bars.
   static Hit Raycast(Vector2 screenPosition);
+
+  // The interface that pointers are cast through before the world, registered at boot by the
+  // module above input that draws it. Unset, nothing is over the world.
+  struct InterfaceRaycaster {
+    std::function<Vector2(Vector2 screenPoint)> screenToCanvas = nullptr;
+    std::function<GameObject*(Vector2 canvasPoint)> raycast = nullptr;  // null lets the ray through
+  };
+  static void SetInterfaceRaycaster(InterfaceRaycaster raycaster);
 
  private:
   static void ProcessFrame();

@@ -8,8 +8,13 @@
 #include "engine/core/time.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/text/glyph_cache.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
 
 namespace engine {
 
@@ -43,6 +48,17 @@ void InstallFrameSystems() {
                         {.stage = FrameStage::Sound,
                          .update = [](double realDelta) { AudioSystem::Update(static_cast<float>(realDelta)); },
                          .pause = [](bool paused) { AudioSystem::SetPaused(paused); }});
+  // Drawing and the pointer's casts lie below text and the interface; they reach them only so.
+  RenderPipeline::RegisterLayer("glyphs", {.bind = [](SDL_Renderer* r) { GlyphCache::Get().Bind(r); },
+                                           .release =
+                                               [](SDL_Renderer* r) {
+                                                 if (GlyphCache::Get().renderer() == r) GlyphCache::Get().Bind(nullptr);
+                                               }});
+  RenderPipeline::RegisterLayer("interface", {.draw = &Canvas::DrawAll});
+  EventSystem::SetInterfaceRaycaster({.screenToCanvas = &Canvas::ScreenToCanvas, .raycast = [](Vector2 canvasPoint) {
+                                        Graphic* g = GraphicRaycaster::Raycast(canvasPoint);
+                                        return g ? g->gameObject() : nullptr;
+                                      }});
 }
 
 }  // namespace engine

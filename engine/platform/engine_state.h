@@ -9,7 +9,8 @@ namespace engine {
 void ResetEngineState();
 
 // Registers the modules the frame drives at their places: tweens after Update and its
-// routines, sound after LateUpdate. Registering again replaces them.
+// routines, sound after LateUpdate; the glyphs' textures and the interface with drawing, the
+// interface first in the pointer's casts. Registering again replaces them.
 void InstallFrameSystems();
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/art/art_library.h"
 #include "engine/core/engine.h"
@@ -12,10 +14,6 @@
 #include "engine/render/i_drawable.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/glyph_cache.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -54,7 +52,21 @@ SDL_Rect ScreenBounds(const SpriteRenderer& sr, const Matrix2D& toScreen, const 
   return SDL_IntersectRect(&r, &clip, &out) ? out : SDL_Rect{0, 0, 0, 0};
 }
 
+std::vector<std::pair<std::string, RenderPipeline::Layer>>& layers() {
+  static std::vector<std::pair<std::string, RenderPipeline::Layer>> l;
+  return l;
+}
+
 }  // namespace
+
+void RenderPipeline::RegisterLayer(const std::string& name, Layer layer) {
+  for (auto& [n, existing] : layers())
+    if (n == name) {
+      existing = std::move(layer);
+      return;
+    }
+  layers().emplace_back(name, std::move(layer));
+}
 
 Matrix2D RenderPipeline::WorldToScreen(const Camera& camera) {
   const Vector3 o = camera.WorldToScreenPoint({0, 0, 0});
@@ -65,7 +77,8 @@ Matrix2D RenderPipeline::WorldToScreen(const Camera& camera) {
 
 void RenderPipeline::DrawFrame(SDL_Renderer* renderer) {
   ArtLibrary::Get().Bind(renderer);
-  GlyphCache::Get().Bind(renderer);
+  for (const auto& [name, layer] : layers())
+    if (layer.bind) layer.bind(renderer);
   if (!device_ || device_->renderer() != renderer) {
     device_ = std::make_unique<DrawDevice>(renderer);
     frame_.Release();
@@ -83,14 +96,17 @@ void RenderPipeline::DrawFrame(SDL_Renderer* renderer) {
     SDL_RenderCopy(renderer, frame_.texture(), nullptr, nullptr);
   }
   device.SetClip(&clip);
-  DrawInterface(device);
+  for (const auto& [name, layer] : layers())
+    if (layer.draw) layer.draw(device);
   device.SetClip(nullptr);
   ArtLibrary::Get().EndFrame();
 }
 
 void RenderPipeline::Release() {
   if (device_ && ArtLibrary::Get().renderer() == device_->renderer()) ArtLibrary::Get().Bind(nullptr);
-  if (device_ && GlyphCache::Get().renderer() == device_->renderer()) GlyphCache::Get().Bind(nullptr);
+  if (device_)
+    for (const auto& [name, layer] : layers())
+      if (layer.release) layer.release(device_->renderer());
   frame_.Release();
   masks_.Release();
   device_.reset();
@@ -175,20 +191,6 @@ void RenderPipeline::DrawWorld(DrawDevice& device, const SDL_Rect& clip, bool& o
     }
     i = end - 1;
   }
-}
-
-void RenderPipeline::DrawInterface(DrawDevice& device) {
-  const Rect vp = Screen::viewport();
-  const float s = Canvas::scaleFactor();
-  const Matrix2D canvasToScreen{s, 0, 0, -s, vp.x, vp.yMax()};
-  for (Canvas* canvas : Canvas::AllInDrawOrder())
-    for (Graphic* g : canvas->GraphicsInDrawOrder()) {
-      auto* d = dynamic_cast<IDrawable*>(g);
-      if (!d) continue;
-      const float alpha = CanvasGroup::Evaluate(g->gameObject()).alpha;
-      if (alpha <= 0) continue;
-      d->Draw(DrawContext{device, canvasToScreen, s, alpha, Time::unscaledTime()});
-    }
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 // Draws a frame: the letterbox bars, the world through the main camera in sorting order
-// (layer, then order, then depth) with sprite masks applied, then every canvas over it in
-// its sorting order, faded by its canvas groups. Draws onto whatever renderer it is given:
-// the window's, or a software one for a screenshot.
+// (layer, then order, then depth) with sprite masks applied, then the registered layers over
+// it (the interface). Draws onto whatever renderer it is given: the window's, or a software
+// one for a screenshot.
 #pragma once
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_device.h"
@@ -32,9 +34,18 @@ class RenderPipeline {
   // The camera's world-to-screen mapping as one matrix (world y up, screen y down).
   static Matrix2D WorldToScreen(const Camera& camera);
 
+  // A part of every frame kept by a module above drawing, registered at boot so that drawing
+  // needs nothing of it: what it draws over the world, or textures it keeps on the renderer.
+  struct Layer {
+    std::function<void(SDL_Renderer*)> bind = nullptr;     // the frame is about to be drawn on it
+    std::function<void(SDL_Renderer*)> release = nullptr;  // a pipeline lets go of it
+    std::function<void(DrawDevice&)> draw = nullptr;       // over the world, clipped to the game's area
+  };
+  // Layers run in the order first registered; registering NAME again replaces it in its place.
+  static void RegisterLayer(const std::string& name, Layer layer);
+
  private:
   void DrawWorld(DrawDevice& device, const SDL_Rect& clip, bool& offscreen);
-  void DrawInterface(DrawDevice& device);
 
   std::unique_ptr<DrawDevice> device_;
   RenderTarget frame_;

@@ -5,6 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/i_drawable.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -63,6 +66,20 @@ std::vector<Canvas*> Canvas::AllInDrawOrder() {
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
+}
+
+void Canvas::DrawAll(DrawDevice& device) {
+  const Rect vp = Screen::viewport();
+  const float s = scaleFactor();
+  const Matrix2D canvasToScreen{s, 0, 0, -s, vp.x, vp.yMax()};
+  for (Canvas* canvas : AllInDrawOrder())
+    for (Graphic* g : canvas->GraphicsInDrawOrder()) {
+      auto* d = dynamic_cast<IDrawable*>(g);
+      if (!d) continue;
+      const float alpha = CanvasGroup::Evaluate(g->gameObject()).alpha;
+      if (alpha <= 0) continue;
+      d->Draw(DrawContext{device, canvasToScreen, s, alpha, Time::unscaledTime()});
+    }
 }
 
 }  // namespace engine

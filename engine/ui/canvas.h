@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DrawDevice;
 class Graphic;
 class RectTransform;
 
@@ -40,6 +41,9 @@ class Canvas : public Component {
   std::vector<Graphic*> GraphicsInDrawOrder() const;
   // The enabled canvases of the loaded scenes, back to front (creation order breaks ties).
   static std::vector<Canvas*> AllInDrawOrder();
+  // Draws every canvas, back to front, each graphic faded by its canvas groups: the layer the
+  // render pipeline draws over the world.
+  static void DrawAll(DrawDevice& device);
 };
 
 }  // namespace engine

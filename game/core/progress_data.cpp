@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/content.h"
 #include "engine/data/data_file.h"
-#include "engine/platform/content.h"
 
 namespace progress_data {
 

@@ -1,7 +1,7 @@
 #include "game/pizza/cutting_data.h"
 
+#include "engine/data/content.h"
 #include "engine/data/data_file.h"
-#include "engine/platform/content.h"
 
 namespace cutting_data {
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
+#include "engine/data/content.h"
 #include "engine/data/data_file.h"
-#include "engine/platform/content.h"
 
 namespace deliver_box_data {
 

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/data/content.h"
 #include "engine/data/data_file.h"
-#include "engine/platform/content.h"
 #include "game/pizza/dough_input_controller.h"
 
 namespace pizza_data {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/core/application.h"
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/canvas.h"

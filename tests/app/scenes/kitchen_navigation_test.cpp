@@ -4,7 +4,7 @@
 
 #include "app/scenes/kitchen_navigation_builder.h"
 #include "engine/core/math.h"
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/core/game_manager.h"
 #include "game/kitchen/clients_screen_trickery.h"

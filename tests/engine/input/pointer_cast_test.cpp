@@ -111,6 +111,20 @@ TEST_F(InputTest, InterfaceTargetsHideTheWorldBehindThem) {
   }
 }
 
+TEST_F(InputTest, WithNoInterfaceRegisteredThePointerGoesToTheWorld) {
+  Recorder* world = WorldBox("world", {0, 0});
+  MakePanel("panel", MakeCanvas()->transform())->gameObject()->AddComponent<Recorder>();
+  EventSystem::SetInterfaceRaycaster({});
+  Tap(OnCanvas({540, 960}));
+  EXPECT_EQ(CountOf("panel.Down"), 0);
+  EXPECT_EQ(CountOf("world.Down"), 1);
+  EXPECT_FALSE(world->last.overInterface);
+  EXPECT_EQ(world->last.canvasPosition, Vector2{}) << "no canvas to place the pointer on";
+  InstallFrameSystems();
+  Tap(OnCanvas({540, 960}));
+  EXPECT_EQ(CountOf("panel.Down"), 1) << "installed again, the interface is cast first";
+}
+
 TEST_F(InputTest, TheHandlerIsFoundUpTheHierarchy) {
   Recorder* body = WorldBox("body", {0, 0}, {4, 4});
   body->GetComponent<BoxCollider2D>()->SetEnabled(false);

@@ -12,7 +12,7 @@
 
 #include "engine/art/art_library.h"
 #include "engine/core/screen.h"
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 #include "engine/platform/sdl_window_backend.h"
 #include "engine/render/draw_device.h"
 #include "engine/render/render_pipeline.h"

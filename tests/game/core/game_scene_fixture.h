@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
 #include "game/hud/pop_button.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 #include "tests/support/designer_file.h"
 
 namespace forno_test {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 #include "tests/support/designer_file.h"
 
 namespace forno_test {

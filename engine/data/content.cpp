@@ -1,4 +1,4 @@
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 
 #include <filesystem>
 
