@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 #include "shell/audio_data.h"
 #include "shell/cafe_music.h"
 #include "shell/sound_bank.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 #include "game/core/ads_central.h"
 #include "game/core/progress_data.h"
 #include "game/core/progress_manager.h"
