@@ -1,0 +1,55 @@
+#include "engine/tween/hot_tween.h"
+
+namespace engine {
+
+void HotTween::Load(const TweenRecord& r) {
+  kind_ = Kind::None;
+  const TweenRecord::State& s = r.state;
+  if (r.parent || r.tweeners.size() != 1 || !(r.duration > 0) || r.settings.customEase || r.on.update) return;
+  if (!s.started || s.loopEnded || s.completed || s.killed || s.paused || s.targetLost || s.halt || s.stepping ||
+      s.completePending || s.muted != 0 || s.delayElapsed < r.settings.delay)
+    return;
+  const Tweener& t = r.tweeners.front();
+  if (!t.entered || t.start != 0 || t.duration != r.duration) return;
+  const int increments = s.increments;
+  std::visit(
+      [&]<class B>(const B& body) {
+        if constexpr (std::is_same_v<B, ValueTweener<float>>)
+          LoadValue(body.setter, body.From(increments), body.change, Kind::Float);
+        else if constexpr (std::is_same_v<B, ValueTweener<Vector2>>)
+          LoadValue(body.setter, body.From(increments), body.change, Kind::Vector2);
+        else if constexpr (std::is_same_v<B, ValueTweener<Vector3>>)
+          LoadValue(body.setter, body.From(increments), body.change, Kind::Vector3);
+        else if constexpr (std::is_same_v<B, ValueTweener<Color>>)
+          LoadValue(body.setter, body.From(increments), body.change, Kind::Color);
+      },
+      t.body);
+  if (!hot()) return;
+  loopPos_ = s.loopPos;
+  playhead_ = s.playhead;
+  duration_ = r.duration;
+  target_ = r.settings.target;
+  applied_ = t.applied;
+  ease_ = r.settings.ease;
+  backward_ = s.backward;
+  unscaled_ = r.settings.unscaled;
+}
+
+template <class T>
+void HotTween::LoadValue(const std::function<void(T)>& setter, T from, T change, Kind kind) {
+  if (!setter) return;
+  setter_ = &setter;
+  std::memcpy(from_, &from, sizeof(T));
+  std::memcpy(change_, &change, sizeof(T));
+  kind_ = kind;
+}
+
+void HotTween::Store(TweenRecord& r) {
+  if (!hot()) return;
+  r.state.loopPos = loopPos_;
+  r.state.playhead = playhead_;
+  r.tweeners.front().applied = applied_;
+  kind_ = Kind::None;
+}
+
+}  // namespace engine

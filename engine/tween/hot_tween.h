@@ -1,0 +1,95 @@
+// The common tween (top level, one value tweener over its whole length, a standard ease, no
+// OnUpdate) as the frame's update steps it through the inside of a loop: the few numbers that
+// needs, packed so that stepping thousands of tweens walks one dense array and never its
+// records. Loop ends, delays, callbacks and every call through a handle go back to the record.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween_record.h"
+
+namespace engine {
+
+class HotTween {
+ public:
+  // Which value it moves; None while its record steps it.
+  enum class Kind : uint8_t { None, Float, Vector2, Vector3, Color };
+
+  bool hot() const { return kind_ != Kind::None; }
+  bool unscaled() const { return unscaled_; }
+
+  // Takes over stepping R when R is the common tween playing inside a loop; else goes cold.
+  void Load(const TweenRecord& r);
+  // Hands R back the numbers that moved while hot, and goes cold.
+  void Store(TweenRecord& r);
+  void Clear() { kind_ = Kind::None; }
+
+  // Moves on by DELTA seconds. False, with nothing touched, when that is the record's to do: the
+  // loop ends, the target is gone, or the value must land exactly on an end.
+  bool Step(double delta);
+
+ private:
+  template <class T>
+  void LoadValue(const std::function<void(T)>& setter, T from, T change, Kind kind);
+  template <class T>
+  void Set(float f) const;
+
+  double loopPos_ = 0;
+  double playhead_ = 0;
+  double duration_ = 0;
+  const void* setter_ = nullptr;  // the value tweener's std::function<void(T)>
+  Handle target_;
+  float applied_ = 0;
+  float from_[4] = {};  // the loop's start value and change, as the T of kind_
+  float change_[4] = {};
+  Ease ease_ = Ease::Linear;
+  Kind kind_ = Kind::None;
+  bool backward_ = false;
+  bool unscaled_ = false;
+};
+
+inline bool HotTween::Step(double delta) {
+  constexpr double kEpsilon = TweenRecord::kTimeEpsilon;
+  if (delta >= duration_ - loopPos_ - kEpsilon) return false;
+  if (!target_.empty()) {
+    const Object* target = Object::Resolve(target_);
+    if (!target || target->IsDestroying()) return false;
+  }
+  const double pos = loopPos_ + delta;
+  const double to = TweenRecord::PlayheadOf(pos, duration_, backward_, ease_);
+  // An ease dipping below the start while the playhead moves forward: the record's rule.
+  if (to >= playhead_ && to < -kEpsilon) return false;
+  const float f = TweenRecord::Snapped(to / duration_);
+  if (f == 1) return false;
+  loopPos_ = pos;
+  playhead_ = to;
+  if (f == applied_) return true;
+  applied_ = f;
+  // Last: the setter may make tweens, and so move this one.
+  switch (kind_) {
+    case Kind::Float: Set<float>(f); break;
+    case Kind::Vector2: Set<Vector2>(f); break;
+    case Kind::Vector3: Set<Vector3>(f); break;
+    case Kind::Color: Set<Color>(f); break;
+    case Kind::None: break;
+  }
+  return true;
+}
+
+template <class T>
+void HotTween::Set(float f) const {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(from_));
+  T from, change;
+  std::memcpy(&from, from_, sizeof(T));
+  std::memcpy(&change, change_, sizeof(T));
+  const auto& setter = *static_cast<const std::function<void(T)>*>(setter_);
+  setter(ValueTweener<T>::Between(from, change, f));
+}
+
+}  // namespace engine
