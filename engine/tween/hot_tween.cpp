@@ -20,19 +20,19 @@ void HotTween::Load(const TweenRecord& r) {
           LoadValue(body.setter, body.From(increments), body.change, Kind::Vector2);
         else if constexpr (std::is_same_v<B, ValueTweener<Vector3>>)
           LoadValue(body.setter, body.From(increments), body.change, Kind::Vector3);
-        else if constexpr (std::is_same_v<B, ValueTweener<Color>>)
-          LoadValue(body.setter, body.From(increments), body.change, Kind::Color);
       },
       t.body);
   if (!hot()) return;
   loopPos_ = s.loopPos;
-  playhead_ = s.playhead;
   duration_ = r.duration;
   target_ = r.settings.target;
   applied_ = t.applied;
-  ease_ = r.settings.ease;
+  ease_ = static_cast<uint8_t>(r.settings.ease);
   backward_ = s.backward;
   unscaled_ = r.settings.unscaled;
+  // The playhead is not kept: a record put somewhere else than where its loop position says (by
+  // a seek) takes one more step itself first.
+  if (s.playhead != Playhead()) kind_ = Kind::None;
 }
 
 template <class T>
@@ -47,7 +47,7 @@ void HotTween::LoadValue(const std::function<void(T)>& setter, T from, T change,
 void HotTween::Store(TweenRecord& r) {
   if (!hot()) return;
   r.state.loopPos = loopPos_;
-  r.state.playhead = playhead_;
+  r.state.playhead = Playhead();
   r.tweeners.front().applied = applied_;
   kind_ = Kind::None;
 }

@@ -1,7 +1,8 @@
-// The common tween (top level, one value tweener over its whole length, a standard ease, no
-// OnUpdate) as the frame's update steps it through the inside of a loop: the few numbers that
-// needs, packed so that stepping thousands of tweens walks one dense array and never its
-// records. Loop ends, delays, callbacks and every call through a handle go back to the record.
+// The common tween (top level, one float or vector tweener over its whole length, a standard
+// ease, no OnUpdate) as the frame's update steps it through the inside of a loop: the few numbers
+// that needs, one cache line each, so that stepping thousands of tweens walks one dense array and
+// never their records. Loop ends, delays, callbacks and every call through a handle go back to
+// the record.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +17,15 @@
 
 namespace engine {
 
-class HotTween {
+class alignas(64) HotTween {
  public:
   // Which value it moves; None while its record steps it.
-  enum class Kind : uint8_t { None, Float, Vector2, Vector3, Color };
+  enum class Kind : uint8_t { None, Float, Vector2, Vector3 };
 
   bool hot() const { return kind_ != Kind::None; }
   bool unscaled() const { return unscaled_; }
+  // Asks for the setter's memory ahead of the step: it lives with the record, elsewhere.
+  void Prefetch() const { __builtin_prefetch(setter_); }
 
   // Takes over stepping R when R is the common tween playing inside a loop; else goes cold.
   void Load(const TweenRecord& r);
@@ -40,21 +43,25 @@ class HotTween {
   template <class T>
   void Set(float f) const;
 
+  // Where the record's playhead stands: while hot, always where loopPos_ puts it.
+  double Playhead() const { return TweenRecord::PlayheadOf(loopPos_, duration_, backward_, Ease(ease_)); }
+
   double loopPos_ = 0;
-  double playhead_ = 0;
   double duration_ = 0;
   const void* setter_ = nullptr;  // the value tweener's std::function<void(T)>
   Handle target_;
   float applied_ = 0;
-  float from_[4] = {};  // the loop's start value and change, as the T of kind_
-  float change_[4] = {};
-  Ease ease_ = Ease::Linear;
+  float from_[3] = {};  // the loop's start value and change, as the T of kind_
+  float change_[3] = {};
+  uint8_t ease_ = 0;  // an Ease, in a byte to keep to one cache line
   Kind kind_ = Kind::None;
   bool backward_ = false;
   bool unscaled_ = false;
 };
 
-inline bool HotTween::Step(double delta) {
+static_assert(sizeof(HotTween) == 64, "one cache line");
+
+[[gnu::always_inline]] inline bool HotTween::Step(double delta) {
   constexpr double kEpsilon = TweenRecord::kTimeEpsilon;
   if (delta >= duration_ - loopPos_ - kEpsilon) return false;
   if (!target_.empty()) {
@@ -62,13 +69,12 @@ inline bool HotTween::Step(double delta) {
     if (!target || target->IsDestroying()) return false;
   }
   const double pos = loopPos_ + delta;
-  const double to = TweenRecord::PlayheadOf(pos, duration_, backward_, ease_);
+  const double to = TweenRecord::PlayheadOf(pos, duration_, backward_, Ease(ease_));
   // An ease dipping below the start while the playhead moves forward: the record's rule.
-  if (to >= playhead_ && to < -kEpsilon) return false;
+  if (to < -kEpsilon && to >= Playhead()) return false;
   const float f = TweenRecord::Snapped(to / duration_);
   if (f == 1) return false;
   loopPos_ = pos;
-  playhead_ = to;
   if (f == applied_) return true;
   applied_ = f;
   // Last: the setter may make tweens, and so move this one.
@@ -76,14 +82,13 @@ inline bool HotTween::Step(double delta) {
     case Kind::Float: Set<float>(f); break;
     case Kind::Vector2: Set<Vector2>(f); break;
     case Kind::Vector3: Set<Vector3>(f); break;
-    case Kind::Color: Set<Color>(f); break;
     case Kind::None: break;
   }
   return true;
 }
 
 template <class T>
-void HotTween::Set(float f) const {
+[[gnu::always_inline]] inline void HotTween::Set(float f) const {
   static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(from_));
   T from, change;
   std::memcpy(&from, from_, sizeof(T));

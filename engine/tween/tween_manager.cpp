@@ -60,7 +60,10 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 }
 
 void TweenManager::StepAll(bool unscaled, double delta, size_t count) {
+  // How many tweens ahead the setters are fetched: far enough to hide a trip to memory.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) hot_[active_[i + kAhead]].Prefetch();
     const uint32_t index = active_[i];
     if (HotTween& hot = hot_[index]; hot.hot()) {
       if (hot.unscaled() != unscaled) {
