@@ -1,5 +1,7 @@
 #include "engine/tween/hot_tween.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void HotTween::Load(const TweenRecord& r) {
@@ -42,6 +44,41 @@ void HotTween::LoadValue(const std::function<void(T)>& setter, T from, T change,
   std::memcpy(from_, &from, sizeof(T));
   std::memcpy(change_, &change, sizeof(T));
   kind_ = kind;
+}
+
+bool HotTween::EndLoop(TweenRecord& r, double& delta) {
+  constexpr double kEpsilon = TweenRecord::kTimeEpsilon;
+  const TweenRecord::Settings& settings = r.settings;
+  if (r.on.stepComplete || settings.loopType == LoopType::Incremental) return false;
+  if (settings.loops >= 0 && r.state.completedLoops + 1 >= settings.loops) return false;
+  const double left = std::max(0.0, delta - (duration_ - loopPos_));
+  if (!(left > 0) || left >= duration_ - kEpsilon || !TargetAlive()) return false;
+  const double to = TweenRecord::PlayheadOf(duration_, duration_, backward_, Ease(ease_));
+  if (to < -kEpsilon && to >= Playhead()) return false;
+  const float end = TweenRecord::Snapped(to / duration_);
+  // The next loop begins: a yoyo turns round, and one playing forward again starts over.
+  const bool yoyo = settings.loopType == LoopType::Yoyo;
+  const bool rewind = !yoyo || backward_;
+  ++r.state.completedLoops;
+  if (yoyo) backward_ = !backward_;
+  r.state.backward = backward_;
+  loopPos_ = 0;
+  delta = left;
+  // The values the record would give: the loop's end, then the next loop's start. A setter that
+  // takes the tween back to its record ends what is done here.
+  Tweener& t = r.tweeners.front();
+  const auto apply = [&](float f) {
+    if (f == applied_) return true;
+    applied_ = f;
+    std::visit(
+        [f]<class B>(B& body) {
+          if constexpr (requires { body.setter; }) body.Apply(f, 0, {});
+        },
+        t.body);
+    return hot();
+  };
+  if (apply(end) && rewind) apply(0);
+  return true;
 }
 
 void HotTween::Store(TweenRecord& r) {

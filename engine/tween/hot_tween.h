@@ -36,8 +36,14 @@ class alignas(64) HotTween {
   // Moves on by DELTA seconds. False, with nothing touched, when that is the record's to do: the
   // loop ends, the target is gone, or the value must land exactly on an end.
   bool Step(double delta);
+  // Ends the loop under way and begins the next as R would when DELTA carries past the loop's
+  // end, leaving in DELTA the time to step into the new loop. False, with nothing touched, for
+  // what only R does: the last loop, a step callback, incremental loops, landing on the end.
+  bool EndLoop(TweenRecord& r, double& delta);
 
  private:
+  // Whether the target, when there is one, still stands.
+  bool TargetAlive() const;
   template <class T>
   void LoadValue(const std::function<void(T)>& setter, T from, T change, Kind kind);
   template <class T>
@@ -64,10 +70,7 @@ static_assert(sizeof(HotTween) == 64, "one cache line");
 [[gnu::always_inline]] inline bool HotTween::Step(double delta) {
   constexpr double kEpsilon = TweenRecord::kTimeEpsilon;
   if (delta >= duration_ - loopPos_ - kEpsilon) return false;
-  if (!target_.empty()) {
-    const Object* target = Object::Resolve(target_);
-    if (!target || target->IsDestroying()) return false;
-  }
+  if (!TargetAlive()) return false;
   const double pos = loopPos_ + delta;
   const double to = TweenRecord::PlayheadOf(pos, duration_, backward_, Ease(ease_));
   // An ease dipping below the start while the playhead moves forward: the record's rule.
@@ -85,6 +88,12 @@ static_assert(sizeof(HotTween) == 64, "one cache line");
     case Kind::None: break;
   }
   return true;
+}
+
+inline bool HotTween::TargetAlive() const {
+  if (target_.empty()) return true;
+  const Object* target = Object::Resolve(target_);
+  return target && !target->IsDestroying();
 }
 
 template <class T>

@@ -19,7 +19,8 @@ TweenRecord& TweenManager::Create(Ease ease) {
     free_.pop_back();
   } else {
     pool_.push_back(std::make_unique<TweenRecord>());
-    hot_.emplace_back();
+    // Not while updating: a hot tween whose setter makes tweens must stay where it is.
+    if (!updating_) hot_.resize(pool_.size());
     r = pool_.back().get();
     r->index = static_cast<uint32_t>(pool_.size() - 1);
   }
@@ -43,7 +44,9 @@ TweenRecord* TweenManager::Find(uint32_t index, uint32_t generation) {
   return pool_[index].get();
 }
 
-void TweenManager::Cool(uint32_t index) { hot_[index].Store(*pool_[index]); }
+void TweenManager::Cool(uint32_t index) {
+  if (index < hot_.size()) hot_[index].Store(*pool_[index]);
+}
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   if (updating_) {
@@ -56,6 +59,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   StepAll(false, std::max(0.0f, scaledDelta), count);
   if (unscaledPending_) StepAll(true, std::max(0.0f, unscaledDelta), count);
   updating_ = false;
+  hot_.resize(pool_.size());
   if (dirty_) Sweep();
 }
 
@@ -65,12 +69,14 @@ void TweenManager::StepAll(bool unscaled, double delta, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) hot_[active_[i + kAhead]].Prefetch();
     const uint32_t index = active_[i];
+    double left = delta;
     if (HotTween& hot = hot_[index]; hot.hot()) {
       if (hot.unscaled() != unscaled) {
         unscaledPending_ = true;
         continue;
       }
       if (hot.Step(delta)) continue;
+      if (hot.EndLoop(*pool_[index], left) && hot.hot() && hot.Step(left)) continue;
       Cool(index);
     }
     TweenRecord& r = *pool_[index];
@@ -79,8 +85,8 @@ void TweenManager::StepAll(bool unscaled, double delta, size_t count) {
       unscaledPending_ = true;
       continue;
     }
-    StepTopLevel(r, delta);
-    if (!r.state.killed) hot_[index].Load(r);  // hot_ may have grown meanwhile
+    StepTopLevel(r, left);
+    if (!r.state.killed) hot_[index].Load(r);
   }
 }
 
@@ -257,7 +263,7 @@ void TweenManager::Release(TweenRecord& r) {
   for (Tweener& t : r.tweeners)
     if (auto* nested = std::get_if<NestedTweener>(&t.body)) Release(*nested->tween);
   r.Reset();
-  hot_[r.index].Clear();
+  if (r.index < hot_.size()) hot_[r.index].Clear();
   r.inUse = false;
   if (++r.generation == 0) r.generation = 1;
   free_.push_back(r.index);

@@ -63,7 +63,7 @@ class TweenManager {
   void Release(TweenRecord& r);
 
   std::vector<std::unique_ptr<TweenRecord>> pool_;
-  std::vector<HotTween> hot_;  // by pool index
+  std::vector<HotTween> hot_;  // by pool index; grows only between updates
   std::vector<uint32_t> free_;
   std::vector<uint32_t> active_;  // pool indices of top-level tweens, oldest first
   bool updating_ = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "tween_fixture.h"
@@ -36,13 +37,14 @@ const LaneCase kLaneCases[] = {
     {"in out bounce incremental forever", Ease::InOutBounce, -1, LoopType::Incremental},
 };
 
-TEST_F(HotTweenTest, StepsToTheSameValuesAsItsRecordFrameByFrame) {
+TEST_F(HotTweenTest, SetsTheSameValuesAsItsRecordFrameByFrame) {
   for (const LaneCase& c : kLaneCases) {
     SCOPED_TRACE(c.name);
     Tweens::KillAll();
-    Vector3 hot{1, 2, 3}, cold{1, 2, 3};
-    const auto start = [&](Vector3& v) {
-      return Tweens::To([&v] { return v; }, [&v](Vector3 x) { v = x; }, Vector3{4, -6, 0.5f}, 0.7f)
+    std::vector<Vector3> hot{{1, 2, 3}}, cold{{1, 2, 3}};  // every value set, in order
+    const auto start = [&](std::vector<Vector3>& sets) {
+      return Tweens::To([&sets] { return sets.back(); }, [&sets](Vector3 x) { sets.push_back(x); },
+                        Vector3{4, -6, 0.5f}, 0.7f)
           .SetEase(c.ease)
           .SetLoops(c.loops, c.type);
     };
@@ -56,6 +58,22 @@ TEST_F(HotTweenTest, StepsToTheSameValuesAsItsRecordFrameByFrame) {
       ASSERT_EQ(hot, cold) << "frame " << i;
     }
   }
+}
+
+TEST_F(HotTweenTest, ASetterThatStartsTweensKeepsStepping) {
+  float x = 0, made = 0;
+  int started = 0;
+  Tweens::To([&x] { return x; },
+             [&](float v) {
+               x = v;
+               if (started++ < 200) Linear(made, 1, 100);
+             },
+             10, 1)
+      .SetEase(Ease::Linear)
+      .SetLoops(-1);
+  Step(150);
+  EXPECT_NEAR(x, 5, 1e-3f);
+  EXPECT_EQ(Tweens::ActiveCount(), 1 + started);
 }
 
 TEST_F(HotTweenTest, ItsHandleSeesAndChangesWhereItIsBetweenFrames) {
