@@ -106,7 +106,7 @@ class TweenRecord {
   // Where a timeline of DURATION seconds stands LOOP_POS seconds into a loop played with a
   // standard EASE, going BACKWARD or not. A fast tween and its record share this arithmetic,
   // so either steps to the same value.
-  static double PlayheadOf(double loopPos, double duration, bool backward, Ease ease) {
+  [[gnu::always_inline]] static double PlayheadOf(double loopPos, double duration, bool backward, Ease ease) {
     if (ease == Ease::Linear) return backward ? duration - loopPos : loopPos;
     double f = duration > 0 ? loopPos / duration : 1.0;
     if (backward) f = 1 - f;
