@@ -137,11 +137,6 @@ double TweenRecord::Elapsed() const {
   return state.completedLoops * duration + (state.loopEnded ? 0 : state.loopPos);
 }
 
-void TweenRecord::AddTweener(double start, double length, TweenerBody body) {
-  tweeners.push_back({start, length, std::move(body)});
-  duration = std::max(duration, start + length);
-}
-
 TweenRecord& TweenRecord::Root() {
   TweenRecord* r = this;
   while (r->parent) r = r->parent;
@@ -180,7 +175,9 @@ void TweenRecord::MarkKilled() {
 
 void TweenRecord::Reset() {
   settings = {};
-  on = {};
+  // Most tweens set one callback or none: clear only those set.
+  for (std::function<void()>* callback : {&on.start, &on.update, &on.stepComplete, &on.complete, &on.kill})
+    if (*callback) *callback = nullptr;
   state = {};
   parent = nullptr;
   tweeners.clear();

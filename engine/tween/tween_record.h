@@ -3,10 +3,13 @@
 // owns the records of the tweens nested in it.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -88,7 +91,15 @@ class TweenRecord {
   // Time played after the delay, every loop counted.
   double Elapsed() const;
 
-  void AddTweener(double start, double length, TweenerBody body);
+  // Built in place: a tween is made every few frames, and its body holds std::functions.
+  template <class Body>
+  void AddTweener(double start, double length, Body&& body) {
+    Tweener& t = tweeners.emplace_back();
+    t.start = start;
+    t.duration = length;
+    t.body.template emplace<std::decay_t<Body>>(std::forward<Body>(body));
+    duration = std::max(duration, start + length);
+  }
   TweenRecord& Root();
   const TweenRecord& Root() const;
   // Whether the step under way must stop: the top-level tween was killed, paused or restarted.
