@@ -49,15 +49,18 @@ void HotTween::LoadValue(const std::function<void(T)>& setter, T from, T change,
 bool HotTween::EndLoop(TweenRecord& r, double& delta) {
   constexpr double kEpsilon = TweenRecord::kTimeEpsilon;
   const TweenRecord::Settings& settings = r.settings;
+  if (delta < duration_ - loopPos_ - kEpsilon) return false;  // the loop goes on
   if (r.on.stepComplete || settings.loopType == LoopType::Incremental) return false;
   if (settings.loops >= 0 && r.state.completedLoops + 1 >= settings.loops) return false;
+  const bool yoyo = settings.loopType == LoopType::Yoyo;
   const double left = std::max(0.0, delta - (duration_ - loopPos_));
-  if (!(left > 0) || left >= duration_ - kEpsilon || !TargetAlive()) return false;
+  // Landing on the end, R begins the next loop at its next step; a yoyo's turn sets nothing, so
+  // it may as well turn now.
+  if ((!(left > 0) && !yoyo) || left >= duration_ - kEpsilon || !TargetAlive()) return false;
   const double to = TweenRecord::PlayheadOf(duration_, duration_, backward_, Ease(ease_));
   if (to < -kEpsilon && to >= Playhead()) return false;
   const float end = TweenRecord::Snapped(to / duration_);
   // The next loop begins: a yoyo turns round, and one playing forward again starts over.
-  const bool yoyo = settings.loopType == LoopType::Yoyo;
   const bool rewind = !yoyo || backward_;
   ++r.state.completedLoops;
   if (yoyo) backward_ = !backward_;

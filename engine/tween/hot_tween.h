@@ -38,7 +38,8 @@ class alignas(64) HotTween {
   bool Step(double delta);
   // Ends the loop under way and begins the next as R would when DELTA carries past the loop's
   // end, leaving in DELTA the time to step into the new loop. False, with nothing touched, for
-  // what only R does: the last loop, a step callback, incremental loops, landing on the end.
+  // what only R does: the last loop, a step callback, incremental loops, a restart landing on
+  // the end (it starts over only at the next step).
   bool EndLoop(TweenRecord& r, double& delta);
 
  private:
@@ -76,9 +77,12 @@ static_assert(sizeof(HotTween) == 64, "one cache line");
   // An ease dipping below the start while the playhead moves forward: the record's rule.
   if (to < -kEpsilon && to >= Playhead()) return false;
   const float f = TweenRecord::Snapped(to / duration_);
+  if (f == applied_) {
+    loopPos_ = pos;
+    return true;
+  }
   if (f == 1) return false;
   loopPos_ = pos;
-  if (f == applied_) return true;
   applied_ = f;
   // Last: the setter may make tweens, and so move this one.
   switch (kind_) {

@@ -26,6 +26,8 @@ struct LaneCase {
   Ease ease;
   int loops;
   LoopType type;
+  float duration = 0.7f;
+  bool steady = false;  // every frame 1/60 s, so loops end on a frame (or a rounding away)
 };
 
 const LaneCase kLaneCases[] = {
@@ -35,6 +37,9 @@ const LaneCase kLaneCases[] = {
     {"out back (overshoots) incremental", Ease::OutBack, 3, LoopType::Incremental},
     {"out elastic yoyo", Ease::OutElastic, 2, LoopType::Yoyo},
     {"in out bounce incremental forever", Ease::InOutBounce, -1, LoopType::Incremental},
+    {"out quad yoyo forever, ends on frames", Ease::OutQuad, -1, LoopType::Yoyo, 0.5f, true},
+    {"in quad restart, ends on frames", Ease::InQuad, 5, LoopType::Restart, 0.25f, true},
+    {"linear yoyo, ends on frames", Ease::Linear, 7, LoopType::Yoyo, 0.75f, true},
 };
 
 TEST_F(HotTweenTest, SetsTheSameValuesAsItsRecordFrameByFrame) {
@@ -44,7 +49,7 @@ TEST_F(HotTweenTest, SetsTheSameValuesAsItsRecordFrameByFrame) {
     std::vector<Vector3> hot{{1, 2, 3}}, cold{{1, 2, 3}};  // every value set, in order
     const auto start = [&](std::vector<Vector3>& sets) {
       return Tweens::To([&sets] { return sets.back(); }, [&sets](Vector3 x) { sets.push_back(x); },
-                        Vector3{4, -6, 0.5f}, 0.7f)
+                        Vector3{4, -6, 0.5f}, c.duration)
           .SetEase(c.ease)
           .SetLoops(c.loops, c.type);
     };
@@ -53,7 +58,7 @@ TEST_F(HotTweenTest, SetsTheSameValuesAsItsRecordFrameByFrame) {
     // Uneven frames, a paused one among them, that land on loop ends only by chance.
     const float frames[] = {1.0f / 60, 1.0f / 30, 0, 0.013f, 1.0f / 60, 0.05f};
     for (int i = 0; i < 240; ++i) {
-      const float dt = frames[i % 6];
+      const float dt = c.steady ? 1.0f / 60 : frames[i % 6];
       Tweens::Update(dt, dt);
       ASSERT_EQ(hot, cold) << "frame " << i;
     }
