@@ -33,8 +33,8 @@ class alignas(64) HotTween {
   void Store(TweenRecord& r);
   void Clear() { kind_ = Kind::None; }
 
-  // Moves on by DELTA seconds. False, with nothing touched, when that is the record's to do: the
-  // loop ends, the target is gone, or the value must land exactly on an end.
+  // Moves on by DELTA seconds inside the loop. False, with nothing touched, when that is the
+  // record's to do: the loop ends, the target is gone, or the value must land exactly on an end.
   bool Step(double delta);
   // Ends the loop under way and begins the next as R would when DELTA carries past the loop's
   // end, leaving in DELTA the time to step into the new loop. False, with nothing touched, for
@@ -84,7 +84,7 @@ static_assert(sizeof(HotTween) == 64, "one cache line");
   if (f == 1) return false;
   loopPos_ = pos;
   applied_ = f;
-  // Last: the setter may make tweens, and so move this one.
+  // Last: the setter may call back into this tween and hand it to its record.
   switch (kind_) {
     case Kind::Float: Set<float>(f); break;
     case Kind::Vector2: Set<Vector2>(f); break;

@@ -1,7 +1,8 @@
 // Keeps every tween: a pool of records reused without new allocations once warm, the list of
 // top-level tweens in the order they were made, and the per-frame update that steps them.
 // Kills only flag records; dead ones are dropped after the update's loop. Beside each record
-// sits its HotTween, which steps the common tween inside its loops without touching the record.
+// sits its HotTween, which steps the common tween without walking its record (loop ends only
+// count themselves there).
 #pragma once
 
 #include <cstdint>
