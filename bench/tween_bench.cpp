@@ -1,8 +1,11 @@
 // Tween system costs: stepping many running tweens per frame, and heap allocations per tween
 // started and finished once the pool is warm (counted by replacing the global operator new).
+// Each workload also runs on tweeny, a small header-only tween library, as the yardstick.
 #include <benchmark/benchmark.h>
+#include <tweeny/tweeny.h>
 
 #include <atomic>
+#include <cstdint>  // before tweeny, whose headers use uint16_t without it
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -41,6 +44,21 @@ struct Body {
 };
 
 constexpr float kFrame = 1.0f / 60;
+// tweeny counts time in whole units, at most 65535 per tween: tenths of a millisecond.
+constexpr int kTweenyUnitsPerSecond = 10000;
+constexpr int32_t kTweenyFrame = kTweenyUnitsPerSecond / 60;
+
+// The running tweens' lengths: 0.5 s to 2 s.
+float RunningDuration(int i) { return 0.5f + static_cast<float>(i % 7) * 0.25f; }
+
+using TweenyMove = tweeny::tween<float, float, float>;
+
+TweenyMove TweenyMoveTo(Vector3 end, float duration) {
+  return tweeny::from(0.0f, 0.0f, 0.0f)
+      .to(end.x, end.y, end.z)
+      .during(static_cast<uint16_t>(duration * kTweenyUnitsPerSecond))
+      .via(tweeny::easing::quadraticOut);
+}
 
 Tween MoveBody(Body* b, Vector3 end, float duration) {
   return Tweens::To([b] { return b->position; }, [b](Vector3 v) { b->position = v; }, end, duration);
@@ -51,8 +69,7 @@ void BM_UpdateRunningTweens(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<Body> bodies(n);
   for (int i = 0; i < n; ++i)
-    MoveBody(&bodies[i], {static_cast<float>(i), 1, 0}, 0.5f + static_cast<float>(i % 7) * 0.25f)
-        .SetLoops(-1, engine::LoopType::Yoyo);
+    MoveBody(&bodies[i], {static_cast<float>(i), 1, 0}, RunningDuration(i)).SetLoops(-1, engine::LoopType::Yoyo);
   for (auto _ : state) {
     Tweens::Update(kFrame, kFrame);
     benchmark::DoNotOptimize(bodies.data());
@@ -62,6 +79,30 @@ void BM_UpdateRunningTweens(benchmark::State& state) {
   Tweens::Update(0, 0);
 }
 BENCHMARK(BM_UpdateRunningTweens)->Arg(1000)->Arg(10000);
+
+// The same frames on tweeny: each tween stepped, its value written to its body, and turned
+// round at either end (tweeny has no loops of its own).
+void BM_UpdateRunningTweeny(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<Body> bodies(n);
+  std::vector<TweenyMove> tweens;
+  tweens.reserve(n);
+  for (int i = 0; i < n; ++i) tweens.push_back(TweenyMoveTo({static_cast<float>(i), 1, 0}, RunningDuration(i)));
+  for (auto _ : state) {
+    for (int i = 0; i < n; ++i) {
+      TweenyMove& t = tweens[i];
+      const auto& v = t.step(kTweenyFrame);
+      bodies[i].position = {v[0], v[1], v[2]};
+      if (t.progress() >= 1)
+        t.backward();
+      else if (t.progress() <= 0)
+        t.forward();
+    }
+    benchmark::DoNotOptimize(bodies.data());
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_UpdateRunningTweeny)->Arg(1000)->Arg(10000);
 
 // Starts a batch of tweens and steps them to their end, over and over: the cost of a tween's
 // whole life, and how many heap allocations it takes once the pool has warmed up.
@@ -85,6 +126,30 @@ void BM_StartAndFinishTweens(benchmark::State& state) {
   state.counters["allocs_per_tween"] = static_cast<double>(allocated) / started;
 }
 BENCHMARK(BM_StartAndFinishTweens);
+
+// The same lives on tweeny: made with a completion check, stepped past their end, dropped.
+void BM_StartAndFinishTweeny(benchmark::State& state) {
+  constexpr int kBatch = 1000;
+  std::vector<Body> bodies(kBatch);
+  std::vector<TweenyMove> tweens;
+  tweens.reserve(kBatch);
+  int completed = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kBatch; ++i) {
+      Body* b = &bodies[i];
+      tweens.push_back(TweenyMoveTo({1, 2, 3}, 0.1f).onStep([b, &completed](TweenyMove& t, float x, float y, float z) {
+        b->position = {x, y, z};
+        if (t.progress() >= 1) ++completed;
+        return false;
+      }));
+    }
+    for (TweenyMove& t : tweens) t.step(static_cast<int32_t>(0.2f * kTweenyUnitsPerSecond));
+    tweens.clear();
+  }
+  benchmark::DoNotOptimize(completed);
+  state.SetItemsProcessed(state.iterations() * kBatch);
+}
+BENCHMARK(BM_StartAndFinishTweeny);
 
 // The same for a sequence of two tweens, an interval and a callback.
 void BM_StartAndFinishSequences(benchmark::State& state) {

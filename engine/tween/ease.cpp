@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+using namespace ease_curves;
+
 // The usual curve constants: Back overshoots by 1.70158 (about 10%), Elastic rings with a
 // period of 0.3 (0.45 over the whole of InOut).
 constexpr float kBack = 1.70158f;
@@ -20,26 +22,6 @@ float Linear(float t) { return t; }
 float InSine(float t) { return 1 - std::cos(t * kPi / 2); }
 float OutSine(float t) { return std::sin(t * kPi / 2); }
 float InOutSine(float t) { return -(std::cos(kPi * t) - 1) / 2; }
-
-// Power curves: In is t^n, Out its mirror, InOut the two halves joined at 0.5.
-template <int N>
-float Power(float x) {
-  float r = x;
-  for (int i = 1; i < N; ++i) r *= x;
-  return r;
-}
-template <int N>
-float InPow(float t) {
-  return Power<N>(t);
-}
-template <int N>
-float OutPow(float t) {
-  return 1 - Power<N>(1 - t);
-}
-template <int N>
-float InOutPow(float t) {
-  return t < 0.5f ? Power<N>(2 * t) / 2 : 1 - Power<N>(2 - 2 * t) / 2;
-}
 
 float InExpo(float t) { return std::pow(2.0f, 10 * t - 10); }
 float OutExpo(float t) { return 1 - std::pow(2.0f, -10 * t); }
@@ -108,10 +90,7 @@ static_assert(std::size(kCurves) == static_cast<size_t>(Ease::InOutBounce) + 1, 
 
 }  // namespace
 
-float EaseValue(Ease ease, float t) {
-  // Several curves only approach their ends (Expo, Elastic, Bounce in float); pin them.
-  if (!(t > 0)) return 0;
-  if (t >= 1) return 1;
+float EaseCurve(Ease ease, float t) {
   const auto index = static_cast<size_t>(ease);
   return index < std::size(kCurves) ? kCurves[index](t) : t;
 }

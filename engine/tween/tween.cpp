@@ -20,6 +20,8 @@ void WarnNested(const char* what, const char* why) {
 
 TweenRecord* Tween::Live() const { return TweenManager::Get().Find(index_, generation_); }
 
+const TweenRecord* Tween::Seen() const { return TweenManager::Get().Peek(index_, generation_); }
+
 TweenRecord* Tween::TopLevel(const char* what) const {
   TweenRecord* r = Live();
   if (r && r->parent) {
@@ -188,10 +190,10 @@ void Tween::Restart() const {
   if (TweenRecord* r = TopLevel("Restart")) TweenManager::Get().Restart(*r);
 }
 
-bool Tween::IsActive() const { return Live() != nullptr; }
+bool Tween::IsActive() const { return Seen() != nullptr; }
 
 bool Tween::IsPlaying() const {
-  const TweenRecord* r = Live();
+  const TweenRecord* r = Seen();
   if (!r) return false;
   const TweenRecord& root = r->Root();
   return !root.state.paused && !root.state.completed && !r->state.completed;
@@ -203,7 +205,7 @@ float Tween::Elapsed() const {
 }
 
 float Tween::Duration() const {
-  const TweenRecord* r = Live();
+  const TweenRecord* r = Seen();
   if (!r) return 0;
   return r->settings.loops < 0 ? std::numeric_limits<float>::infinity()
                                : static_cast<float>(r->settings.loops * r->duration);

@@ -88,6 +88,8 @@ class Tween {
   friend class TweenManager;
   Tween(uint32_t index, uint32_t generation) : index_(index), generation_(generation) {}
   TweenRecord* Live() const;
+  // The record while it is live, for reading only what a hot tween leaves unchanged.
+  const TweenRecord* Seen() const;
   // The record, when it is live and at the top level; warns naming WHAT otherwise.
   TweenRecord* TopLevel(const char* what) const;
 

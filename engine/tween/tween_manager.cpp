@@ -1,5 +1,6 @@
 #include "engine/tween/tween_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -18,19 +19,33 @@ TweenRecord& TweenManager::Create(Ease ease) {
     free_.pop_back();
   } else {
     pool_.push_back(std::make_unique<TweenRecord>());
+    // Not while updating: a hot tween whose setter makes tweens must stay where it is.
+    if (!updating_) hot_.resize(pool_.size());
     r = pool_.back().get();
     r->index = static_cast<uint32_t>(pool_.size() - 1);
   }
   r->inUse = true;
   r->settings.ease = ease;
-  active_.push_back(r);
+  active_.push_back(r->index);
   return *r;
 }
 
-TweenRecord* TweenManager::Find(uint32_t index, uint32_t generation) const {
+const TweenRecord* TweenManager::Peek(uint32_t index, uint32_t generation) const {
   if (generation == 0 || index >= pool_.size()) return nullptr;
-  TweenRecord* r = pool_[index].get();
+  const TweenRecord* r = pool_[index].get();
   return r->inUse && r->generation == generation && !r->state.killed ? r : nullptr;
+}
+
+TweenRecord* TweenManager::Find(uint32_t index, uint32_t generation) {
+  if (!Peek(index, generation)) return nullptr;
+  Cool(index);
+  // Called back from a tween during the update: it may have changed any tween's clock.
+  if (updating_) unscaledPending_ = true;
+  return pool_[index].get();
+}
+
+void TweenManager::Cool(uint32_t index) {
+  if (index < hot_.size()) hot_[index].Store(*pool_[index]);
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
@@ -40,17 +55,39 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   }
   updating_ = true;
   const size_t count = active_.size();  // tweens made from now on wait for the next update
-  for (const bool unscaled : {false, true}) {
-    const double delta = std::max(0.0f, unscaled ? unscaledDelta : scaledDelta);
-    for (size_t i = 0; i < count; ++i) {
-      TweenRecord& r = *active_[i];
-      if (r.parent || r.state.killed || r.state.paused || r.state.completed || r.settings.unscaled != unscaled)
-        continue;
-      StepTopLevel(r, delta);
-    }
-  }
+  unscaledPending_ = false;
+  StepAll(false, std::max(0.0f, scaledDelta), count);
+  if (unscaledPending_) StepAll(true, std::max(0.0f, unscaledDelta), count);
   updating_ = false;
+  hot_.resize(pool_.size());
   if (dirty_) Sweep();
+}
+
+void TweenManager::StepAll(bool unscaled, double delta, size_t count) {
+  // How many tweens ahead the setters are fetched: far enough to hide a trip to memory.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) hot_[active_[i + kAhead]].Prefetch();
+    const uint32_t index = active_[i];
+    double left = delta;
+    if (HotTween& hot = hot_[index]; hot.hot()) {
+      if (hot.unscaled() != unscaled) {
+        unscaledPending_ = true;
+        continue;
+      }
+      if (hot.Step(delta)) continue;
+      if (hot.EndLoop(*pool_[index], left) && hot.hot() && hot.Step(left)) continue;
+      Cool(index);
+    }
+    TweenRecord& r = *pool_[index];
+    if (r.parent || r.state.killed || r.state.paused || r.state.completed) continue;
+    if (r.settings.unscaled != unscaled) {
+      unscaledPending_ = true;
+      continue;
+    }
+    StepTopLevel(r, left);
+    if (!r.state.killed) hot_[index].Load(r);
+  }
 }
 
 void TweenManager::StepTopLevel(TweenRecord& r, double delta) {
@@ -148,10 +185,16 @@ int TweenManager::KillWhere(const std::function<bool(const Object*)>& pred, bool
   int killed = 0;
   const size_t count = active_.size();
   for (size_t i = 0; i < count; ++i) {
-    TweenRecord& r = *active_[i];
-    if (r.parent || r.state.killed || NoteKilled(r)) continue;
+    const uint32_t index = active_[i];
+    TweenRecord& r = *pool_[index];
+    if (r.parent || r.state.killed) continue;
+    if (NoteKilled(r)) {
+      Cool(index);
+      continue;
+    }
     const Object* target = r.settings.target.empty() ? nullptr : Object::Resolve(r.settings.target);
     if (!pred(target)) continue;
+    Cool(index);
     Kill(r, complete);
     ++killed;
   }
@@ -160,8 +203,8 @@ int TweenManager::KillWhere(const std::function<bool(const Object*)>& pred, bool
 
 int TweenManager::ActiveCount() const {
   int n = 0;
-  for (const TweenRecord* r : active_)
-    if (!r->parent && !r->state.killed) ++n;
+  for (const uint32_t index : active_)
+    if (!pool_[index]->parent && !pool_[index]->state.killed) ++n;
   return n;
 }
 
@@ -204,13 +247,14 @@ bool TweenManager::NoteKilled(TweenRecord& r) {
 void TweenManager::Sweep() {
   dirty_ = false;
   size_t kept = 0;
-  for (TweenRecord* r : active_) {
-    if (!r->inUse || r->parent) continue;  // released with its sequence, or now owned by one
-    if (r->state.killed) {
-      Release(*r);
+  for (const uint32_t index : active_) {
+    TweenRecord& r = *pool_[index];
+    if (!r.inUse || r.parent) continue;  // released with its sequence, or now owned by one
+    if (r.state.killed) {
+      Release(r);
       continue;
     }
-    active_[kept++] = r;
+    active_[kept++] = index;
   }
   active_.resize(kept);
 }
@@ -219,6 +263,7 @@ void TweenManager::Release(TweenRecord& r) {
   for (Tweener& t : r.tweeners)
     if (auto* nested = std::get_if<NestedTweener>(&t.body)) Release(*nested->tween);
   r.Reset();
+  if (r.index < hot_.size()) hot_[r.index].Clear();
   r.inUse = false;
   if (++r.generation == 0) r.generation = 1;
   free_.push_back(r.index);

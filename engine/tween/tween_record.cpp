@@ -7,9 +7,6 @@
 namespace engine {
 namespace {
 
-// Moments closer than this are the same moment: sums of float durations rarely land exactly.
-constexpr double kTimeEpsilon = 1e-9;
-
 template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
@@ -140,11 +137,6 @@ double TweenRecord::Elapsed() const {
   return state.completedLoops * duration + (state.loopEnded ? 0 : state.loopPos);
 }
 
-void TweenRecord::AddTweener(double start, double length, TweenerBody body) {
-  tweeners.push_back({start, length, std::move(body)});
-  duration = std::max(duration, start + length);
-}
-
 TweenRecord& TweenRecord::Root() {
   TweenRecord* r = this;
   while (r->parent) r = r->parent;
@@ -183,7 +175,9 @@ void TweenRecord::MarkKilled() {
 
 void TweenRecord::Reset() {
   settings = {};
-  on = {};
+  // Most tweens set one callback or none: clear only those set.
+  for (std::function<void()>* callback : {&on.start, &on.update, &on.stepComplete, &on.complete, &on.kill})
+    if (*callback) *callback = nullptr;
   state = {};
   parent = nullptr;
   tweeners.clear();
@@ -193,12 +187,10 @@ void TweenRecord::Reset() {
 }
 
 double TweenRecord::PlayheadAt(double loopPos, bool backward) const {
-  if (IsLinear()) return backward ? duration - loopPos : loopPos;
+  if (!settings.customEase) return PlayheadOf(loopPos, duration, backward, settings.ease);
   double f = duration > 0 ? loopPos / duration : 1.0;
   if (backward) f = 1 - f;
-  const float eased = settings.customEase ? settings.customEase(static_cast<float>(f))
-                                          : EaseValue(settings.ease, static_cast<float>(f));
-  return duration * eased;
+  return duration * settings.customEase(static_cast<float>(f));
 }
 
 bool TweenRecord::BeginLoop() {
@@ -343,11 +335,7 @@ float TweenRecord::Fraction(const Tweener& t, double local) const {
   // touch that end follow it out.
   if (f < 0 && t.start > kTimeEpsilon) f = 0;
   if (f > 1 && t.start + t.duration < duration - kTimeEpsilon) f = 1;
-  if (std::abs(f - 1) <= kTimeEpsilon)
-    f = 1;
-  else if (std::abs(f) <= kTimeEpsilon)
-    f = 0;
-  return static_cast<float>(f);
+  return Snapped(f);
 }
 
 bool TweenRecord::Muted() const {

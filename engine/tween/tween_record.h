@@ -3,9 +3,13 @@
 // owns the records of the tweens nested in it.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -19,6 +23,8 @@ namespace engine {
 class TweenRecord {
  public:
   static constexpr double kNever = std::numeric_limits<double>::infinity();
+  // Moments closer than this are the same moment: sums of float durations rarely land exactly.
+  static constexpr double kTimeEpsilon = 1e-9;
 
   struct Settings {
     float delay = 0;
@@ -85,7 +91,15 @@ class TweenRecord {
   // Time played after the delay, every loop counted.
   double Elapsed() const;
 
-  void AddTweener(double start, double length, TweenerBody body);
+  // Built in place: a tween is made every few frames, and its body holds std::functions.
+  template <class Body>
+  void AddTweener(double start, double length, Body&& body) {
+    Tweener& t = tweeners.emplace_back();
+    t.start = start;
+    t.duration = length;
+    t.body.template emplace<std::decay_t<Body>>(std::forward<Body>(body));
+    duration = std::max(duration, start + length);
+  }
   TweenRecord& Root();
   const TweenRecord& Root() const;
   // Whether the step under way must stop: the top-level tween was killed, paused or restarted.
@@ -99,6 +113,22 @@ class TweenRecord {
   void Reset();
   // Runs a callback unless muted or inert; false when the step under way must stop.
   bool Fire(std::function<void()>& callback);
+
+  // Where a timeline of DURATION seconds stands LOOP_POS seconds into a loop played with a
+  // standard EASE, going BACKWARD or not. A fast tween and its record share this arithmetic,
+  // so either steps to the same value.
+  [[gnu::always_inline]] static double PlayheadOf(double loopPos, double duration, bool backward, Ease ease) {
+    if (ease == Ease::Linear) return backward ? duration - loopPos : loopPos;
+    double f = duration > 0 ? loopPos / duration : 1.0;
+    if (backward) f = 1 - f;
+    return duration * EaseValue(ease, static_cast<float>(f));
+  }
+  // A tweener's progress F, pinned to its ends when within a moment of them.
+  static float Snapped(double f) {
+    if (std::abs(f - 1) <= kTimeEpsilon) return 1;
+    if (std::abs(f) <= kTimeEpsilon) return 0;
+    return static_cast<float>(f);
+  }
 
  private:
   bool IsLinear() const { return !settings.customEase && settings.ease == Ease::Linear; }

@@ -11,9 +11,9 @@ namespace {
 
 // A top-level tween whose timeline is one value tweener as long as the tween.
 template <class Body>
-TweenRecord& ValueTween(Body body, float duration, Ease ease) {
+TweenRecord& ValueTween(Body&& body, float duration, Ease ease) {
   TweenRecord& r = TweenManager::Get().Create(ease);
-  r.AddTweener(0, std::max(0.0f, duration), std::move(body));
+  r.AddTweener(0, std::max(0.0f, duration), std::forward<Body>(body));
   return r;
 }
 

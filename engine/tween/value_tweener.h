@@ -42,17 +42,23 @@ struct ValueTweener {
     change = tween_values::Difference(end, origin);
   }
 
-  // F is eased progress and may overshoot; INCREMENTS counts the incremental loops already
-  // played, each of which moved the whole range on by one change.
-  void Apply(float f, int increments, std::span<const Vector3> /*offsets*/) {
+  // Where the loop starts once INCREMENTS incremental loops have each moved the whole range on
+  // by one change.
+  T From(int increments) const {
     using namespace tween_values;
-    const T from = increments == 0 ? origin : Sum(origin, Scaled(change, static_cast<float>(increments)));
-    if (f == 0)
-      setter(from);
-    else if (f == 1)
-      setter(increments == 0 ? end : Sum(from, change));  // the end exactly, not origin + change
+    return increments == 0 ? origin : Sum(origin, Scaled(change, static_cast<float>(increments)));
+  }
+  // The value at eased progress F (which may overshoot) of a loop starting at FROM, short of its end.
+  static T Between(T from, T change, float f) {
+    return f == 0 ? from : tween_values::Sum(from, tween_values::Scaled(change, f));
+  }
+
+  void Apply(float f, int increments, std::span<const Vector3> /*offsets*/) {
+    const T from = From(increments);
+    if (f == 1)
+      setter(increments == 0 ? end : tween_values::Sum(from, change));  // the end exactly, not origin + change
     else
-      setter(Sum(from, Scaled(change, f)));
+      setter(Between(from, change, f));
   }
 };
 

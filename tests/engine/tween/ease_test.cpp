@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 struct EaseCase {
   Ease ease;
@@ -63,4 +65,4 @@ TEST(TweenEase, ProgressOutsideZeroToOneIsClamped) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

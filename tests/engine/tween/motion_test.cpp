@@ -7,8 +7,10 @@
 #include "engine/core/random.h"
 #include "tween_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class TweenMotion : public TweenTest {
  protected:
@@ -168,4 +170,4 @@ TEST_F(TweenMotion, ShapesNestedInASequenceEndWhereTheyShould) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

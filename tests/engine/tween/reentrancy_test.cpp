@@ -2,8 +2,10 @@
 
 #include "tween_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class TweenReentrancy : public TweenTest {};
 
@@ -159,4 +161,4 @@ TEST_F(TweenReentrancy, UpdateFromInsideACallbackIsRefused) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -9,8 +9,10 @@
 #include "engine/ui/rich_text.h"
 #include "tests/engine/core/engine_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class RenderTweens : public EngineTest {
  protected:
@@ -94,4 +96,4 @@ TEST_F(RenderTweens, FillStaysInRangeAndTweensEndWithTheirTarget) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

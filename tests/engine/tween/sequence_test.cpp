@@ -7,8 +7,10 @@
 
 #include "tween_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class TweenSequence : public TweenTest {
  protected:
@@ -349,4 +351,4 @@ TEST_F(TweenSequence, RandomNestedSequencesRunEveryCallbackInTheSameOrderAtAnyFr
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -9,8 +9,10 @@
 #include "engine/core/transform.h"
 #include "tween_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 // A transform under a parent moved to (10, 0), so world and local values differ.
 class TweenTransform : public TweenTest {
@@ -177,4 +179,4 @@ TEST_F(TweenTransform, DestroyingTheObjectStopsItsTweensThatFrame) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

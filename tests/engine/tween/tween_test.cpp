@@ -5,8 +5,10 @@
 
 #include "tween_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 class ValueTween : public TweenTest {};
 
@@ -325,4 +327,4 @@ TEST_F(ValueTween, StaleHandleNeverReachesTheTweenThatTookItsPlace) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test

@@ -5,8 +5,10 @@
 #include "engine/core/object.h"
 #include "tween_fixture.h"
 
-namespace engine {
+namespace forno_test {
 namespace {
+
+using namespace engine;
 
 // A scene object with one value to tween.
 class Prop : public Object {
@@ -197,4 +199,4 @@ TEST_F(TweenManagement, NestedTweenWithADestroyedTargetGoesQuietWhileItsSequence
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace forno_test
