@@ -57,7 +57,8 @@ Button* PanelButton(const std::string& name, Transform* panel, const Sprite& art
 }
 
 void BuildExitButton(Transform* canvas, ExitPopUp* popUp) {
-  Button* button = scene_kit::LabelledButton("Exit button", canvas, "button_round", 902, 36, 150, 150);
+  Button* button = scene_kit::LabelledButton("Exit button", canvas, "button_round", 902, 20, 150, 150);
+  scene_kit::PinTo(button->GetComponent<Image>()->rectTransform(), scene_kit::Edge::Top);
   Image* icon = scene_kit::Picture("Exit icon", button->transform(), "icon_exit", 0, 0, 96, 96);
   RectTransform* iconRect = icon->rectTransform();
   iconRect->SetAnchorMin({0.5f, 0.5f});
