@@ -57,7 +57,8 @@ Button* PanelButton(const std::string& name, Transform* panel, const Sprite& art
 }
 
 void BuildExitButton(Transform* canvas, ExitPopUp* popUp) {
-  Button* button = scene_kit::LabelledButton("Exit button", canvas, "button_round", 902, 36, 150, 150);
+  Button* button = scene_kit::LabelledButton("Exit button", canvas, "button_round", 902, 20, 150, 150);
+  scene_kit::PinTo(button->GetComponent<Image>()->rectTransform(), scene_kit::Edge::Top);
   Image* icon = scene_kit::Picture("Exit icon", button->transform(), "icon_exit", 0, 0, 96, 96);
   RectTransform* iconRect = icon->rectTransform();
   iconRect->SetAnchorMin({0.5f, 0.5f});
@@ -90,7 +91,7 @@ ExitPopUp* BuildExitPopUp(Transform* canvas, Vorozedo::FrontFade* frontFade, Opt
   title->block.outlineWidth = 4;
   InPanel("Exit door", panel, 360, 226, 180, 180)->gameObject()->AddComponent<Image>()->sprite =
       scene_kit::Art("icon_exit");
-  PanelText("Exit text", panel, "exitText", 420, 110, 44, scene_kit::kCocoa);
+  RichText* message = PanelText("Exit text", panel, ExitPopUp::kNoCustomersText, 420, 110, 44, scene_kit::kCocoa);
 
   auto* popUp = root->gameObject()->AddComponent<ExitPopUp>();
   popUp->_exitGroup = group;
@@ -98,6 +99,7 @@ ExitPopUp* BuildExitPopUp(Transform* canvas, Vorozedo::FrontFade* frontFade, Opt
   popUp->_bg = bg;
   popUp->_fade = frontFade;
   popUp->_options = options;
+  popUp->_message = message->GetComponent<Texts::SetText>();
 
   Button* leave = PanelButton("Exit yes", panel, scene_kit::Art("button_pill_red"), 60, "yes");
   leave->onClick.Subscribe(popUp, &ExitPopUp::BtnSound);

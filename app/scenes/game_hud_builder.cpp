@@ -13,13 +13,14 @@ namespace game_hud_builder {
 
 namespace {
 
-// The counter at the top left: a coin and the amount, punched when it changes.
+// The counter at the top left, kept to the top edge: a coin and the amount, punched when it changes.
 TextShakeTween* BuildMoneyCounter(Transform* page) {
-  Image* frame = scene_kit::Picture("Money counter", page, "money_counter", 30, 40, 460, 140);
+  Image* frame = scene_kit::Picture("Money counter", page, "money_counter", 30, 24, 460, 140);
   frame->gameObject()->SetActive(false);
   auto* rect = frame->rectTransform();
   rect->SetPivot({0.5f, 0.5f});
   rect->SetAnchoredPosition(rect->anchoredPosition() + Vector2{230, -70});
+  scene_kit::PinTo(rect, scene_kit::Edge::Top);
   RichText* amount = scene_kit::Text("Amount", frame->transform(), "0.00", 150, 0, 280, 140, 64);
   // The amount's box is measured inside the counter's own 460 x 140 rect.
   auto* amountRect = static_cast<RectTransform*>(amount->transform());

@@ -122,11 +122,14 @@ void BuildCookAnimator(Animator& animator) {
   }
 }
 
-// The cook's parts: the body with the head on its neck and the arms at its shoulders.
+// The cook's parts: the body with the head on its neck and the arms at its shoulders. He is
+// drawn a little under life size and stands low, behind the screen's lower edge, so that his
+// head stays under the dough's ring and the oven's mouth and his raised arms on the screen.
 Vorozedo::CookPostures* BuildCook(Transform* camera) {
   auto* go = GameObject::Create("Cook", camera);
   go->SetActive(false);
-  go->transform()->SetLocalPosition({-3.25f, -13.4f, 10});
+  go->transform()->SetLocalPosition({-3.25f, -14.2f, 10});
+  go->transform()->SetLocalScale({0.8f, 0.8f, 1});
   auto* body = Sprite("Body", go->transform(), "cook_body", {0, 0, 0}, "Cook", 0, {200, 590});
   Transform* b = body->transform();
   Sprite("Head", b, "cook_head", {0, 5.5f, 0}, "Cook", 1)->sprite = CookHead("cook_head");

@@ -1,5 +1,7 @@
 #include "app/scenes/scene_kit.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -32,6 +34,22 @@ RectTransform* Element(const std::string& name, Transform* parent, float x, floa
   rt->SetSizeDelta({w, h});
   rt->SetAnchoredPosition({x, Canvas::kReferenceResolution.y / 2 - y});
   return rt;
+}
+
+float SafeInset(Edge edge, const SafeArea& area) {
+  const float spare = std::max(0.0f, (Canvas::size().y - Canvas::kReferenceResolution.y) / 2);
+  return std::min(spare, edge == Edge::Top ? area.top : area.bottom);
+}
+
+RectTransform* PinTo(RectTransform* element, Edge edge) {
+  const bool top = edge == Edge::Top;
+  const float anchorY = top ? 1.0f : 0.0f;
+  // Measured from the page's middle before, from the edge now.
+  const float middleToEdge = Canvas::kReferenceResolution.y / 2 + SafeInset(edge);
+  element->SetAnchorMin({element->anchorMin().x, anchorY});
+  element->SetAnchorMax({element->anchorMax().x, anchorY});
+  element->SetAnchoredPosition(element->anchoredPosition() + Vector2{0, top ? -middleToEdge : middleToEdge});
+  return element;
 }
 
 RectTransform* FullScreen(const std::string& name, Transform* parent) {

@@ -1,6 +1,6 @@
 // Small builders shared by the scene compositions: interface elements placed on a 1080 × 1920
-// page measured from its top-left corner (the page stays centred on taller screens), pictures,
-// texts and labelled buttons.
+// page measured from its top-left corner (the page stays centred on taller screens, and what
+// belongs to the top or bottom edge is pinned there), pictures, texts and labelled buttons.
 #pragma once
 
 #include <string>
@@ -26,6 +26,22 @@ void Brand(engine::Transform* page, float top, float size);
 
 // An element whose top-left corner sits x right of and y down from the page's top-left.
 engine::RectTransform* Element(const std::string& name, engine::Transform* parent, float x, float y, float w, float h);
+// The screen edges an interface element can keep to on screens taller than the page.
+enum class Edge { Top, Bottom };
+
+// The room a tall phone's notch (top) and home bar (bottom) take, in canvas units. A screen
+// only as tall as the page has no such room and gets none; a taller one at most its extra half.
+struct SafeArea {
+  float top = 90;
+  float bottom = 40;
+};
+// The inset at EDGE on the current screen.
+float SafeInset(Edge edge, const SafeArea& area = {});
+
+// Keeps ELEMENT, placed on the page, as far from EDGE (beyond its safe inset) as it is from the
+// page's edge, instead of as far from the page's middle.
+engine::RectTransform* PinTo(engine::RectTransform* element, Edge edge);
+
 // An element stretched over its whole parent.
 engine::RectTransform* FullScreen(const std::string& name, engine::Transform* parent);
 

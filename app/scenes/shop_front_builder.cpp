@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kFrontCanvasOrder = 100;  // above the kitchen's interface
 constexpr Color kNight = Color::FromRGB(0x1A0F0A);
-constexpr Color kSkyTop = Color::FromRGB(0x2B2546);  // the facade's sky at its top edge
-constexpr Color kStreet = Color::FromRGB(0x4A3C38);  // darker than the pavement in front
 
 // An element of a parent that is not the page: X, Y from the parent's top-left in its own
 // units, turned and scaled about PIVOT (0..1, y up).
@@ -38,13 +36,6 @@ Image* Art(RectTransform* rt, const std::string& art) {
   image->sprite = scene_kit::Art(art);
   image->raycastTarget = false;
   return image;
-}
-
-// A plain colour over the whole element.
-void Fill(RectTransform* rt, Color color) {
-  auto* image = rt->gameObject()->AddComponent<Image>();
-  image->color = color;
-  image->raycastTarget = false;
 }
 
 RichText* Words(RectTransform* rt, const std::string& text, float size, Color color) {
@@ -82,10 +73,11 @@ ShopFront BuildShopFront() {
   zoom->SetPivot({doorCentre.x / 1080, 1 - doorCentre.y / 1920});
   zoom->SetAnchoredPosition({doorCentre.x, Canvas::kReferenceResolution.y / 2 - doorCentre.y});
 
-  // Taller screens see more night sky above the facade and more street below it.
+  // Taller screens see more night sky above the facade and the street below it, drawn to
+  // continue the facade's own edges.
   constexpr float kBand = 700;
-  Fill(Place("Sky above", zoom, 0, -kBand, 1080, kBand + 2), kSkyTop);
-  Fill(Place("Street below", zoom, 0, 1918, 1080, kBand), kStreet);
+  Art(Place("Sky above", zoom, 0, -kBand, 1080, kBand + 2), "front_sky");
+  Art(Place("Street below", zoom, 0, 1918, 1080, kBand), "front_street");
   Art(Place("Facade", zoom, 0, 0, 1080, 1920), "front_facade");
   RichText* name = Words(Place("Shop name", zoom, 150, 615, 780, 100), "<b>FORNO</b>", 76, scene_kit::kCream);
   name->block.outlineWidth = 5;

@@ -11,9 +11,10 @@ namespace trash_can_builder {
 
 namespace {
 
-// Page pixels: the can drawn at 0.8 of its 300 x 360 art, the lid on its top, at the bottom
-// middle of the page — below the pizza on the table and clear of the cook on every screen.
-constexpr float kScale = 0.8f, kX = (1080 - 300 * kScale) / 2, kY = 1580;
+// Page pixels: the can drawn at 0.6 of its 300 x 360 art, the lid on its top, at the bottom
+// middle of the page and kept to the screen's lower edge — below the pizza on the table,
+// below the oven's mouth and bellows, and clear of the cook on every screen.
+constexpr float kScale = 0.6f, kX = (1080 - 300 * kScale) / 2, kY = 1920 - 20 - 360 * kScale;
 // The lid's hinge in its own art (300 x 120): left end of its rim.
 constexpr Vector2 kHinge{10, 100};
 
@@ -23,6 +24,7 @@ Vorozedo::TrashCan* BuildTrashCan(Transform* page) {
   GameObject* go = scene_kit::FullScreen("Trash can", page)->gameObject();
   go->SetActive(false);
   Button* can = scene_kit::LabelledButton("Can", go->transform(), "trash_can", kX, kY, 300 * kScale, 360 * kScale);
+  scene_kit::PinTo(can->GetComponent<Image>()->rectTransform(), scene_kit::Edge::Bottom);
   // The lid's hinge line lies on the can's, 100 px down both pictures.
   Image* lid = scene_kit::Picture("Lid", go->transform(), "trash_can_lid", kX, kY, 300 * kScale, 120 * kScale);
   RectTransform* lidRect = lid->rectTransform();
@@ -30,6 +32,7 @@ Vorozedo::TrashCan* BuildTrashCan(Transform* page) {
   const Vector2 hinge = kHinge * kScale;
   lidRect->SetPivot({hinge.x / size.x, 1 - hinge.y / size.y});
   lidRect->SetAnchoredPosition(lidRect->anchoredPosition() + Vector2{hinge.x, -hinge.y});
+  scene_kit::PinTo(lidRect, scene_kit::Edge::Bottom);
 
   auto* trash = go->AddComponent<Vorozedo::TrashCan>();
   trash->_button = can;

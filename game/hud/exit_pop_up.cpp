@@ -6,6 +6,7 @@
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/tweens.h"
 #include "game/core/game_manager.h"
+#include "game/customers/client_manager.h"
 #include "shell/audio_manager.h"
 
 namespace Vorozedo {
@@ -37,6 +38,14 @@ void ExitPopUp::SetButtonsActive(bool active) {
   _exitGroup->blocksRaycasts = active;
 }
 
+void ExitPopUp::ChooseMessage() {
+  if (!_message) return;
+  GameManager* game = GameManager::Instance();
+  const bool waiting = game && game->clientManager && game->clientManager->IsClientActive();
+  _message->textCode = waiting ? kHungryText : kNoCustomersText;
+  _message->CheckAndChangeText();
+}
+
 void ExitPopUp::ShowExit() {
   if (!_clickable) return;
   _clickable = false;
@@ -58,6 +67,7 @@ void ExitPopUp::ShowExit() {
       if (self) self->_bg->raycastTarget = false;
     });
   } else {
+    ChooseMessage();
     engine::DOAnchorPosY(_exitPanel, _targetY, kSlideDuration)
         .SetEase(engine::Ease::OutBack)
         .OnStart([self] {

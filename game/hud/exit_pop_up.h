@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/shop_front/front_fade.h"
 #include "shell/options_pop_up.h"
+#include "shell/set_text.h"
 
 namespace Vorozedo {
 
@@ -23,6 +24,10 @@ class ExitPopUp : public engine::Component {
   engine::Ref<FrontFade> _fade;
   engine::Ref<OptionsPopUp> _options;
   bool _clickable = true;
+  // The panel's message: it says the customers are still hungry only while some are waiting.
+  engine::Ref<Texts::SetText> _message;
+  static constexpr const char* kHungryText = "exitText";
+  static constexpr const char* kNoCustomersText = "exitTextNoCustomers";
 
   static constexpr float kHiddenY = -2500;
   static constexpr float kSlideDuration = 0.5f;
@@ -40,6 +45,7 @@ class ExitPopUp : public engine::Component {
 
  private:
   void SetButtonsActive(bool active);
+  void ChooseMessage();
 
   // Whether the options pop-up was open when the last frame ended: a back press that closes it
   // must not also open this pop-up, whichever of the two reads the key first.

@@ -19,8 +19,8 @@ class CookPostures : public engine::Component {
   // Where the cook stands on each screen: local x under the camera, world units.
   struct Settings {
     float clientsPos = -3.25f;
-    float ingredientsPos = 4.75f;
-    float ovenPos = -2.75f;
+    float ingredientsPos = 4.4f;  // right of the dough's ring
+    float ovenPos = -5.0f;        // left of the stone oven's mouth
   };
   Settings settings;
   // Parameters: int "zona" (the screen), triggers "pedidos", "ingredientes", "horno" (the

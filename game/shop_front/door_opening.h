@@ -1,5 +1,6 @@
 // The shop front at the start of a day: the lights come on, the sign turns to open, the door
 // slides open and the view zooms through the frame into the shop; then OnOpen starts the day.
+// From the second day on, a tap jumps straight to the open door.
 #pragma once
 
 #include "engine/core/component.h"
@@ -27,12 +28,19 @@ class DoorOpening : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void LightsIn();
   void DoorOpen();
+  // Puts the front in the state the opening ends in and raises OnOpen, once.
+  void Skip();
   bool opened() const { return opened_; }
+  // Whether a tap skips the opening: only once the player has seen a whole day's.
+  bool skippable() const;
 
  private:
+  void Finish();
+
   bool opened_ = false;
 };
 

@@ -16,6 +16,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
 #include "game/core/game_manager.h"
+#include "game/customers/client_manager.h"
+#include "tests/game/core/game_scene_fixture.h"
 #include "tests/support/harness.h"
 
 namespace forno_test {
@@ -172,6 +174,26 @@ TEST_F(ExitPopUpTest, YesLeavesForTheMenuThroughTheFrontFade) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Exit page");
   EXPECT_GT(fade->_canvasGroup->alpha, 0.2f);
   ASSERT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 3));
+}
+
+// In the real shop: the message says the customers are hungry only while some are waiting.
+TEST_F(GameSceneTest, TheExitMessageSaysTheCustomersAreHungryOnlyWhileSomeAreWaiting) {
+  LoadAndOpen();
+  auto* popUp = h.Find<ExitPopUp>();
+  ASSERT_TRUE(popUp && popUp->_message);
+  auto* message = popUp->_message->GetComponent<engine::RichText>();
+  const auto openAndRead = [&] {
+    TapElement(h.FindObject("Exit button")->transform());
+    h.StepSeconds(1);
+    return message->block.text;
+  };
+  ASSERT_FALSE(game->clientManager->IsClientActive());
+  EXPECT_EQ(openAndRead(), "Customers will be here soon!");
+  TapElement(h.FindObject("Exit no")->transform());
+  h.StepSeconds(1);
+
+  game->clientManager->_clientsActive = 1;
+  EXPECT_EQ(openAndRead(), "Your customers are still hungry!");
 }
 
 }  // namespace

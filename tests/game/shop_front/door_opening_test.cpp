@@ -80,5 +80,44 @@ TEST_F(GameSceneTest, ClosingTheDoorShowsTheFrontAgainAndGoesOnToTheStore) {
   EXPECT_TRUE(game->storeManager->isOpen()) << "a day without reviews goes straight to the store";
 }
 
+// A tap on the front: on the first day it changes nothing; later it opens the door at once.
+struct SkipCase {
+  int daysPlayed;
+  bool skips;
+};
+class DoorOpeningSkip : public GameSceneTest, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(DoorOpeningSkip, ATapOpensTheDoorAtOnceOnlyAfterTheFirstDay) {
+  engine::PlayerPrefs::SetInt(ProgressManager::DAYS_KEY, GetParam().daysPlayed);
+  Load();
+  DoorOpening* door = game->doorOpening;
+  int opens = 0;
+  door->OnOpen.Subscribe([&] { ++opens; });
+  h.StepSeconds(0.5);
+  h.Tap({540, 960}, Space::Canvas);
+  h.Step();
+  if (!GetParam().skips) {
+    EXPECT_EQ(opens, 0);
+    EXPECT_TRUE(door->_canvasGroup->blocksRaycasts);
+    h.StepSeconds(4);
+    EXPECT_EQ(opens, 1) << "the opening keeps its own time";
+    return;
+  }
+  ASSERT_EQ(opens, 1);
+  EXPECT_TRUE(door->opened());
+  EXPECT_FALSE(door->_canvasGroup->blocksRaycasts);
+  EXPECT_FLOAT_EQ(door->_canvasGroup->alpha, 0);
+  EXPECT_FALSE(door->_group->gameObject()->activeSelf());
+  EXPECT_FALSE(door->parts.light->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(door->parts.door->sizeDelta().x, 0);
+  EXPECT_NEAR(door->parts.doorFrame->localScale().x, DoorOpening::kFrameZoom, 1e-4);
+  EXPECT_EQ(door->parts.signText->text(), LocalizationManager::Translate("openSign"));
+  h.Tap({540, 960}, Space::Canvas);
+  h.StepSeconds(5);
+  EXPECT_EQ(opens, 1) << "neither another tap nor the cut-short opening raises it again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DoorOpeningSkip, ::testing::Values(SkipCase{0, false}, SkipCase{3, true}));
+
 }  // namespace
 }  // namespace forno_test
