@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
-#include "engine/platform/content.h"
+#include "engine/data/content.h"
 #include "engine/render/render_pipeline.h"
 
 namespace {
