@@ -23,8 +23,8 @@ engine::Routine DayGlosary::SetValues(float payments, float tips, float moneySpe
 
   ProgressManager* progress = ProgressManager::Instance();
   if (game && game->characterManager) game->characterManager->SaveAllRates();
-  if (progress) progress->AdvanceDay();
   _earnings = payments + tips - moneySpent;
+  if (progress) progress->CloseDay(_earnings);
   const int days = progress ? progress->DaysPlayed() : 1;
   _currentRewardMoney = days < settings.daysReward2   ? settings.rewardMoney1
                         : days < settings.daysReward3 ? settings.rewardMoney2
@@ -41,13 +41,16 @@ void DayGlosary::Reward() {
   if (rewarded_) return;
   rewarded_ = true;
   _earnings += _currentRewardMoney;
+  if (ProgressManager* progress = ProgressManager::Instance(); progress && _currentRewardMoney > 0) {
+    progress->AddCurrency(_currentRewardMoney, CurrencyType::MONEY);
+    progress->SaveNow();
+  }
   Invoke(settings.timeToLeaveWithRewarded, [this] { DisappearAnimation(); });
 }
 
 void DayGlosary::DisappearAnimation() {
   if (!shown_) return;
   shown_ = false;
-  if (ProgressManager* progress = ProgressManager::Instance()) progress->AddCurrency(_earnings, CurrencyType::MONEY);
   if (_doorClosing) _doorClosing->DoorCloses();
 }
 
