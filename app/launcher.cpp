@@ -23,6 +23,7 @@
 #include "engine/platform/input_replay.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/sdl_window_backend.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/text/font_library.h"
 
@@ -147,12 +148,18 @@ int RunForno(const std::vector<std::string>& args) {
   RunAppLoop(*backend, cl.runSeconds, cl.replay.empty() ? nullptr : &replay);
 
   int code = 0;
+  if (PlayerPrefs::HasUnsavedChanges()) {
+    Log::Error(PlayerPrefs::WritesToDisk()
+                   ? "The last save failed: progress since the last good save is lost"
+                   : "This session's progress was not saved, so that nothing replaced the save that cannot be read");
+    code = 1;
+  }
   if (!cl.screenshot.empty()) {
     bool saved = Screenshot::Capture(Screen::width(), Screen::height(), cl.screenshot, [&pipeline](SDL_Renderer* r) {
       pipeline.DrawFrame(r);
       pipeline.Release();
     });
-    code = saved ? 0 : 1;
+    if (!saved) code = 1;
   }
   pipeline.Release();
 

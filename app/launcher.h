@@ -5,5 +5,6 @@
 #include <string>
 #include <vector>
 
-// Exit codes: 0 success, 1 a failure while running, 2 a bad command line.
+// Exit codes: 0 success, 1 a failure while running (a screenshot not written, progress not
+// saved at the end), 2 a bad command line.
 int RunForno(const std::vector<std::string>& args);

@@ -1,6 +1,6 @@
-// Decides when the preference store reaches the disk: on pause and on quit. Before every
-// flush, and on every scene change, OnSavePreferences lets other components write their
-// pending values.
+// Decides when the preference store reaches the disk: waiting for it on pause and quit; in the
+// background at the moments a player calls saved (SaveNow). Before every flush, and on every scene
+// change, OnSavePreferences lets other components write their pending values.
 #pragma once
 
 #include "engine/core/component.h"
@@ -14,7 +14,12 @@ class DataSaver : public engine::Component {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
-  static void SavePreferences();
+  // Flushes and waits for the disk; true when everything is stored. A failure is logged by the
+  // store, naming the file and the step.
+  static bool SavePreferences();
+  // Flushes without waiting: a copy of the store is written on a worker thread. For a day's
+  // summary paid, a purchase, a level-up, a tutorial finished.
+  static void SaveNow();
 
  private:
   void SceneChange(std::string current, std::string next);

@@ -4,7 +4,7 @@
 #include "engine/prefs/player_prefs.h"
 
 void SessionCounter::Awake() {
-  engine::PlayerPrefs::SetInt(PP_sessionCount, engine::ReadStoredInt(PP_sessionCount, 0) + 1);
+  engine::PlayerPrefs::SetInt(PP_sessionCount, engine::CountUp(engine::ReadStoredCount(PP_sessionCount)));
 }
 
-int SessionCounter::SessionCount() const { return engine::ReadStoredInt(PP_sessionCount, 0); }
+int SessionCounter::SessionCount() const { return engine::ReadStoredCount(PP_sessionCount); }

@@ -8,6 +8,7 @@
 #include "game/shop_front/front_fade.h"
 #include "shell/app_version.h"
 #include "shell/audio_manager.h"
+#include "shell/save_notice.h"
 
 using namespace engine;
 
@@ -36,6 +37,10 @@ void BuildMenuScene() {
   RichText* version = scene_kit::Text("Version", page, "", 140, 1820, 800, 60, 34);
   version->block.style.color = scene_kit::kCocoa;
   version->gameObject()->AddComponent<AppVersion>();
+  RichText* notice = scene_kit::Text("Save notice", page, "", 90, 1760, 900, 50, 30);
+  notice->block.style.color = scene_kit::kCocoa;
+  scene_kit::Localize(notice->gameObject(), "saveNotSaving");
+  notice->gameObject()->AddComponent<SaveNotice>();
 
   // The cover the play button fades in before the day starts.
   GameObject* cover = scene_kit::FullScreen("Front fade", page)->gameObject();

@@ -1,5 +1,7 @@
 #include "engine/prefs/checked_prefs.h"
 
+#include <climits>
+
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 
@@ -19,6 +21,13 @@ const char* Describe(PlayerPrefs::Type t) {
 
 void WarnWrongType(const std::string& key, PlayerPrefs::Type found, const char* wanted, const std::string& def) {
   Log::Warning("Stored value '" + key + "' is " + Describe(found) + ", not " + wanted + "; using " + def);
+}
+
+template <typename T>
+T NotNegative(const std::string& key, T value) {
+  if (value >= 0) return value;
+  Log::Warning("Stored value '" + key + "' is " + std::to_string(value) + ", below 0; using 0");
+  return 0;
 }
 
 }  // namespace
@@ -47,5 +56,11 @@ std::string ReadStoredString(const std::string& key, const std::string& def) {
   WarnWrongType(key, t, "a text", "'" + def + "'");
   return def;
 }
+
+int ReadStoredCount(const std::string& key) { return NotNegative(key, ReadStoredInt(key, 0)); }
+
+float ReadStoredAmount(const std::string& key, float def) { return NotNegative(key, ReadStoredFloat(key, def)); }
+
+int CountUp(int count) { return count < INT_MAX ? count + 1 : INT_MAX; }
 
 }  // namespace engine

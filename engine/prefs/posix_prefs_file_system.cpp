@@ -19,7 +19,7 @@ std::error_code CloseKeeping(int fd, std::error_code error) {
 
 }  // namespace
 
-std::error_code PosixPrefsFileSystem::Read(const std::filesystem::path& path, std::string& contents) {
+std::error_code PosixPrefsFileSystem::Read(const std::filesystem::path& path, std::string& contents, size_t maxBytes) {
   contents.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return LastError();
@@ -28,6 +28,7 @@ std::error_code PosixPrefsFileSystem::Read(const std::filesystem::path& path, st
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n > 0) {
       contents.append(buffer, static_cast<size_t>(n));
+      if (contents.size() > maxBytes) return CloseKeeping(fd, std::make_error_code(std::errc::file_too_large));
     } else if (n == 0) {
       return CloseKeeping(fd, {});
     } else if (errno != EINTR) {
@@ -68,6 +69,11 @@ std::error_code PosixPrefsFileSystem::Flush(const std::filesystem::path& path) {
 
 std::error_code PosixPrefsFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) return LastError();
+  return {};
+}
+
+std::error_code PosixPrefsFileSystem::Remove(const std::filesystem::path& path) {
+  if (::unlink(path.c_str()) != 0) return LastError();
   return {};
 }
 

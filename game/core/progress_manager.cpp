@@ -4,6 +4,7 @@
 #include "engine/prefs/checked_prefs.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/core/ads_central.h"
+#include "shell/data_saver.h"
 
 namespace Vorozedo {
 
@@ -20,11 +21,11 @@ void ProgressManager::Awake() {
   LoadUpgrades();
   LoadIngredients();
   for (int i = 0; i < 2; ++i)
-    _currencies[static_cast<size_t>(i)] = engine::ReadStoredFloat(CurrencyKey(static_cast<CurrencyType>(i)),
-                                                                  settings.initialMoney[static_cast<size_t>(i)]);
-  daysPlayed_ = engine::ReadStoredInt(DAYS_KEY, 0);
-  totalEarnings_ = engine::ReadStoredFloat(STAT_TOTAL_EARNINGS_KEY, 0);
-  TotalPizzas = engine::ReadStoredInt(STAT_TOTAL_PIZZAS_KEY, 0);
+    _currencies[static_cast<size_t>(i)] = engine::ReadStoredAmount(CurrencyKey(static_cast<CurrencyType>(i)),
+                                                                   settings.initialMoney[static_cast<size_t>(i)]);
+  daysPlayed_ = engine::ReadStoredCount(DAYS_KEY);
+  totalEarnings_ = engine::ReadStoredAmount(STAT_TOTAL_EARNINGS_KEY, 0);
+  TotalPizzas = engine::ReadStoredCount(STAT_TOTAL_PIZZAS_KEY);
   EnteredGameScene = false;
   current_.reset();
   currentIndex_ = 0;
@@ -142,11 +143,22 @@ void ProgressManager::Save() {
   PlayerPrefs::SetInt(STAT_TOTAL_PIZZAS_KEY, TotalPizzas);
 }
 
+void ProgressManager::SaveNow() {
+  Save();
+  DataSaver::SaveNow();
+}
+
+void ProgressManager::CloseDay(float net) {
+  AdvanceDay();
+  AddCurrency(net, CurrencyType::MONEY);
+  SaveNow();
+}
+
 void ProgressManager::AdvanceDay() {
-  daysPlayed_ += 1;
+  daysPlayed_ = engine::CountUp(daysPlayed_);
   if (AdsCentral* ads = AdsCentral::Instance(); ads && !ads->InterstitialsAllowed()) ads->GameCheck();
   PlayerPrefs::SetInt(TUTORIAL_COMPLETED_KEY, 1);
-  PlayerPrefs::SetInt(COMPLETITIONS_KEY, engine::ReadStoredInt(COMPLETITIONS_KEY, 0) + 1);
+  PlayerPrefs::SetInt(COMPLETITIONS_KEY, engine::CountUp(engine::ReadStoredCount(COMPLETITIONS_KEY)));
   PlayerPrefs::SetInt(DAYS_KEY, daysPlayed_);
   current_ = GetCurrentProgressVariables();
 }

@@ -55,7 +55,13 @@ class ProgressManager : public engine::Singleton<ProgressManager> {
   int UnlockNextIngredient();
 
   void Save();
+  // Save, then the store on its way to the disk without waiting for it: for the moments a player
+  // calls saved (a day paid, a purchase, a level-up, a tutorial finished).
+  void SaveNow();
   void AdvanceDay();
+  // The day's end: advances it and pays its NET together, then SaveNow, so that no pause, quit or
+  // kill keeps the one without the other.
+  void CloseDay(float net);
   std::optional<ProgressVariables> GetCurrentProgressVariables();
   const std::optional<ProgressVariables>& CurrentProgressVariables() const { return current_; }
 

@@ -25,8 +25,8 @@ engine::Routine DayGlosary::SetValues(float payments, float tips, float moneySpe
   if (AudioManager* audio = AudioManager::Instance()) audio->NextPart();
   ProgressManager* progress = ProgressManager::Instance();
   if (game && game->characterManager) game->characterManager->SaveAllRates();
-  if (progress) progress->AdvanceDay();
   _earnings = payments + tips - moneySpent;
+  if (progress) progress->CloseDay(_earnings);
   const int days = progress ? progress->DaysPlayed() : 1;
   _currentRewardMoney = days < settings.daysReward2   ? settings.rewardMoney1
                         : days < settings.daysReward3 ? settings.rewardMoney2
@@ -45,13 +45,16 @@ void DayGlosary::Reward() {
   AudioManager::Play("cash");
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayPitchedSound("mammaMia", 1);
   _earnings += _currentRewardMoney;
+  if (ProgressManager* progress = ProgressManager::Instance(); progress && _currentRewardMoney > 0) {
+    progress->AddCurrency(_currentRewardMoney, CurrencyType::MONEY);
+    progress->SaveNow();
+  }
   Invoke(settings.timeToLeaveWithRewarded, [this] { DisappearAnimation(); });
 }
 
 void DayGlosary::DisappearAnimation() {
   if (!shown_) return;
   shown_ = false;
-  if (ProgressManager* progress = ProgressManager::Instance()) progress->AddCurrency(_earnings, CurrencyType::MONEY);
   if (_doorClosing) _doorClosing->DoorCloses();
 }
 

@@ -1,6 +1,6 @@
 // The end-of-day summary. Until its panel is in, it takes the day's figures once the last
-// customer has gone, advances the day, and on closing pays the net earnings into the
-// progress store and lets the shop door close.
+// customer has gone, and closes the day in the progress store: the day advanced and its net paid
+// together, and saved. A watched ad's bonus is paid when it comes; closing lets the shop door close.
 #pragma once
 
 #include "engine/core/component.h"

@@ -80,5 +80,29 @@ TEST(LauncherPlaySound, HeadlessWritesTheSoundAsAWaveFile) {
   EXPECT_EQ(RunForno({"--headless", "--data-dir", dir.str(), "--play-sound", "nope"}), 2);
 }
 
+TEST_F(Launcher, EachCleanExitSavesOnceSoTheBackupIsTheRunBefore) {
+  TempDir dir;
+  const std::vector<std::string> run = {"--headless", "--run-seconds", "0.5", "--data-dir", dir.str()};
+  ASSERT_EQ(RunForno(run), 0);
+  ASSERT_EQ(RunForno(run), 0);
+  auto sessions = [&dir](const char* file) {
+    std::ifstream in(dir.path() / file);
+    return nlohmann::json::parse(in, nullptr, false).value("J0SKv5KFLabRzR2U", -1);
+  };
+  EXPECT_EQ(sessions("prefs.json"), 2);
+  EXPECT_EQ(sessions("prefs.json.bak"), 1);
+}
+
+TEST_F(Launcher, AFinalSaveThatFailsIsReportedAndExitsWithCodeOne) {
+  TempDir dir;
+  std::ofstream(dir.path() / "blocker") << "a file where the data directory should be";
+  engine::LogCapture capture;
+  EXPECT_EQ(RunForno({"--headless", "--run-seconds", "0.5", "--data-dir", (dir.path() / "blocker" / "data").string()}),
+            1);
+  EXPECT_GE(capture.Count(engine::LogLevel::Error, "cannot save"), 1);
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error, "The last save failed"), 1);
+  EXPECT_FALSE(capture.Contains("Preferences saved"));
+}
+
 }  // namespace
 }  // namespace forno_test

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/prefs/player_prefs.h"
 #include "shell/persistent_object.h"
@@ -55,6 +60,20 @@ TEST(StartUp, TheAppStartCountGrowsByOnePerLaunch) {
     // A new launch: everything, the persistent managers too, goes away.
     engine::Engine::Get().Reset();
     RegisterInstancerScenes(builds);
+  }
+}
+
+TEST(StartUp, TheAppStartCountStopsAtTheLargestIntAndANegativeOneStartsOver) {
+  const std::vector<std::pair<int, int>> cases = {{INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}, {-7, 1}};
+  for (auto [stored, counted] : cases) {
+    SCOPED_TRACE(stored);
+    Harness h;
+    engine::PlayerPrefs::SetInt(SessionCounter::PP_sessionCount, stored);
+    int builds = 0;
+    RegisterInstancerScenes(builds);
+    h.LoadScene("A");
+    EXPECT_EQ(SessionCounter::Instance()->SessionCount(), counted);
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, SessionCounter::PP_sessionCount), stored < 0 ? 1 : 0);
   }
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -53,11 +56,18 @@ std::optional<json> ReadObject(const fs::path& path) {
 // the data behind, as a full disk or a crash would.
 class FaultyFileSystem : public PosixPrefsFileSystem {
  public:
-  enum class Op { Write, Flush, Rename };
+  enum class Op { Read, Write, Flush, Rename };
 
-  void FailOn(Op op, const fs::path& path) {
+  // ERROR is what a failing Read reports; the other operations report their usual errors.
+  void FailOn(Op op, const fs::path& path, std::errc error = std::errc::io_error) {
     op_ = op;
     path_ = path;
+    readError_ = error;
+  }
+
+  std::error_code Read(const fs::path& path, std::string& contents, size_t maxBytes) override {
+    if (Fails(Op::Read, path)) return std::make_error_code(readError_);
+    return PosixPrefsFileSystem::Read(path, contents, maxBytes);
   }
 
   std::error_code Write(const fs::path& path, std::string_view data) override {
@@ -80,6 +90,34 @@ class FaultyFileSystem : public PosixPrefsFileSystem {
 
   Op op_ = Op::Write;
   fs::path path_;
+  std::errc readError_ = std::errc::io_error;
+};
+
+// The real disk, except that writes wait until the test lets them through.
+class GatedFileSystem : public PosixPrefsFileSystem {
+ public:
+  std::error_code Write(const fs::path& path, std::string_view data) override {
+    std::unique_lock lock(mutex_);
+    ++writes_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return open_; });
+    return PosixPrefsFileSystem::Write(path, data);
+  }
+  void WaitForWrites(int count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this, count] { return writes_ >= count; });
+  }
+  void Open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int writes_ = 0;
+  bool open_ = false;
 };
 
 class PlayerPrefsTest : public ::testing::Test {
@@ -103,11 +141,10 @@ class PlayerPrefsTest : public ::testing::Test {
   const fs::path dir_ = temp_.path();
 };
 
-// Something found where a prefs file should be that cannot be loaded.
+// Something found where a prefs file should be that reads but does not parse.
 struct Damage {
   const char* what;
   std::string content;
-  bool directory = false;  // a directory in the file's place: reading it fails
 };
 
 const std::vector<Damage>& Damages() {
@@ -117,22 +154,16 @@ const std::vector<Damage>& Damages() {
       {"not an object", "[1, 2, 3]"},
       {"not UTF-8", "{\"name\": \"\xff\xfe\"}"},
       {"not JSON", "coins=14\n"},
-      {"a directory", "", true},
+      {"nested too deep", "{\"deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+      {"too large", "{\"big\": \"" + std::string(size_t{8} << 20, 'x') + "\"}"},
   };
   return damages;
 }
 
-void Plant(const fs::path& path, const Damage& damage) {
-  if (damage.directory) {
-    fs::create_directories(path / "inside");
-  } else {
-    WriteText(path, damage.content);
-  }
-}
+void Plant(const fs::path& path, const Damage& damage) { WriteText(path, damage.content); }
 
 // Whether PATH still holds exactly what Plant put there.
 bool Holds(const fs::path& path, const Damage& damage) {
-  if (damage.directory) return fs::is_directory(path / "inside");
   return fs::is_regular_file(path) && ReadText(path) == damage.content;
 }
 
@@ -302,6 +333,7 @@ TEST_F(PlayerPrefsTest, SaveFailingAtAnyStepLeavesACompleteFile) {
     std::optional<json> found = ReadObject(dir / "prefs.json");
     if (!fs::exists(dir / "prefs.json")) found = ReadObject(dir / "prefs.json.bak");
     EXPECT_EQ(found, c.found);
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp")) << "a failed save cleans up after itself";
 
     faulty.FailOn(c.op, {});
     ASSERT_TRUE(PlayerPrefs::Save());
@@ -389,11 +421,12 @@ TEST_F(PlayerPrefsTest, DamagedFilesWithoutAGoodBackupStartEmptyAndAreKept) {
     // Two saves: the second would overwrite a damaged file kept as the backup.
     PlayerPrefs::SetInt("coins", 3);
     ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("coins", 4);
     ASSERT_TRUE(PlayerPrefs::Save());
     if (c.main) { EXPECT_TRUE(Holds(dir / "prefs.json.corrupt", *c.main)); }
     if (c.backup) { EXPECT_TRUE(Holds(dir / "prefs.json.bak.corrupt", *c.backup)); }
     Reopen(dir);
-    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 4);
   }
 }
 
@@ -436,6 +469,183 @@ TEST_F(PlayerPrefsTest, ValuesOfOtherKindsAreUnreadableButSurviveASave) {
   json expected = original;
   expected["coins"] = 6;
   EXPECT_EQ(ReadObject(dir_ / "prefs.json"), expected);
+}
+
+TEST_F(PlayerPrefsTest, ASaveWithNothingNewKeepsTheSaveBeforeAsTheBackup) {
+  PlayerPrefs::Open(dir_.string());
+  PlayerPrefs::SetInt("coins", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::SetInt("coins", 2);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::SetInt("coins", 2);  // the same value again changes nothing
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(ReadObject(dir_ / "prefs.json"), json({{"coins", 2}}));
+  EXPECT_EQ(ReadObject(dir_ / "prefs.json.bak"), json({{"coins", 1}}));
+}
+
+TEST_F(PlayerPrefsTest, TheSavedFileGrowsLinearlyWithItsContent) {
+  std::string nested = "1";
+  for (int level = 0; level < 30; ++level) nested = (level % 2 ? "[" : "{\"k\": ") + nested + (level % 2 ? "]" : "}");
+  WriteText(dir_ / "prefs.json", "{\"nested\": " + nested + "}");
+  PlayerPrefs::Open(dir_.string());
+  for (int i = 0; i < 50; ++i) PlayerPrefs::SetInt("key " + std::to_string(i), i);
+  ASSERT_TRUE(PlayerPrefs::Save());
+
+  const std::optional<json> saved = ReadObject(dir_ / "prefs.json");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->at("nested"), json::parse(nested));
+  // One entry a line: a line break, an indent and a space after the colon beyond the compact form.
+  EXPECT_LE(ReadText(dir_ / "prefs.json").size(), saved->dump().size() + 4 * saved->size() + 2);
+}
+
+// A save that is there but cannot be read is kept exactly as it is: the game runs from the
+// backup and saves there, and finds the file again once it reads.
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsNeverReplaced) {
+  using Op = FaultyFileSystem::Op;
+  const std::vector<std::pair<const char*, std::errc>> errors = {
+      {"permission denied", std::errc::permission_denied},
+      {"I/O error", std::errc::io_error},
+      {"too many open files", std::errc::too_many_files_open},
+  };
+  for (const auto& [what, error] : errors) {
+    SCOPED_TRACE(what);
+    const fs::path dir = dir_ / what;
+    const fs::path main = dir / "prefs.json";
+    const std::string intact = R"({"coins": 9})";
+    WriteText(main, intact);
+    WriteText(dir / "prefs.json.bak", R"({"coins": 7})");
+    FaultyFileSystem faulty;
+    faulty.FailOn(Op::Read, main, error);
+    PlayerPrefs::SetFileSystemForTests(&faulty);
+    {
+      LogCapture capture;
+      PlayerPrefs::Open(dir.string());
+      EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+      EXPECT_EQ(capture.Count(LogLevel::Error, "cannot read " + main.string()), 1);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7);
+
+    for (int coins : {8, 10}) {
+      PlayerPrefs::SetInt("coins", coins);
+      ASSERT_TRUE(PlayerPrefs::Save());
+      Reopen(dir);
+      EXPECT_EQ(PlayerPrefs::GetInt("coins"), coins) << "the backup carries the progress";
+    }
+    EXPECT_EQ(ReadText(main), intact);
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.corrupt"));
+
+    PlayerPrefs::SetFileSystemForTests(nullptr);
+    Reopen(dir);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 9) << "once it reads, the file is there as it was";
+  }
+}
+
+TEST_F(PlayerPrefsTest, ADirectoryInTheFilesPlaceIsLeftAlone) {
+  const fs::path main = dir_ / "prefs.json";
+  fs::create_directories(main / "inside");
+  WriteText(dir_ / "prefs.json.bak", R"({"coins": 7})");
+  PlayerPrefs::Open(dir_.string());
+  EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7);
+  PlayerPrefs::SetInt("coins", 8);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_TRUE(fs::is_directory(main / "inside"));
+  EXPECT_EQ(ReadObject(dir_ / "prefs.json.bak"), json({{"coins", 8}}));
+}
+
+// With nothing readable to run from, the session runs on without touching any file.
+TEST_F(PlayerPrefsTest, WithoutAReadableSaveNothingIsWritten) {
+  using Op = FaultyFileSystem::Op;
+  const std::string intact = R"({"coins": 9})";
+  const std::string damaged = "coins=14\n";
+  struct Case {
+    const char* what;
+    const std::string* main;    // nullptr: missing
+    const std::string* backup;  // nullptr: missing
+    const char* unreadable;     // the file whose reads fail
+  };
+  const std::vector<Case> cases = {
+      {"unreadable file, no backup", &intact, nullptr, "prefs.json"},
+      {"unreadable file, damaged backup", &intact, &damaged, "prefs.json"},
+      {"no file, unreadable backup", nullptr, &intact, "prefs.json.bak"},
+      {"damaged file, unreadable backup", &damaged, &intact, "prefs.json.bak"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = dir_ / c.what;
+    if (c.main) WriteText(dir / "prefs.json", *c.main);
+    if (c.backup) WriteText(dir / "prefs.json.bak", *c.backup);
+    FaultyFileSystem faulty;
+    faulty.FailOn(Op::Read, dir / c.unreadable, std::errc::permission_denied);
+    PlayerPrefs::SetFileSystemForTests(&faulty);
+    {
+      LogCapture capture;
+      PlayerPrefs::Open(dir.string());
+      EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+      EXPECT_EQ(capture.Count(LogLevel::Error, "cannot read " + (dir / c.unreadable).string()), 1);
+      EXPECT_EQ(capture.Count(LogLevel::Error, "not be saved"), 1);
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    EXPECT_FALSE(PlayerPrefs::WritesToDisk());
+
+    PlayerPrefs::SetInt("coins", 3);
+    {
+      LogCapture capture;
+      PlayerPrefs::SaveInBackground();
+      EXPECT_FALSE(PlayerPrefs::Save());
+      EXPECT_FALSE(PlayerPrefs::Save());
+      EXPECT_TRUE(capture.lines().empty()) << "said once, when opening";
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> expected;
+    if (c.main) expected.push_back("prefs.json");
+    if (c.backup) expected.push_back("prefs.json.bak");
+    EXPECT_EQ(files, expected);
+    if (c.main) { EXPECT_EQ(ReadText(dir / "prefs.json"), *c.main); }
+    if (c.backup) { EXPECT_EQ(ReadText(dir / "prefs.json.bak"), *c.backup); }
+    PlayerPrefs::SetFileSystemForTests(nullptr);
+  }
+}
+
+TEST_F(PlayerPrefsTest, ABackgroundSaveWritesTheValuesOfItsMomentWhileTheGameGoesOn) {
+  GatedFileSystem gated;
+  PlayerPrefs::SetFileSystemForTests(&gated);
+  PlayerPrefs::Open(dir_.string());
+  PlayerPrefs::SetInt("coins", 1);
+  PlayerPrefs::SaveInBackground();
+  gated.WaitForWrites(1);  // held on the disk; the caller is not
+  PlayerPrefs::SetInt("coins", 2);
+  PlayerPrefs::SaveInBackground();
+  PlayerPrefs::SetInt("coins", 3);
+  PlayerPrefs::SaveInBackground();  // replaces the waiting copy of 2
+  EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+  gated.Open();
+  PlayerPrefs::Close();  // lets the last write finish
+
+  EXPECT_EQ(ReadObject(dir_ / "prefs.json"), json({{"coins", 3}}));
+  EXPECT_EQ(ReadObject(dir_ / "prefs.json.bak"), json({{"coins", 1}}));
+}
+
+TEST_F(PlayerPrefsTest, AFailedBackgroundSaveIsTakenUpByTheNextSave) {
+  FaultyFileSystem faulty;
+  faulty.FailOn(FaultyFileSystem::Op::Write, dir_ / "prefs.json.tmp");
+  PlayerPrefs::SetFileSystemForTests(&faulty);
+  PlayerPrefs::Open(dir_.string());
+  PlayerPrefs::SetInt("coins", 5);
+  {
+    LogCapture capture;
+    PlayerPrefs::SaveInBackground();
+    EXPECT_FALSE(PlayerPrefs::Save()) << "waits for the background save, then tries again";
+    EXPECT_EQ(capture.Count(LogLevel::Error, "writing"), 2);
+  }
+  EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+
+  faulty.FailOn(FaultyFileSystem::Op::Write, {});
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+  EXPECT_EQ(ReadObject(dir_ / "prefs.json"), json({{"coins", 5}}));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "engine/prefs/player_prefs.h"
 #include "tests/support/harness.h"
 
@@ -144,6 +147,41 @@ TEST_F(ProgressManagerTest, WrongTypedStoredValuesFallBackOneLineEach) {
   EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, "upgrade level 1"), 1);
   EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, ProgressManager::INGREDIENTS_SAVE_KEY), 1);
   EXPECT_EQ(h.log().Count(engine::LogLevel::Warning), 4);
+}
+
+TEST_F(ProgressManagerTest, CountersAtTheLargestIntStayThere) {
+  PlayerPrefs::SetInt(ProgressManager::DAYS_KEY, INT_MAX - 1);
+  PlayerPrefs::SetInt(ProgressManager::COMPLETITIONS_KEY, INT_MAX);
+  auto* pm = Make();
+  for (int day = 0; day < 3; ++day) pm->AdvanceDay();
+  EXPECT_EQ(pm->DaysPlayed(), INT_MAX);
+  EXPECT_EQ(PlayerPrefs::GetInt(ProgressManager::DAYS_KEY), INT_MAX);
+  EXPECT_EQ(PlayerPrefs::GetInt(ProgressManager::COMPLETITIONS_KEY), INT_MAX);
+}
+
+TEST_F(ProgressManagerTest, NegativeStoredCountsAndBalancesWarnOnceAndReadAsZero) {
+  const std::string hearts = ProgressManager::CurrencyKey(CurrencyType::HEARTS);
+  PlayerPrefs::SetInt(ProgressManager::DAYS_KEY, -5);
+  PlayerPrefs::SetFloat(ProgressManager::MONEY_KEY, -20);
+  PlayerPrefs::SetFloat(hearts, -3);
+  PlayerPrefs::SetInt(ProgressManager::STAT_TOTAL_PIZZAS_KEY, INT_MIN);
+  PlayerPrefs::SetInt(ProgressManager::COMPLETITIONS_KEY, -1);
+  auto* pm = Make();
+  EXPECT_EQ(pm->DaysPlayed(), 0);
+  EXPECT_EQ(pm->Money(), 0);
+  EXPECT_EQ(pm->Hearts(), 0);
+  EXPECT_EQ(pm->TotalPizzas, 0);
+  for (const std::string key : {ProgressManager::DAYS_KEY, ProgressManager::STAT_TOTAL_PIZZAS_KEY}) {
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, "'" + key + "'"), 1) << key;
+  }
+  EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, "'" + std::string(ProgressManager::MONEY_KEY) + "'"), 1);
+  EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, "'" + hearts + "'"), 1);
+  EXPECT_EQ(h.log().Count(engine::LogLevel::Warning), 4);
+
+  pm->AdvanceDay();
+  EXPECT_EQ(pm->DaysPlayed(), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(ProgressManager::COMPLETITIONS_KEY), 1);
+  EXPECT_EQ(h.log().Count(engine::LogLevel::Warning), 5) << "the completions, when they are counted";
 }
 
 }  // namespace
