@@ -4,6 +4,8 @@
 PRESET ?= default
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
+# Quiet about the directories CMake's own makefiles enter.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: setup build run test asan bench format check-format clean
 
@@ -21,7 +23,7 @@ test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 asan:
-	@$(MAKE) --no-print-directory test PRESET=asan
+	@$(MAKE) test PRESET=asan
 
 bench: build
 	@$(BUILD)/forno_bench
