@@ -1,9 +1,13 @@
 # Two entry points: `make run` plays the game, `make test` runs every test.
+# `make asan` runs them all again under AddressSanitizer and UBSan (the same as PRESET=asan);
+# `make format` lays out the C++ files as .clang-format says, `make check-format` only checks.
 PRESET ?= default
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
+# Quiet about the directories CMake's own makefiles enter.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: setup build run test bench clean
+.PHONY: setup build run test asan bench format check-format clean
 
 setup:
 	@scripts/setup
@@ -18,8 +22,18 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+asan:
+	@$(MAKE) test PRESET=asan
+
 bench: build
 	@$(BUILD)/forno_bench
+
+# Tracked files and new ones not yet added (but not ignored).
+format:
+	@git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp' | xargs -0 -r clang-format -i --style=file
+
+check-format:
+	@scripts/check-format
 
 clean:
 	rm -rf build
