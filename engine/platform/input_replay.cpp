@@ -3,7 +3,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -19,6 +18,7 @@ constexpr size_t kMaxLineBytes = 1024;
 constexpr size_t kMaxEvents = 1'000'000;
 constexpr int kMaxPointerId = 15;
 constexpr double kMaxPosition = 1e6;  // canvas units
+constexpr double kMaxSeconds = 24 * 60 * 60;
 
 bool IsNumberIn(const nlohmann::json& j, const char* key, double low, double high) {
   if (!j.contains(key) || !j[key].is_number()) return false;
@@ -36,7 +36,7 @@ std::variant<InputReplay::Timed, const char*> InputReplay::ReadLine(const std::s
     return "not a recorded event";
   std::optional<Input::Kind> kind = KindFromName(j["kind"].get<std::string>());
   if (!kind) return "unknown event kind";
-  if (!IsNumberIn(j, "t", 0, std::numeric_limits<double>::max())) return "its time is not a number of seconds";
+  if (!IsNumberIn(j, "t", 0, kMaxSeconds)) return "its time is not a number of seconds within a day";
   Timed timed{j["t"].get<double>(), Input::QueuedEvent{*kind}};
   Input::QueuedEvent& e = timed.event;
   if (*kind == Input::Kind::Key) {

@@ -127,6 +127,7 @@ TEST_F(RecordReplay, ImplausibleLinesAreSkippedWithTheirLineNumber) {
       R"({"t": 0.1, "kind": "down", "id": -1, "x": 10, "y": 20})",
       R"({"t": -5, "kind": "down", "id": 0, "x": 10, "y": 20})",
       R"({"t": 1e400, "kind": "down", "id": 0, "x": 10, "y": 20})",
+      R"({"t": 66666666665, "kind": "up", "id": 0, "x": 10, "y": 20})",
   };
   std::string file = (tempDir().path() / "odd.jsonl").string();
   {
