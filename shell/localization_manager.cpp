@@ -32,7 +32,7 @@ void LocalizationManager::LoadTexts() {
     engine::Log::Error("Texts: cannot read " + path + "; every text shows its key");
     return;
   }
-  texts = Texts::Texts::Build(Texts::CSVReader::Read(text.str()));
+  texts = Texts::Texts::Build(Texts::CSVReader::Read(text.str(), path));
   if (texts.empty())
     engine::Log::Error("Texts: " + path +
                        " holds no table (a header \"Code,EN,ES,PT,IT,FR,DE\" and a line per text); every text shows "

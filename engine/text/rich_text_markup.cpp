@@ -94,18 +94,87 @@ std::optional<Open> ParseOpen(std::string_view body) {
 
 bool KnownName(std::string_view name) { return name == "b" || name == "color" || name == "size" || name == "wiggle"; }
 
-TextStyle Apply(TextStyle style, const Open& o) {
-  if (o.name == "b") style.bold = true;
-  if (o.color) style.color = *o.color;
-  if (o.size) style.size = *o.size;
-  if (o.sizePercent) style.size = style.size * *o.sizePercent / 100.0f;
-  if (o.name == "wiggle") {
-    style.wiggle = true;
-    if (o.amp) style.wiggleAmplitude = *o.amp;
-    if (o.freq) style.wiggleFrequency = *o.freq;
+// The open tags, one stack per name. Tags of different names change different fields, and a
+// closing tag ends the innermost of its name, so each field's value is the top of its stack:
+// opening and closing cost the same however deep the nesting.
+class OpenTags {
+ public:
+  explicit OpenTags(const TextStyle& base) : base_(base) {}
+
+  void Push(const Open& o) {
+    if (o.name == "b") ++bold_;
+    if (o.color) colors_.push_back(*o.color);
+    if (o.size || o.sizePercent) {
+      const float below = sizes_.empty() ? base_.size : sizes_.back();
+      sizes_.push_back(o.size ? *o.size : below * *o.sizePercent / 100.0f);
+    }
+    if (o.name == "wiggle") {
+      const Wiggle below = wiggles_.empty() ? Wiggle{base_.wiggleAmplitude, base_.wiggleFrequency} : wiggles_.back();
+      wiggles_.push_back({o.amp.value_or(below.amplitude), o.freq.value_or(below.frequency)});
+    }
   }
-  return style;
-}
+  // Ends the innermost open tag called NAME; false when none is open.
+  bool Pop(std::string_view name) {
+    if (name == "b") {
+      if (bold_ == 0) return false;
+      --bold_;
+      return true;
+    }
+    if (name == "color") return PopBack(colors_);
+    if (name == "size") return PopBack(sizes_);
+    return PopBack(wiggles_);
+  }
+  TextStyle Style() const {
+    TextStyle style = base_;
+    if (bold_ > 0) style.bold = true;
+    if (!colors_.empty()) style.color = colors_.back();
+    if (!sizes_.empty()) style.size = sizes_.back();
+    if (!wiggles_.empty()) {
+      style.wiggle = true;
+      style.wiggleAmplitude = wiggles_.back().amplitude;
+      style.wiggleFrequency = wiggles_.back().frequency;
+    }
+    return style;
+  }
+
+ private:
+  struct Wiggle {
+    float amplitude;
+    float frequency;
+  };
+  template <typename T>
+  static bool PopBack(std::vector<T>& stack) {
+    if (stack.empty()) return false;
+    stack.pop_back();
+    return true;
+  }
+
+  TextStyle base_;
+  size_t bold_ = 0;
+  std::vector<Color> colors_;
+  std::vector<float> sizes_;  // the size each open size tag gives
+  std::vector<Wiggle> wiggles_;
+};
+
+// The first position of C at or after FROM in TEXT (its size when none), remembered so that
+// asking again from further on rescans nothing it has passed.
+class NextOf {
+ public:
+  NextOf(std::string_view text, char c) : text_(text), c_(c) {}
+  size_t From(size_t from) {
+    if (!found_ || at_ < from) {
+      at_ = std::min(text_.find(c_, from), text_.size());
+      found_ = true;
+    }
+    return at_;
+  }
+
+ private:
+  std::string_view text_;
+  char c_;
+  size_t at_ = 0;
+  bool found_ = false;
+};
 
 }  // namespace
 
@@ -126,9 +195,11 @@ std::optional<Color> RichTextMarkup::ParseColor(std::string_view text) {
 
 std::vector<TextRun> RichTextMarkup::Parse(std::string_view markup, const TextStyle& base) {
   std::vector<TextRun> runs;
-  std::vector<Open> stack;
+  OpenTags open(base);
   TextStyle style = base;
   std::string pending;
+  NextOf nextClose(markup, '>');
+  NextOf nextOpen(markup, '<');
 
   auto flush = [&] {
     if (pending.empty()) return;
@@ -138,18 +209,12 @@ std::vector<TextRun> RichTextMarkup::Parse(std::string_view markup, const TextSt
       runs.push_back({pending, style});
     pending.clear();
   };
-  auto restyle = [&] {
-    style = base;
-    for (const Open& o : stack) style = Apply(style, o);
-  };
 
   size_t i = 0;
   while (i < markup.size()) {
-    size_t close = markup[i] == '<' ? markup.find('>', i + 1) : std::string_view::npos;
-    // A '<' inside the tag means the first one was plain text.
-    if (close != std::string_view::npos && markup.substr(i + 1, close - i - 1).find('<') != std::string_view::npos)
-      close = std::string_view::npos;
-    if (close == std::string_view::npos) {
+    // A '<' before the next '>' means this one was plain text.
+    const size_t close = markup[i] == '<' ? nextClose.From(i + 1) : markup.size();
+    if (close == markup.size() || nextOpen.From(i + 1) < close) {
       pending += markup[i++];
       continue;
     }
@@ -158,19 +223,15 @@ std::vector<TextRun> RichTextMarkup::Parse(std::string_view markup, const TextSt
       std::string name = Lower(body.substr(1));
       if (KnownName(name)) {
         // The innermost open tag of that name ends; with none open the tag is dropped.
-        auto it = std::find_if(stack.rbegin(), stack.rend(), [&](const Open& o) { return o.name == name; });
-        if (it != stack.rend()) {
-          flush();
-          stack.erase(std::next(it).base());
-          restyle();
-        }
+        flush();
+        if (open.Pop(name)) style = open.Style();
         i = close + 1;
         continue;
       }
-    } else if (auto open = ParseOpen(body)) {
+    } else if (auto tag = ParseOpen(body)) {
       flush();
-      stack.push_back(*open);
-      restyle();
+      open.Push(*tag);
+      style = open.Style();
       i = close + 1;
       continue;
     }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+
 namespace forno_test {
 namespace {
 
+using engine::LogCapture;
 using Texts::CSVReader;
 
 using Row = CSVReader::Row;
@@ -47,6 +50,52 @@ TEST(CSVReader, SplitsLinesAndCellsAsTheTableIsWritten) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(CSVReader::Read(c.text), c.rows);
   }
+}
+
+// A comma splits cells only where an even number of double quotes follows it on the line.
+TEST(CSVReader, SplitsAtCommasFollowedByAnEvenNumberOfQuotes) {
+  struct Case {
+    const char* what;
+    std::string line;
+    std::vector<std::string> cells;
+  };
+  const std::vector<Case> cases = {
+      {"two quoted commas", "k,\"a,b\",\"c,d\"", {"k", "a,b", "c,d"}},
+      {"quotes in the middle of a cell", "k,x\"y,z\"w", {"k", "x\"y,z\"w"}},
+      {"an empty quoted cell", "k,\"\",v", {"k", "", "v"}},
+      {"a cell of quotes only", "k,\"\"\"\"", {"k", ""}},
+      {"commas only", "k,,", {"k", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<Row> rows = CSVReader::Read("Code,A,B\n" + c.line);
+    ASSERT_EQ(rows.size(), 1u);
+    std::vector<std::string> cells;
+    for (const auto& [name, cell] : rows[0]) cells.push_back(cell);
+    EXPECT_EQ(cells, c.cells);
+  }
+}
+
+// An open quote has no partner on its line: the commas before it stay inside one cell, as the
+// rule reads, and the file and line are named once.
+TEST(CSVReader, AnUnbalancedQuoteIsReportedOncePerLine) {
+  LogCapture log;
+  const std::vector<Row> rows =
+      CSVReader::Read("Code,EN,ES\nok,Fine,Bien\nbad,\"Oops, it,Uy\nnext,Next,Siguiente", "texts.csv");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1], (Row{{"Code", "bad,\"Oops"}, {"EN", " it"}, {"ES", "Uy"}}));
+  EXPECT_EQ(rows[2], (Row{{"Code", "next"}, {"EN", "Next"}, {"ES", "Siguiente"}}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count("texts.csv line 3"), 1);
+}
+
+// A translator's very long line (a whole paragraph, or a pasted file) loads like any other.
+TEST(CSVReader, AVeryLongLineLoads) {
+  const std::string longText(30000, 'a');
+  const std::string quoted = "\"" + std::string(15000, ',') + "\"";
+  const std::vector<Row> rows = CSVReader::Read("Code,EN,ES\nlong," + longText + "," + quoted);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], (Row{{"Code", "long"}, {"EN", longText}, {"ES", std::string(15000, ',')}}));
 }
 
 }  // namespace

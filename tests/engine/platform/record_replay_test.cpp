@@ -109,5 +109,67 @@ TEST_F(RecordReplay, UnreadableLinesAreSkippedWithTheirLineNumber) {
   EXPECT_EQ(logged().Count(LogLevel::Error, "bad.jsonl:3"), 1);
 }
 
+TEST_F(RecordReplay, AFolderIsNotARecording) {
+  InputReplay replay;
+  EXPECT_FALSE(replay.Load(tempDir().str()));
+  EXPECT_EQ(logged().Count(LogLevel::Error, tempDir().str()), 1);
+}
+
+// Lines a recorder never writes: each is skipped with its line number, the good ones load.
+TEST_F(RecordReplay, ImplausibleLinesAreSkippedWithTheirLineNumber) {
+  const std::string good = R"({"t": 0.1, "kind": "down", "id": 0, "x": 10, "y": 20})";
+  const std::vector<std::string> bad = {
+      R"({"t": 0.1, "kind": "down", "id": 0, "x": 10, "y": 20, "note": ")" + std::string(100000, 'a') + "\"}",
+      std::string(100000, '[') + std::string(100000, ']'),
+      R"({"t": 0.1, "kind": "down", "id": 0, "x": 1e300, "y": 20})",
+      R"({"t": 0.1, "kind": "move", "id": 0, "x": 10, "y": -1e39})",
+      R"({"t": 0.1, "kind": "down", "id": 2147483647, "x": 10, "y": 20})",
+      R"({"t": 0.1, "kind": "down", "id": -1, "x": 10, "y": 20})",
+      R"({"t": -5, "kind": "down", "id": 0, "x": 10, "y": 20})",
+      R"({"t": 1e400, "kind": "down", "id": 0, "x": 10, "y": 20})",
+      R"({"t": 66666666665, "kind": "up", "id": 0, "x": 10, "y": 20})",
+  };
+  std::string file = (tempDir().path() / "odd.jsonl").string();
+  {
+    std::ofstream out(file);
+    for (const std::string& line : bad) out << good << "\n" << line << "\n";
+  }
+  InputReplay replay;
+  ASSERT_TRUE(replay.Load(file));
+  EXPECT_EQ(replay.size(), bad.size());
+  for (size_t i = 0; i < bad.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(logged().Count(LogLevel::Error, "odd.jsonl:" + std::to_string(2 * i + 2) + ":"), 1);
+  }
+  EXPECT_EQ(logged().Count(LogLevel::Error), static_cast<int>(bad.size()));
+}
+
+// An edited recording with its times out of order plays in the order of its lines, and says so once.
+TEST_F(RecordReplay, EventsOutOfTimeOrderPlayInTheOrderWritten) {
+  std::string file = (tempDir().path() / "shuffled.jsonl").string();
+  std::ofstream(file) << R"({"t": 0.3, "kind": "down", "id": 0, "x": 10, "y": 20})"
+                      << "\n"
+                      << R"({"t": 0.1, "kind": "move", "id": 0, "x": 11, "y": 20})"
+                      << "\n"
+                      << R"({"t": 0.2, "kind": "up", "id": 0, "x": 12, "y": 20})"
+                      << "\n";
+  InputReplay replay;
+  ASSERT_TRUE(replay.Load(file));
+  EXPECT_EQ(logged().Count(LogLevel::Warning, "shuffled.jsonl:2"), 1);
+  EXPECT_EQ(logged().Count(LogLevel::Warning), 1);
+  std::vector<Input::QueuedEvent> played;
+  auto listening = Input::taken().Subscribe([&](const Input::QueuedEvent& e) { played.push_back(e); });
+  replay.QueueUpTo(0.25);
+  h.Step();
+  EXPECT_TRUE(played.empty());
+  replay.QueueUpTo(0.3);
+  h.Step();
+  ASSERT_EQ(played.size(), 3u);
+  EXPECT_EQ(played[0].kind, Input::Kind::PointerDown);
+  EXPECT_EQ(played[1].kind, Input::Kind::PointerMove);
+  EXPECT_EQ(played[2].kind, Input::Kind::PointerUp);
+  EXPECT_TRUE(replay.finished());
+}
+
 }  // namespace
 }  // namespace forno_test

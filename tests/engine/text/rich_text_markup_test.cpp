@@ -48,6 +48,12 @@ TEST(RichTextMarkup, ParsesTagsIntoStyledRuns) {
       {"<b>x<color=#0000FF>y</color>z</b>",
        {{"x", 0xFFFFFF, 40, true}, {"y", 0x0000FF, 40, true}, {"z", 0xFFFFFF, 40, true}}},
       {"<size=50%><size=50%>q</size>r</size>", {{"q", 0xFFFFFF, 10}, {"r", 0xFFFFFF, 20}}},
+      {"<size=20><b>a<size=50%>b</size>c</b>d</size>",
+       {{"a", 0xFFFFFF, 20, true}, {"b", 0xFFFFFF, 10, true}, {"c", 0xFFFFFF, 20, true}, {"d", 0xFFFFFF, 20}}},
+      {"<b><b>x</b>y</b>z", {{"xy", 0xFFFFFF, 40, true}, {"z"}}},
+      // A closing tag ends the innermost of its name, even below tags of other names.
+      {"<color=#FF0000><b>x</color>y</b>", {{"x", 0xFF0000, 40, true}, {"y", 0xFFFFFF, 40, true}}},
+      {"<color=#FF0000><color=#0000FF>x</color>y</color>z", {{"x", 0x0000FF}, {"y", 0xFF0000}, {"z"}}},
       // Unknown tags and bad values stay as text.
       {"<i>x</i>", {{"<i>x</i>"}}},
       {"<color=nope>x</color>", {{"<color=nope>x"}}},
@@ -83,6 +89,17 @@ TEST(RichTextMarkup, ReadsColourAlphaAndWiggleAttributes) {
   EXPECT_NEAR(runs[0].style.color.a, 128.0f / 255.0f, 1e-6);
   EXPECT_FLOAT_EQ(runs[0].style.wiggleAmplitude, 3);
   EXPECT_FLOAT_EQ(runs[0].style.wiggleFrequency, 1.5f);
+}
+
+// An inner wiggle keeps what the outer one set and it did not.
+TEST(RichTextMarkup, NestedWigglesInheritTheirAttributes) {
+  auto runs = RichTextMarkup::Parse("<wiggle amp=3><wiggle freq=4>a</wiggle>b</wiggle>c", Base());
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_FLOAT_EQ(runs[0].style.wiggleAmplitude, 3);
+  EXPECT_FLOAT_EQ(runs[0].style.wiggleFrequency, 4);
+  EXPECT_FLOAT_EQ(runs[1].style.wiggleAmplitude, 3);
+  EXPECT_FLOAT_EQ(runs[1].style.wiggleFrequency, Base().wiggleFrequency);
+  EXPECT_EQ(runs[2].style, Base());
 }
 
 }  // namespace

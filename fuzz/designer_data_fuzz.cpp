@@ -1,0 +1,47 @@
+// A designer data file as a typo or a bad merge might leave it; FORNO_FUZZ_READER names which.
+#include <string_view>
+
+#include "fuzz/fuzz_input.h"
+#include "game/core/progress_data.h"
+#include "game/ovens/oven_data.h"
+#include "game/pizza/cutting_data.h"
+#include "game/pizza/deliver_box_data.h"
+#include "game/pizza/dough_data.h"
+#include "game/pizza/ingredients_data.h"
+#include "game/pizza/pizza_data.h"
+
+namespace {
+
+struct Reader {
+  std::string_view name;
+  void (*read)(const std::string& path);
+};
+
+constexpr Reader kReaders[] = {
+    {"ovens", [](const std::string& path) { (void)oven_data::Read(path, "data/ovens.json"); }},
+    {"dough", [](const std::string& path) { (void)dough_data::ReadFile(path, "data/dough.json"); }},
+    {"pizza", [](const std::string& path) { (void)pizza_data::ReadFile(path, "data/pizza.json"); }},
+    {"ingredients", [](const std::string& path) { (void)ingredients_data::ReadFile(path, "data/ingredients.json"); }},
+    {"cutting", [](const std::string& path) { (void)cutting_data::ReadFile(path, "data/cutting.json"); }},
+    {"box", [](const std::string& path) { (void)deliver_box_data::ReadFile(path, "data/box.json"); }},
+    {"progress", [](const std::string& path) { (void)progress_data::ReadProgressFile(path, "data/progress.json"); }},
+};
+
+void (*Chosen())(const std::string&) {
+  for (const Reader& r : kReaders)
+    if (r.name == FORNO_FUZZ_READER) return r.read;
+  __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  forno_fuzz::Quiet();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static void (*const read)(const std::string&) = Chosen();
+  read(forno_fuzz::AsFile(data, size));
+  return 0;
+}
