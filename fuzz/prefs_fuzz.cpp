@@ -13,10 +13,12 @@ class InputFileSystem : public engine::PrefsFileSystem {
   std::string input;
   std::map<std::filesystem::path, std::string> written;
 
-  std::error_code Read(const std::filesystem::path& path, std::string& contents) override {
+  std::error_code Read(const std::filesystem::path& path, std::string& contents, size_t maxBytes) override {
     auto it = written.find(path);
     contents = it != written.end() ? it->second : input;
-    return {};
+    if (contents.size() <= maxBytes) return {};
+    contents.resize(maxBytes);
+    return std::make_error_code(std::errc::file_too_large);
   }
   std::error_code CreateDirectories(const std::filesystem::path&) override { return {}; }
   std::error_code Write(const std::filesystem::path& path, std::string_view data) override {
@@ -27,6 +29,10 @@ class InputFileSystem : public engine::PrefsFileSystem {
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     written[to] = written[from];
     written.erase(from);
+    return {};
+  }
+  std::error_code Remove(const std::filesystem::path& path) override {
+    written.erase(path);
     return {};
   }
 };
