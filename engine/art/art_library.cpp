@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <string_view>
 
+#include "engine/art/svg_header.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/data/content.h"
 
 namespace engine {
@@ -17,10 +18,9 @@ namespace {
 constexpr uint64_t kKeepFrames = 300;  // about five seconds unused before a texture goes
 constexpr int kMaxRaster = 4096;
 
-bool EndsWith(const std::string& s, const char* suffix) {
-  std::string_view sv(suffix);
-  if (s.size() < sv.size()) return false;
-  return std::equal(sv.rbegin(), sv.rend(), s.rbegin(),
+bool EndsWith(std::string_view s, std::string_view suffix) {
+  if (s.size() < suffix.size()) return false;
+  return std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(),
                     [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
@@ -45,6 +45,16 @@ ArtLibrary& ArtLibrary::Get() {
   return library;
 }
 
+ArtLibrary::~ArtLibrary() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  for (Job& job : done_) SDL_FreeSurface(job.surface);
+}
+
 void ArtLibrary::Bind(SDL_Renderer* renderer) {
   if (renderer == renderer_) return;
   DropTextures();
@@ -52,8 +62,16 @@ void ArtLibrary::Bind(SDL_Renderer* renderer) {
 }
 
 void ArtLibrary::DropTextures() {
-  for (auto& [key, e] : textures_) SDL_DestroyTexture(e.art.texture);
-  textures_.clear();
+  {
+    std::lock_guard lock(mutex_);
+    ++generation_;
+    queue_.clear();
+  }
+  for (auto& [art, src] : sources_) {
+    for (Raster& r : src.rasters)
+      if (r.art.texture) SDL_DestroyTexture(r.art.texture);
+    src.rasters.clear();
+  }
   if (placeholder_) SDL_DestroyTexture(placeholder_);
   placeholder_ = nullptr;
 }
@@ -64,6 +82,13 @@ void ArtLibrary::Clear() {
   frame_ = 0;
 }
 
+size_t ArtLibrary::textureCount() const {
+  size_t n = 0;
+  for (const auto& [art, src] : sources_)
+    for (const Raster& r : src.rasters) n += r.art.texture ? 1 : 0;
+  return n;
+}
+
 int ArtLibrary::SizeStep(int pixels) {
   if (pixels <= 16) return 16;
   double steps = std::ceil(4.0 * std::log2(static_cast<double>(pixels)) - 1e-9);
@@ -71,44 +96,66 @@ int ArtLibrary::SizeStep(int pixels) {
   return std::min(std::max(stepped, pixels), kMaxRaster);
 }
 
-const ArtLibrary::Source& ArtLibrary::SourceOf(const std::string& art) {
+int ArtLibrary::MaxRasterSide() {
+  const int screen = std::max(Screen::width(), Screen::height());
+  return std::clamp(static_cast<int>(static_cast<float>(screen) * kScreenFactor), 16, kMaxRaster);
+}
+
+ArtLibrary::Source& ArtLibrary::SourceOf(std::string_view art) {
   auto it = sources_.find(art);
   if (it != sources_.end()) return it->second;
-  Source& src = sources_[art];
-  std::string path = Content::Path(art);
+  const std::string name(art);
+  Source& src = sources_[name];
+  std::string path = Content::Path(name);
   size_t length = 0;
   void* data = SDL_LoadFile(path.c_str(), &length);
   if (!data) {
-    Log::Error("Art '" + art + "' is missing (looked for " + path + "); drawing a placeholder");
+    Log::Error("Art '" + name + "' is missing (looked for " + path + "); drawing a placeholder");
     return src;
   }
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  src.bytes.assign(bytes, bytes + length);
+  const auto* begin = static_cast<const unsigned char*>(data);
+  auto bytes = std::make_shared<std::vector<unsigned char>>(begin, begin + length);
   SDL_free(data);
   src.svg = EndsWith(art, ".svg");
-  // The SVG reader is only handed what looks like an SVG: it leaks on plain garbage.
-  const std::string_view text(reinterpret_cast<const char*>(src.bytes.data()), src.bytes.size());
-  if (src.svg && text.find("<svg") == std::string_view::npos) {
-    Log::Error("Art '" + art + "' is not an SVG; drawing a placeholder");
-    src.bytes.clear();
-    return src;
+  if (src.svg) {
+    // The SVG reader is only handed a well-formed root of a sane size: it leaks on garbage,
+    // and takes seconds and gigabytes on a huge declared size.
+    const SvgHeader header = ReadSvgHeader({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+    if (!header.wellFormed) {
+      Log::Error("Art '" + name + "' is not a well-formed SVG; drawing a placeholder");
+      return src;
+    }
+    if (header.size && std::max(header.size->x, header.size->y) > static_cast<float>(kMaxDeclaredSide)) {
+      Log::Error("Art '" + name + "' declares a size over " + std::to_string(kMaxDeclaredSide) +
+                 " pixels; drawing a placeholder");
+      return src;
+    }
+    if (header.size) {
+      src.ok = true;
+      src.size = *header.size;
+      src.bytes = std::move(bytes);
+      return src;
+    }
   }
-  SDL_Surface* natural = Rasterise(src, 0, 0);
+  // Only a file whose root cannot tell its size is rasterised to learn it.
+  SDL_Surface* natural = Rasterise(*bytes, src.svg, 0, 0, ArtStyle::Normal);
   if (!natural) {
-    Log::Error("Art '" + art + "' cannot be read (" + std::string(IMG_GetError()) + "); drawing a placeholder");
-    src.bytes.clear();
+    Log::Error("Art '" + name + "' cannot be read (" + std::string(IMG_GetError()) + "); drawing a placeholder");
     return src;
   }
   src.ok = true;
   src.size = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+  src.bytes = std::move(bytes);
   SDL_FreeSurface(natural);
   return src;
 }
 
-SDL_Surface* ArtLibrary::Rasterise(const Source& src, int width, int height) {
-  if (src.bytes.empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
-  SDL_Surface* raw = src.svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+SDL_Surface* ArtLibrary::Rasterise(const std::vector<unsigned char>& bytes, bool svg, int width, int height,
+                                   ArtStyle style) {
+  if (bytes.empty()) return nullptr;
+  ++rasterisations_;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* raw = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
   if (!raw) return nullptr;
   if (raw->w <= 0 || raw->h <= 0) {
@@ -118,10 +165,11 @@ SDL_Surface* ArtLibrary::Rasterise(const Source& src, int width, int height) {
   }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
+  if (argb && style == ArtStyle::Silhouette) Whiten(argb);
   return argb;
 }
 
-Vector2 ArtLibrary::NaturalSize(const std::string& art) { return SourceOf(art).size; }
+Vector2 ArtLibrary::NaturalSize(std::string_view art) { return SourceOf(art).size; }
 
 ArtTexture ArtLibrary::Placeholder() {
   if (!placeholder_ && renderer_) {
@@ -133,50 +181,137 @@ ArtTexture ArtLibrary::Placeholder() {
   return {placeholder_, 1, 1, true};
 }
 
-ArtTexture ArtLibrary::Texture(const std::string& art, int width, int height, ArtStyle style) {
-  const Source& src = SourceOf(art);
+ArtTexture ArtLibrary::Upload(std::string_view art, SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  ArtTexture made{texture, surface->w, surface->h, false};
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    Log::Error("Art '" + std::string(art) + "' could not become a texture (" + std::string(SDL_GetError()) + ")");
+    return {};
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return made;
+}
+
+ArtTexture ArtLibrary::Texture(std::string_view art, int width, int height, ArtStyle style) {
+  Source& src = SourceOf(art);
   if (!renderer_) return {};
   if (!src.ok) return Placeholder();
   // SVGs keep their aspect: the raster follows the larger of the two scales asked for, its
-  // long side rounded up to a size step. Other images are scaled when drawn.
+  // long side rounded up to a size step and kept within what the screen shows. Other images
+  // are scaled when drawn.
   int w = 0, h = 0, step = 0;
   if (src.svg) {
     const float scale = std::max(static_cast<float>(std::max(width, 1)) / src.size.x,
                                  static_cast<float>(std::max(height, 1)) / src.size.y);
     const float longSide = std::max(src.size.x, src.size.y);
-    step = SizeStep(static_cast<int>(std::ceil(longSide * scale - 1e-3f)));
+    step = std::min(SizeStep(static_cast<int>(std::ceil(longSide * scale - 1e-3f))), MaxRasterSide());
     w = std::max(1, static_cast<int>(std::ceil(src.size.x * static_cast<float>(step) / longSide - 1e-3f)));
     h = std::max(1, static_cast<int>(std::ceil(src.size.y * static_cast<float>(step) / longSide - 1e-3f)));
   }
-  Key key{art, step, style};
-  auto it = textures_.find(key);
-  if (it != textures_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.art;
+  // The exact raster, else the nearest one at least as large, else the largest below.
+  Raster* exact = nullptr;
+  Raster* nearest = nullptr;
+  for (Raster& r : src.rasters) {
+    if (r.style != style) continue;
+    if (r.step == step) exact = &r;
+    if (!r.art.texture) continue;
+    if (!nearest || (nearest->step < step ? r.step > nearest->step : r.step >= step && r.step < nearest->step))
+      nearest = &r;
   }
-  SDL_Surface* surface = Rasterise(src, w, h);
+  if (exact && exact->art.texture) {
+    exact->lastUsed = frame_;
+    return exact->art;
+  }
+  if (nearest) {
+    // Already on screen at another size: drawn scaled until the worker has the new one.
+    nearest->lastUsed = frame_;
+    const ArtTexture scaled = nearest->art;
+    if (!exact) {
+      src.rasters.push_back({step, style, {}, frame_});
+      Enqueue(art, src, w, h, step, style);
+    }
+    return scaled;
+  }
+  SDL_Surface* surface = Rasterise(*src.bytes, src.svg, w, h, style);
   if (!surface) return Placeholder();
-  if (style == ArtStyle::Silhouette) Whiten(surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  ArtTexture made{texture, surface->w, surface->h, false};
-  SDL_FreeSurface(surface);
-  if (!texture) {
-    Log::Error("Art '" + art + "' could not become a texture (" + std::string(SDL_GetError()) + ")");
-    return Placeholder();
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  textures_[key] = {made, frame_};
+  ArtTexture made = Upload(art, surface);
+  if (!made.texture) return Placeholder();
+  if (exact)
+    *exact = {step, style, made, frame_};
+  else
+    src.rasters.push_back({step, style, made, frame_});
   return made;
+}
+
+void ArtLibrary::Enqueue(std::string_view art, const Source& src, int width, int height, int step, ArtStyle style) {
+  std::lock_guard lock(mutex_);
+  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  queue_.push_back({std::string(art), src.bytes, src.svg, width, height, step, style, generation_, nullptr});
+  wake_.notify_one();
+}
+
+void ArtLibrary::Work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+    if (stop_) return;
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    ++working_;
+    lock.unlock();
+    job.surface = Rasterise(*job.bytes, job.svg, job.width, job.height, job.style);
+    lock.lock();
+    --working_;
+    done_.push_back(std::move(job));
+    idle_.notify_all();
+  }
+}
+
+void ArtLibrary::TakeFinished() {
+  std::vector<Job> finished;
+  uint64_t generation = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (done_.empty()) return;
+    finished.swap(done_);
+    generation = generation_;
+  }
+  for (Job& job : finished) {
+    auto it = sources_.find(job.art);
+    Raster* target = nullptr;
+    if (job.generation == generation && it != sources_.end())
+      for (Raster& r : it->second.rasters)
+        if (r.step == job.step && r.style == job.style && !r.art.texture) target = &r;
+    if (!target || !job.surface || !renderer_) {
+      // Stale, or the worker could not make it: the scaled texture stays.
+      if (job.surface) SDL_FreeSurface(job.surface);
+      if (target) std::erase_if(it->second.rasters, [&](const Raster& r) { return &r == target; });
+      continue;
+    }
+    target->art = Upload(job.art, job.surface);
+    if (!target->art.texture) std::erase_if(it->second.rasters, [&](const Raster& r) { return &r == target; });
+  }
+}
+
+void ArtLibrary::FinishPending() {
+  {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return queue_.empty() && working_ == 0; });
+  }
+  TakeFinished();
 }
 
 void ArtLibrary::EndFrame() {
   ++frame_;
-  std::erase_if(textures_, [&](auto& kv) {
-    if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
-    SDL_DestroyTexture(kv.second.art.texture);
-    return true;
-  });
+  TakeFinished();
+  for (auto& [art, src] : sources_)
+    std::erase_if(src.rasters, [&](Raster& r) {
+      if (!r.art.texture || frame_ - r.lastUsed <= kKeepFrames) return false;
+      SDL_DestroyTexture(r.art.texture);
+      return true;
+    });
 }
 
 }  // namespace engine

@@ -1,14 +1,21 @@
 // Turns art files under the content folder into textures at the size they are drawn on the
-// current screen. SVGs are rasterised per size step, so a slow resize re-rasterises a few
-// times rather than every frame; a missing or broken file draws as magenta and is reported
-// once.
+// current screen. SVGs are rasterised per size step, never larger than the screen can show;
+// a picture already on screen at another size keeps drawing scaled while the new size is
+// rasterised on a worker thread. A missing, broken or absurdly large file draws as magenta
+// and is reported once.
 #pragma once
 
 #include <SDL.h>
 
-#include <map>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -27,7 +34,13 @@ struct ArtTexture {
 
 class ArtLibrary {
  public:
+  // A picture declaring a side longer than this is treated as broken.
+  static constexpr int kMaxDeclaredSide = 8192;
+  // A raster's long side is at most the screen's long side times this.
+  static constexpr float kScreenFactor = 1.5f;
+
   static ArtLibrary& Get();
+  ~ArtLibrary();
 
   // Textures belong to one renderer; binding another (or none) drops them.
   void Bind(SDL_Renderer* renderer);
@@ -35,41 +48,79 @@ class ArtLibrary {
 
   // The art's own size in pixels (the SVG's width and height); the placeholder's when it
   // cannot be read.
-  Vector2 NaturalSize(const std::string& art);
+  Vector2 NaturalSize(std::string_view art);
   // A texture of ART for drawing about WIDTH × HEIGHT pixels (rounded up to a size step).
-  ArtTexture Texture(const std::string& art, int width, int height, ArtStyle style = ArtStyle::Normal);
+  ArtTexture Texture(std::string_view art, int width, int height, ArtStyle style = ArtStyle::Normal);
   // The raster size a drawn size is rounded up to: quarter-octave steps, at least 16.
   static int SizeStep(int pixels);
+  // The longest raster side on the current screen.
+  static int MaxRasterSide();
 
-  // Ends a frame: textures not drawn for a few seconds are released.
+  // Ends a frame: rasters finished on the worker become textures, and textures not drawn for
+  // a few seconds are released.
   void EndFrame();
+  // Waits for the worker's rasters and turns them into textures.
+  void FinishPending();
   // Forgets every texture, every size and every reported file.
   void Clear();
-  size_t textureCount() const { return textures_.size(); }
+  size_t textureCount() const;
+  // Pictures rasterised since the start (on either thread); the benchmarks read it.
+  static int rasterisations() { return rasterisations_; }
 
  private:
-  struct Source {
-    bool ok = false;
-    std::vector<unsigned char> bytes;
-    bool svg = false;
-    Vector2 size{64, 64};
-  };
-  struct Entry {
-    ArtTexture art;
+  using Bytes = std::shared_ptr<const std::vector<unsigned char>>;
+  struct Raster {
+    int step = 0;  // the long side's step; 0 for pictures drawn at their own size
+    ArtStyle style = ArtStyle::Normal;
+    ArtTexture art;  // no texture yet while the worker makes it
     uint64_t lastUsed = 0;
   };
-  using Key = std::tuple<std::string, int, ArtStyle>;  // art, long side's step, style
+  struct Source {
+    bool ok = false;
+    Bytes bytes;
+    bool svg = false;
+    Vector2 size{64, 64};
+    std::vector<Raster> rasters;
+  };
+  struct Job {
+    std::string art;
+    Bytes bytes;
+    bool svg = false;
+    int width = 0, height = 0, step = 0;
+    ArtStyle style = ArtStyle::Normal;
+    uint64_t generation = 0;
+    SDL_Surface* surface = nullptr;
+  };
+  struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
 
-  const Source& SourceOf(const std::string& art);
-  SDL_Surface* Rasterise(const Source& src, int width, int height);
+  Source& SourceOf(std::string_view art);
+  static SDL_Surface* Rasterise(const std::vector<unsigned char>& bytes, bool svg, int width, int height,
+                                ArtStyle style);
+  ArtTexture Upload(std::string_view art, SDL_Surface* surface);
   ArtTexture Placeholder();
   void DropTextures();
+  void Enqueue(std::string_view art, const Source& src, int width, int height, int step, ArtStyle style);
+  void TakeFinished();
+  void Work();
 
   SDL_Renderer* renderer_ = nullptr;
-  std::map<std::string, Source> sources_;
-  std::map<Key, Entry> textures_;
+  std::unordered_map<std::string, Source, StringHash, std::equal_to<>> sources_;
   SDL_Texture* placeholder_ = nullptr;
   uint64_t frame_ = 0;
+  static inline std::atomic<int> rasterisations_{0};
+
+  // The worker: jobs wait in queue_, come back in done_; generation_ tells stale ones.
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Job> queue_;
+  std::vector<Job> done_;
+  int working_ = 0;
+  uint64_t generation_ = 0;
+  bool stop_ = false;
+  std::thread worker_;
 };
 
 }  // namespace engine

@@ -22,19 +22,35 @@ void CollectGraphics(const GameObject* go, std::vector<Graphic*>& out) {
     if (!child->gameObject()->GetComponent<Canvas>()) CollectGraphics(child->gameObject(), out);
 }
 
+std::vector<const Canvas*>& Canvases() {
+  static std::vector<const Canvas*> canvases;
+  return canvases;
+}
+
 }  // namespace
+
+Canvas::Canvas() { Canvases().push_back(this); }
+
+Canvas::~Canvas() { std::erase(Canvases(), this); }
+
+bool Canvas::OnObject(const GameObject* go) {
+  for (const Canvas* c : Canvases())
+    if (c->gameObject() == go && !c->IsDestroying()) return true;
+  return false;
+}
 
 void Canvas::Awake() {
   if (!rectTransform())
     Log::Error("Canvas on '" + name() +
                "' needs a RectTransform: create it with GameObject::CreateWith<RectTransform>");
+  RectTransform::MarkAllChanged();
 }
 
-void Canvas::LateUpdate() {
-  if (RectTransform* rt = rectTransform()) rt->ApplyLayout();
-}
+void Canvas::OnDestroy() { RectTransform::MarkAllChanged(); }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+void Canvas::LateUpdate() { RectTransform::RefreshChangedLayout(); }
+
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
 float Canvas::scaleFactor() { return Screen::viewport().width / kReferenceResolution.x; }
 

@@ -22,9 +22,19 @@ class Canvas : public Component {
   // Canvases draw in increasing sortingOrder; the highest is on top and is hit first.
   int sortingOrder = 0;
 
+  Canvas();
+  ~Canvas() override;
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
   void Awake() override;
-  // Keeps the elements' transforms in step with the layout before the frame is drawn.
+  // Keeps the elements' transforms in step with the layout before the frame is drawn, laying
+  // out only what changed.
   void LateUpdate() override;
+  void OnDestroy() override;
+
+  // Whether GO holds a live canvas; a walk of the few canvases, no type lookup.
+  static bool OnObject(const GameObject* go);
 
   RectTransform* rectTransform() const;
 

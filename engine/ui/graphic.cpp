@@ -7,7 +7,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(transform()); }
 
 bool Graphic::RaycastHit(Vector2 canvasPoint) const {
   const RectTransform* rt = rectTransform();

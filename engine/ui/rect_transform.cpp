@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
-#include "engine/core/game_object.h"
+#include <unordered_set>
+
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -8,9 +9,56 @@ namespace {
 
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
-bool HasCanvas(const Transform* t) { return t->gameObject()->GetComponent<Canvas>() != nullptr; }
+bool HasCanvas(const Transform* t) { return Canvas::OnObject(t->gameObject()); }
+
+// Every live element, so the layout tells them from plain transforms without a type lookup.
+std::unordered_set<const Transform*>& Elements() {
+  static std::unordered_set<const Transform*> elements;
+  return elements;
+}
+
+struct LayoutState {
+  bool allChanged = true;
+  Vector2 canvasSize{};
+};
+LayoutState& State() {
+  static LayoutState state;
+  return state;
+}
 
 }  // namespace
+
+RectTransform::RectTransform() { Elements().insert(this); }
+
+RectTransform::~RectTransform() { Elements().erase(this); }
+
+RectTransform* RectTransform::Of(Transform* t) {
+  return t && Elements().contains(t) ? static_cast<RectTransform*>(t) : nullptr;
+}
+
+const RectTransform* RectTransform::Of(const Transform* t) {
+  return t && Elements().contains(t) ? static_cast<const RectTransform*>(t) : nullptr;
+}
+
+void RectTransform::MarkAllChanged() { State().allChanged = true; }
+
+void RectTransform::RefreshChangedLayout() {
+  LayoutState& state = State();
+  if (Canvas::size() != state.canvasSize) {
+    state.canvasSize = Canvas::size();
+    state.allChanged = true;
+  }
+  // Laying out one element can lay out others below it; collect first, apply after.
+  static std::vector<RectTransform*> changed;
+  changed.clear();
+  for (const Transform* t : Elements()) {
+    auto* rt = const_cast<RectTransform*>(static_cast<const RectTransform*>(t));
+    if (rt->gameObject() && (state.allChanged ? !rt->ParentRect() : rt->parent() != rt->laidOutParent_))
+      changed.push_back(rt);
+  }
+  state.allChanged = false;
+  for (RectTransform* rt : changed) rt->ApplyLayout();
+}
 
 void RectTransform::SetAnchorMin(Vector2 v) {
   AdoptMovedPosition();
@@ -50,7 +98,7 @@ bool RectTransform::HoldsCanvas() const { return HasCanvas(this); }
 
 Rect RectTransform::rect() const {
   if (HoldsCanvas()) return {0, 0, Canvas::size().x, Canvas::size().y};
-  auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+  const RectTransform* parentRect = ParentRect();
   Vector2 parentSize = parentRect ? parentRect->rect().size() : Vector2{};
   Vector2 size = Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
   Vector2 min = -Mul(pivot_, size);
@@ -58,7 +106,7 @@ Rect RectTransform::rect() const {
 }
 
 Vector2 RectTransform::AnchorReference() const {
-  auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+  const RectTransform* parentRect = ParentRect();
   if (!parentRect) return {};
   Rect p = parentRect->rect();
   return p.min() + Mul(p.size(), anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_));
@@ -72,7 +120,7 @@ Vector2 RectTransform::EffectiveLocalPosition() const {
 Matrix2D RectTransform::localToCanvasMatrix() const {
   Matrix2D m;
   for (const Transform* t = this; t && !HasCanvas(t); t = t->parent()) {
-    auto* rt = dynamic_cast<const RectTransform*>(t);
+    const RectTransform* rt = Of(t);
     Matrix2D local = rt ? Matrix2D::TRS(rt->EffectiveLocalPosition(), t->localEulerAngles().z, t->localScale().xy())
                         : t->localMatrix();
     m = local * m;
@@ -88,12 +136,13 @@ std::array<Vector2, 4> RectTransform::GetCanvasCorners() const {
 }
 
 void RectTransform::ApplyLayout() {
+  laidOutParent_ = parent();
   if (!HoldsCanvas()) {
     AdoptMovedPosition();
     WriteLocalPosition();
   }
   for (Transform* child : children())
-    if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->ApplyLayout();
+    if (RectTransform* rt = Of(child)) rt->ApplyLayout();
 }
 
 void RectTransform::AdoptMovedPosition() {

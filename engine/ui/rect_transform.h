@@ -13,6 +13,20 @@ namespace engine {
 
 class RectTransform : public Transform {
  public:
+  RectTransform();
+  ~RectTransform() override;
+  RectTransform(const RectTransform&) = delete;
+  RectTransform& operator=(const RectTransform&) = delete;
+
+  // T as a RectTransform, or null when it is a plain Transform; no type lookup.
+  static RectTransform* Of(Transform* t);
+  static const RectTransform* Of(const Transform* t);
+  // Lays out again where something changed since the last call: an element moved to another
+  // parent, or every element when the canvas size or a canvas came or went.
+  static void RefreshChangedLayout();
+  // A canvas came or went: the next refresh lays out everything.
+  static void MarkAllChanged();
+
   Vector2 anchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vector2 v);
   Vector2 anchorMax() const { return anchorMax_; }
@@ -53,7 +67,10 @@ class RectTransform : public Transform {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_{};
   Vector2 sizeDelta_{100, 100};
+  const RectTransform* ParentRect() const { return Of(parent()); }
+
   Vector2 writtenLocal_{};  // the local x and y the layout last wrote; z is always the transform's own
+  const Transform* laidOutParent_ = nullptr;  // the parent the layout last placed this against
 };
 
 }  // namespace engine

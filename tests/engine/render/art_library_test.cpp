@@ -74,5 +74,63 @@ TEST_F(ArtLibraryTest, SpriteSizesComeFromTheArtRegionAndPixelsPerUnit) {
   EXPECT_FLOAT_EQ(v1, 1.0f);
 }
 
+TEST_F(ArtLibraryTest, AHugeOrCorruptSvgIsBrokenAndReportedOnce) {
+  WriteArt("huge.svg",
+           "<svg xmlns='http://www.w3.org/2000/svg' width='20000' height='20000'><rect width='20000' "
+           "height='20000' fill='#00FF00'/></svg>");
+  WriteArt("corrupt.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><path d='M0 0 L40 ");
+  LogCapture log;
+  const int before = ArtLibrary::rasterisations();
+  for (int frame = 0; frame < 2; ++frame)
+    for (const char* art : {"art/huge.svg", "art/corrupt.svg"}) {
+      EXPECT_TRUE(ArtLibrary::Get().Texture(art, 40, 40).placeholder);
+      EXPECT_EQ(ArtLibrary::Get().NaturalSize(art), (Vector2{64, 64}));
+    }
+  EXPECT_EQ(log.Count(LogLevel::Error, "art/huge.svg"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "art/corrupt.svg"), 1);
+  EXPECT_EQ(ArtLibrary::rasterisations(), before);
+}
+
+TEST_F(ArtLibraryTest, NaturalSizesAreReadWithoutRasterising) {
+  WriteArt("viewbox.svg",
+           "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 120 80'><rect width='120' "
+           "height='80' fill='#FFFFFF'/></svg>");
+  WriteArt("mm.svg",
+           "<svg xmlns='http://www.w3.org/2000/svg' width='10mm' height='5mm'><rect width='100%' "
+           "height='100%' fill='#FFFFFF'/></svg>");
+  const int before = ArtLibrary::rasterisations();
+  EXPECT_EQ(ArtLibrary::Get().NaturalSize("art/viewbox.svg"), (Vector2{120, 80}));
+  EXPECT_EQ(ArtLibrary::rasterisations(), before);
+  // A root that cannot tell is rasterised once to learn it, at 96 dots per inch.
+  const Vector2 mm = ArtLibrary::Get().NaturalSize("art/mm.svg");
+  EXPECT_NEAR(mm.x, 38, 1);
+  EXPECT_NEAR(mm.y, 19, 1);
+  EXPECT_EQ(ArtLibrary::rasterisations(), before + 1);
+}
+
+TEST_F(ArtLibraryTest, ARasterNeverOutgrowsWhatTheScreenShows) {
+  WriteArt("wall.svg", SolidSvg(1080, 1920, "#884422"));
+  const ArtTexture t = ArtLibrary::Get().Texture("art/wall.svg", 1080 * 3, 1920 * 3);
+  EXPECT_EQ(t.height, ArtLibrary::MaxRasterSide());
+  EXPECT_EQ(ArtLibrary::MaxRasterSide(), static_cast<int>(960 * ArtLibrary::kScreenFactor));
+}
+
+TEST_F(ArtLibraryTest, AResizedPictureDrawsScaledUntilTheWorkerHasTheNewSize) {
+  WriteArt("box.svg", SolidSvg(50, 50, "#3366CC"));
+  const ArtTexture small = ArtLibrary::Get().Texture("art/box.svg", 50, 50);
+  // Growing on screen: the old texture is drawn scaled while the new size is made.
+  const ArtTexture grown = ArtLibrary::Get().Texture("art/box.svg", 200, 200);
+  EXPECT_EQ(grown.texture, small.texture);
+  DrawWhole(device(), grown, 0, 0, 200, 200);
+  EXPECT_EQ(PixelAt(100, 100), (Rgb{0x33, 0x66, 0xCC}));
+  ArtLibrary::Get().FinishPending();
+  const ArtTexture sharp = ArtLibrary::Get().Texture("art/box.svg", 200, 200);
+  EXPECT_NE(sharp.texture, small.texture);
+  EXPECT_GE(sharp.width, 200);
+  EXPECT_EQ(ArtLibrary::Get().textureCount(), 2u);
+  // The small one is still there for a drawing back at the old size.
+  EXPECT_EQ(ArtLibrary::Get().Texture("art/box.svg", 50, 50).texture, small.texture);
+}
+
 }  // namespace
 }  // namespace forno_test
