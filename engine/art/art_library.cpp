@@ -98,7 +98,9 @@ int ArtLibrary::SizeStep(int pixels) {
 
 int ArtLibrary::MaxRasterSide() {
   const int screen = std::max(Screen::width(), Screen::height());
-  return std::clamp(static_cast<int>(static_cast<float>(screen) * kScreenFactor), 16, kMaxRaster);
+  // On the size-step grid like every other raster, so that a capped picture is rastered exactly
+  // as an uncapped one of that size would be (the steps keep its edges where they were drawn).
+  return std::clamp(SizeStep(static_cast<int>(static_cast<float>(screen) * kScreenFactor)), 16, kMaxRaster);
 }
 
 ArtLibrary::Source& ArtLibrary::SourceOf(std::string_view art) {

@@ -36,7 +36,7 @@ class ArtLibrary {
  public:
   // A picture declaring a side longer than this is treated as broken.
   static constexpr int kMaxDeclaredSide = 8192;
-  // A raster's long side is at most the screen's long side times this.
+  // A raster's long side is at most the screen's long side times this, rounded up to a size step.
   static constexpr float kScreenFactor = 1.5f;
 
   static ArtLibrary& Get();

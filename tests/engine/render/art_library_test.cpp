@@ -112,7 +112,9 @@ TEST_F(ArtLibraryTest, ARasterNeverOutgrowsWhatTheScreenShows) {
   WriteArt("wall.svg", SolidSvg(1080, 1920, "#884422"));
   const ArtTexture t = ArtLibrary::Get().Texture("art/wall.svg", 1080 * 3, 1920 * 3);
   EXPECT_EQ(t.height, ArtLibrary::MaxRasterSide());
-  EXPECT_EQ(ArtLibrary::MaxRasterSide(), static_cast<int>(960 * ArtLibrary::kScreenFactor));
+  // The screen's long side times the factor, rounded up to the next size step (a quarter octave).
+  EXPECT_GE(ArtLibrary::MaxRasterSide(), static_cast<int>(960 * ArtLibrary::kScreenFactor));
+  EXPECT_LE(ArtLibrary::MaxRasterSide(), static_cast<int>(960 * ArtLibrary::kScreenFactor * 1.19f));
 }
 
 TEST_F(ArtLibraryTest, AResizedPictureDrawsScaledUntilTheWorkerHasTheNewSize) {
