@@ -32,10 +32,13 @@ namespace {
 // Where things stand on the oven screen, in world units from its centre.
 constexpr Vector3 kStoneMouth{0, -6.3f, 0};  // a pizza's place inside the stone oven
 constexpr Vector3 kTable{0, -4, 0};          // where a pizza rests on this screen
-constexpr float kElectricX = 3.7f;           // the electric stack stands right of the cook
-constexpr float kElectricFloorY = -7.7f;     // body centre of the lowest electric oven
 constexpr float kElectricStep = 5;           // electric ovens stack without gaps
 constexpr float kElectricDeck = 1.05f;       // a pizza's place below an electric oven's centre
+
+// The lowest electric oven's body centre: the stack stands right of the cook and clear above
+// the trash can. The pizza's place on the table must stay outside every oven's collider, so
+// that a pizza dragged back onto the table leaves its oven.
+constexpr Vector2 kElectricFloor{3.7f, -7.4f};
 
 // A world picture; PIVOT is in the file's own pixels from its top-left.
 SpriteRenderer* Art(const std::string& name, Transform* parent, const char* art, Vector3 at, const char* layer,
@@ -349,7 +352,7 @@ OvenWall BuildOvenWall(Transform* screen) {
       continue;
     }
     for (size_t i = 0; i < type; ++i) {
-      const Vector3 deck{kElectricX, kElectricFloorY + kElectricStep * static_cast<float>(i) - kElectricDeck, 0};
+      const Vector3 deck{kElectricFloor.x, kElectricFloor.y + kElectricStep * static_cast<float>(i) - kElectricDeck, 0};
       Vorozedo::ElectricOven* oven =
           BuildElectricOven(part->transform(), static_cast<int>(i), deck, data, wall.warning);
       oven->type = static_cast<OvenType>(type);

@@ -2,6 +2,8 @@
 
 #include "app/boot.h"
 #include "engine/core/application.h"
+#include "engine/core/screen.h"
+#include "engine/platform/sdl_window_backend.h"
 #include "engine/prefs/player_prefs.h"
 
 namespace forno_test {
@@ -15,6 +17,9 @@ Harness::Harness(Options options) : options_(options) {
   log_ = std::make_unique<LogCapture>();
   dataDir_ = std::make_unique<TempDir>();
   BootGame(dataDir_->str(), options_.seed, /*headless=*/true);
+  // The window the scenes lay themselves out for, letterboxed as the real window is.
+  Screen::SetSize(options_.width, options_.height);
+  Screen::SetViewport(SdlWindowBackend::Letterbox(options_.width, options_.height));
 }
 
 Harness::~Harness() { ShutdownGame(); }
