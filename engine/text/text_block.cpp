@@ -28,12 +28,32 @@ const TextLayout& TextBlock::Layout(float boxW, float boxH, float pixelsPerUnit)
   s.horizontal = horizontal;
   s.vertical = vertical;
   s.lineSpacing = lineSpacing;
-  if (!laidOut_ || !(s == settings_)) {
-    layout_.Build(r, s);
-    settings_ = s;
+  if (!laidOut_ || !(s == requested_) || minSize != fitMinSize_) {
+    requested_ = s;
+    fitMinSize_ = minSize;
+    Fit(r, s);
     laidOut_ = true;
   }
   return layout_;
+}
+
+// Shrinking the text by F is laying it out in a box 1/F as large at F times the scale: the box
+// keeps its size in pixels while the glyphs get smaller.
+void TextBlock::Fit(const std::vector<TextRun>& r, const TextLayoutSettings& s) {
+  const float lowest = minSize > 0 && style.size > 0 ? std::min(1.0f, minSize / style.size) : 1.0f;
+  const bool bounded = s.width > 0 || s.height > 0;
+  fit_ = 1;
+  for (;;) {
+    settings_ = s;
+    settings_.scale = s.scale * fit_;
+    settings_.width = s.width / fit_;
+    settings_.height = s.height / fit_;
+    layout_.Build(r, settings_);
+    const bool fits = (s.width <= 0 || layout_.width() <= s.width * s.scale + 0.5f) &&
+                      (s.height <= 0 || layout_.height() <= s.height * s.scale + 0.5f);
+    if (fits || !bounded || fit_ <= lowest) return;
+    fit_ = std::max(lowest, fit_ * 0.93f);
+  }
 }
 
 void TextBlock::Draw(DrawDevice& device, const Matrix2D& toScreen, Vector2 boxTopLeft, float boxW, float boxH,
