@@ -137,15 +137,22 @@ TEST_F(LocalizationTest, SetTextShowsItsKeyAndFollowsLanguageChanges) {
   const Label sign = Bind("openSign");
   const Label greeting = Bind("twoLines");
   const Label unnamed = Bind("");
-  h.Step();
+  {
+    engine::LogCapture first;
+    h.Step();
+    EXPECT_EQ(first.Count(LogLevel::Warning, "SetText on Label: no text code"), 1);
+  }
   EXPECT_EQ(sign.shown(), "Open");
   EXPECT_EQ(greeting.shown(), "Good\nmorning");
   EXPECT_EQ(greeting.binding->GetRawText(), "Good\\nmorning");
   EXPECT_EQ(unnamed.shown(), "Missing text code");
 
+  engine::LogCapture log;
   manager->SetLanguage(LanguageCode::ES);
   EXPECT_EQ(sign.shown(), "Abierto");
   EXPECT_EQ(greeting.shown(), "Buenos\ndías");
+  EXPECT_EQ(unnamed.shown(), "Missing text code");
+  EXPECT_EQ(log.Count(LogLevel::Warning, "no text code"), 0) << "reported once, when it first showed";
 
   Remove(sign.text->gameObject());
   EXPECT_EQ(manager->OnChangeLanguage.count(), 2u) << "a destroyed binding stops listening";
