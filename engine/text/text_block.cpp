@@ -60,7 +60,8 @@ void TextBlock::Draw(DrawDevice& device, const Matrix2D& toScreen, Vector2 boxTo
                      Color tint, float time) {
   const float ppu = std::sqrt(std::fabs(toScreen.Determinant()));
   const TextLayout& layout = Layout(boxW, boxH, ppu);
-  const float inv = 1.0f / settings_.scale;
+  // A best-fitted layout is smaller in pixels, not in its box: it maps back at the box's scale.
+  const float inv = 1.0f / layoutScale();
   // Layout pixels run right and down from the box's top-left.
   const Matrix2D layoutToSpace{inv, 0, 0, -inv, boxTopLeft.x, boxTopLeft.y};
   TextEffects fx;

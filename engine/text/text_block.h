@@ -36,7 +36,7 @@ class TextBlock {
   // about PIXELS_PER_UNIT. The layout's own scale is that rounded to a step, so a text that
   // grows and shrinks is not laid out and rasterised anew every frame.
   const TextLayout& Layout(float boxW, float boxH, float pixelsPerUnit);
-  float layoutScale() const { return settings_.scale; }
+  float layoutScale() const { return requested_.scale; }
   // The share of its size the text is drawn at after best fit (1 when it fits as styled).
   float fitScale() const { return fit_; }
 

@@ -112,9 +112,11 @@ std::vector<Box> TextBoxes(const Harness& h) {
 // Fits: the laid-out text lies inside its box (a box of zero width or height is unbounded that way).
 void ExpectFits(Box& box, const std::string& what) {
   const engine::TextLayout& layout = box.block->Layout(box.w, box.h, box.pixelsPerUnit);
-  const float slack = 1;  // pixels of rounding
-  if (box.w > 0) { EXPECT_LE(layout.width(), box.w * box.pixelsPerUnit + slack) << what << " is too wide"; }
-  if (box.h > 0) { EXPECT_LE(layout.height(), box.h * box.pixelsPerUnit + slack) << what << " is too tall"; }
+  // Drawn at the layout's scale: its pixels over that scale are the text's size in the box's units.
+  const float scale = box.block->layoutScale();
+  const float slack = 1 / box.pixelsPerUnit;  // a pixel of rounding
+  if (box.w > 0) { EXPECT_LE(layout.width() / scale, box.w + slack) << what << " is too wide"; }
+  if (box.h > 0) { EXPECT_LE(layout.height() / scale, box.h + slack) << what << " is too tall"; }
 }
 
 // Texts that code sets by key instead of a SetText, with the keys each can show.

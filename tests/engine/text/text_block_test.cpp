@@ -9,7 +9,7 @@ namespace {
 
 using namespace engine;
 
-// A word in a box at 10 pixels per unit, styled at size 40.
+// A text in a box at about 10 pixels per unit, styled at size 40.
 struct Fitted {
   float fit;
   float width;
@@ -22,7 +22,7 @@ Fitted Fit(const std::string& text, float boxW, float boxH, float minSize, bool 
   block.minSize = minSize;
   block.wrap = wrap;
   const TextLayout& layout = block.Layout(boxW, boxH, 10);
-  return {block.fitScale(), layout.width() / 10};
+  return {block.fitScale(), layout.width() / block.layoutScale()};  // in units, as drawn
 }
 
 class TextBlockTest : public RenderTest {};
@@ -55,11 +55,12 @@ TEST_F(TextBlockTest, BestFitShrinksWrappedLinesUntilTheyFitTheHeight) {
   block.text = "Are you sure you want to leave the shop now?";
   block.style.size = 40;
   block.minSize = 10;
-  const float lineHeight = block.Layout(0, 0, 10).height() / 10;
-  const TextLayout& layout = block.Layout(400, lineHeight * 2, 10);
+  const float lineHeight = block.Layout(0, 0, 16).height() / 16;
+  const TextLayout& layout = block.Layout(400, lineHeight * 2, 16);
   EXPECT_LT(block.fitScale(), 1);
-  EXPECT_LE(layout.height(), lineHeight * 2 * 10 + 0.5f);
-  EXPECT_LE(layout.width(), 400 * 10 + 0.5f);
+  EXPECT_FLOAT_EQ(block.layoutScale(), 16) << "drawn at the box's scale";
+  EXPECT_LE(layout.height() / 16, lineHeight * 2 + 0.1f);
+  EXPECT_LE(layout.width() / 16, 400 + 0.1f);
 }
 
 }  // namespace
