@@ -8,6 +8,13 @@ namespace Texts {
 namespace {
 constexpr std::array<std::string_view, static_cast<int>(LanguageCode::Count)> kNames = {"EN", "ES", "PT",
                                                                                         "IT", "FR", "DE"};
+constexpr std::array<std::string_view, static_cast<int>(LanguageCode::Count)> kOwnNames = {
+    "English", "Español", "Português", "Italiano", "Français", "Deutsch"};
+}  // namespace
+
+std::string_view LanguageOwnName(LanguageCode code) {
+  const int i = static_cast<int>(code);
+  return i >= 0 && i < static_cast<int>(kOwnNames.size()) ? kOwnNames[i] : std::string_view();
 }
 
 std::string_view LanguageCodeName(LanguageCode code) {

@@ -10,6 +10,8 @@ enum class LanguageCode { EN = 0, ES = 1, PT = 2, IT = 3, FR = 4, DE = 5, Count 
 
 // "EN" … "DE"; empty for Count or a value out of range.
 std::string_view LanguageCodeName(LanguageCode code);
+// The language's name in itself ("English", "Español" …), as the language selector shows it.
+std::string_view LanguageOwnName(LanguageCode code);
 // A column name as a language: the exact, case-sensitive name, or the whole number of its value.
 std::optional<LanguageCode> ParseLanguageCode(std::string_view name);
 

@@ -1,5 +1,7 @@
 #include "shell/set_text.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "shell/localization_manager.h"
 
 namespace Texts {
@@ -40,6 +42,10 @@ void SetText::OnDestroy() {
 void SetText::CheckAndChangeText() {
   LocalizationManager* manager = LocalizationManager::Instance();
   if (!manager) return;
+  if (textCode.empty() && !reportedMissingCode_) {
+    engine::Log::Warning("SetText on " + gameObject()->name + ": no text code; it shows \"Missing text code\"");
+    reportedMissingCode_ = true;
+  }
   _text = textCode.empty() ? "Missing text code" : manager->GetText(textCode);
   ApplyText(_text);
 }

@@ -34,6 +34,7 @@ class SetText : public engine::Component {
 
  private:
   std::string _text;
+  bool reportedMissingCode_ = false;
 };
 
 }  // namespace Texts

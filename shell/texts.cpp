@@ -33,10 +33,18 @@ Texts Texts::Build(const std::vector<CSVReader::Row>& rows) {
 }
 
 std::string Texts::GetText(LanguageCode language, const std::string& textCode) const {
-  std::string text = textCode + " Key Not Found";
   if (auto map = languages.find(language); map != languages.end())
-    if (auto found = map->second.find(textCode); found != map->second.end()) text = found->second;
-  return text.empty() ? "NoTextFound" : text;
+    if (auto found = map->second.find(textCode); found != map->second.end()) {
+      if (!found->second.empty()) return found->second;
+      Report(textCode, "has an empty " + std::string(LanguageCodeName(language)) + " text");
+      return "NoTextFound";
+    }
+  Report(textCode, "has no " + std::string(LanguageCodeName(language)) + " text in the table");
+  return textCode + " Key Not Found";
+}
+
+void Texts::Report(const std::string& textCode, const std::string& problem) const {
+  if (reported_.insert(textCode).second) engine::Log::Warning("Texts: the key \"" + textCode + "\" " + problem);
 }
 
 LanguageCode Texts::GetSystemLanguage() { return LanguageOfName(engine::SystemLanguage::Name()); }

@@ -96,6 +96,7 @@ ShopFront BuildShopFront() {
   RectTransform* signTextRect = Place("Sign text", signRect, 45, 83, 330, 90);
   RichText* signText = Words(signTextRect, "", 84, Color::white());
   signText->block.outlineWidth = 6;
+  signText->block.minSize = 48;  // the longest translations shrink to fit the board
   Art(Place("Frame", doorArt, 0, 0, 1000, 2000), "front_door_frame");
 
   RectTransform* calendar = Place("Calendar", zoom, 50, 1010, 260, 280);

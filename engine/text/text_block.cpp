@@ -28,19 +28,40 @@ const TextLayout& TextBlock::Layout(float boxW, float boxH, float pixelsPerUnit)
   s.horizontal = horizontal;
   s.vertical = vertical;
   s.lineSpacing = lineSpacing;
-  if (!laidOut_ || !(s == settings_)) {
-    layout_.Build(r, s);
-    settings_ = s;
+  if (!laidOut_ || !(s == requested_) || minSize != fitMinSize_) {
+    requested_ = s;
+    fitMinSize_ = minSize;
+    Fit(r, s);
     laidOut_ = true;
   }
   return layout_;
+}
+
+// Shrinking the text by F is laying it out in a box 1/F as large at F times the scale: the box
+// keeps its size in pixels while the glyphs get smaller.
+void TextBlock::Fit(const std::vector<TextRun>& r, const TextLayoutSettings& s) {
+  const float lowest = minSize > 0 && style.size > 0 ? std::min(1.0f, minSize / style.size) : 1.0f;
+  const bool bounded = s.width > 0 || s.height > 0;
+  fit_ = 1;
+  for (;;) {
+    settings_ = s;
+    settings_.scale = s.scale * fit_;
+    settings_.width = s.width / fit_;
+    settings_.height = s.height / fit_;
+    layout_.Build(r, settings_);
+    const bool fits = (s.width <= 0 || layout_.width() <= s.width * s.scale + 0.5f) &&
+                      (s.height <= 0 || layout_.height() <= s.height * s.scale + 0.5f);
+    if (fits || !bounded || fit_ <= lowest) return;
+    fit_ = std::max(lowest, fit_ * 0.93f);
+  }
 }
 
 void TextBlock::Draw(DrawDevice& device, const Matrix2D& toScreen, Vector2 boxTopLeft, float boxW, float boxH,
                      Color tint, float time) {
   const float ppu = std::sqrt(std::fabs(toScreen.Determinant()));
   const TextLayout& layout = Layout(boxW, boxH, ppu);
-  const float inv = 1.0f / settings_.scale;
+  // A best-fitted layout is smaller in pixels, not in its box: it maps back at the box's scale.
+  const float inv = 1.0f / layoutScale();
   // Layout pixels run right and down from the box's top-left.
   const Matrix2D layoutToSpace{inv, 0, 0, -inv, boxTopLeft.x, boxTopLeft.y};
   TextEffects fx;

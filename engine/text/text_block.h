@@ -26,6 +26,9 @@ class TextBlock {
   Color outlineColor = Color::FromRGB(0x3B2418);
   Vector2 shadowOffset{};  // x right, y up
   Color shadowColor{0, 0, 0, 0.35f};
+  // Best fit: when above zero, a text too big for a bounded box is drawn smaller, down to this
+  // size (in the text's units), so a long translation still fits; below it the text overflows.
+  float minSize = 0;
 
   // The runs the markup reads as.
   const std::vector<TextRun>& runs();
@@ -33,7 +36,9 @@ class TextBlock {
   // about PIXELS_PER_UNIT. The layout's own scale is that rounded to a step, so a text that
   // grows and shrinks is not laid out and rasterised anew every frame.
   const TextLayout& Layout(float boxW, float boxH, float pixelsPerUnit);
-  float layoutScale() const { return settings_.scale; }
+  float layoutScale() const { return requested_.scale; }
+  // The share of its size the text is drawn at after best fit (1 when it fits as styled).
+  float fitScale() const { return fit_; }
 
   // Draws the text whose box has its top-left at BOX_TOP_LEFT in a y-up space that
   // TO_SCREEN maps to the target; TINT multiplies every colour.
@@ -41,11 +46,15 @@ class TextBlock {
             float time);
 
  private:
+  void Fit(const std::vector<TextRun>& runs, const TextLayoutSettings& settings);
   std::string parsedText_;
   TextStyle parsedStyle_;
   bool parsed_ = false;
   std::vector<TextRun> runs_;
-  TextLayoutSettings settings_;
+  TextLayoutSettings requested_;  // the box and scale asked for, before best fit
+  TextLayoutSettings settings_;   // the ones laid out with
+  float fit_ = 1;
+  float fitMinSize_ = 0;
   bool laidOut_ = false;
   TextLayout layout_;
 };

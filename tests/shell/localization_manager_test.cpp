@@ -5,7 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/scenes/language_selector_builder.h"
+#include "app/scenes/scene_kit.h"
+#include "app/scenes/shared_managers.h"
 #include "engine/core/application.h"
+#include "engine/core/scene_manager.h"
 #include "engine/data/content.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/text/world_text.h"
@@ -137,15 +141,22 @@ TEST_F(LocalizationTest, SetTextShowsItsKeyAndFollowsLanguageChanges) {
   const Label sign = Bind("openSign");
   const Label greeting = Bind("twoLines");
   const Label unnamed = Bind("");
-  h.Step();
+  {
+    engine::LogCapture first;
+    h.Step();
+    EXPECT_EQ(first.Count(LogLevel::Warning, "SetText on Label: no text code"), 1);
+  }
   EXPECT_EQ(sign.shown(), "Open");
   EXPECT_EQ(greeting.shown(), "Good\nmorning");
   EXPECT_EQ(greeting.binding->GetRawText(), "Good\\nmorning");
   EXPECT_EQ(unnamed.shown(), "Missing text code");
 
+  engine::LogCapture log;
   manager->SetLanguage(LanguageCode::ES);
   EXPECT_EQ(sign.shown(), "Abierto");
   EXPECT_EQ(greeting.shown(), "Buenos\ndías");
+  EXPECT_EQ(unnamed.shown(), "Missing text code");
+  EXPECT_EQ(log.Count(LogLevel::Warning, "no text code"), 0) << "reported once, when it first showed";
 
   Remove(sign.text->gameObject());
   EXPECT_EQ(manager->OnChangeLanguage.count(), 2u) << "a destroyed binding stops listening";
@@ -208,6 +219,51 @@ TEST_F(LocalizationTest, ScrollingTheLanguageSelectorSwitchesTheLanguage) {
     EXPECT_EQ(sign.shown(), c.sign);
   }
   EXPECT_FALSE(PlayerPrefs::HasKey(LocalizationManager::LANGUAGE_KEY)) << "written with the next save";
+}
+
+// A page with the language selector and a bound label under it, over the shipped texts,
+// until the options panel that will hold the selector is built.
+TEST(LanguageSelectorScene, SwipingThePickerSwitchesTheLanguageAndItsLabels) {
+  const std::string savedRoot = engine::Content::Root();
+  engine::Content::SetRoot(std::string(FORNO_SOURCE_DIR) + "/content");
+  Harness h;
+  engine::SceneManager::RegisterScene("Language test", [] {
+    AddSharedManagers();
+    engine::Transform* page = scene_kit::NewPage(scene_kit::kCream);
+    language_selector_builder::BuildLanguageSelector(page, 700, 200);
+    scene_kit::Localize(scene_kit::Text("Play", page, "", 140, 1000, 800, 120, 70)->gameObject(), "play");
+  });
+  PlayerPrefs::SetInt(LocalizationManager::LANGUAGE_KEY, static_cast<int>(LanguageCode::IT));
+  h.LoadScene("Language test");
+  h.Step(2);
+  LocalizationManager* manager = LocalizationManager::Instance();
+  ASSERT_TRUE(manager);
+  auto* view = h.Find<engine::SnapScrollView>();
+  EXPECT_EQ(view->currentPanel(), static_cast<int>(LanguageCode::IT)) << "opens on the stored language";
+  const auto* play = h.FindObject("Play") ? h.FindObject("Play")->GetComponent<engine::RichText>() : nullptr;
+  ASSERT_TRUE(play);
+  EXPECT_EQ(play->text(), "Gioca");
+
+  struct Case {
+    float fromX, toX;
+    LanguageCode language;
+    const char* play;
+  };
+  const Case swipes[] = {
+      {800, 300, LanguageCode::FR, "Jouer"},
+      {800, 300, LanguageCode::DE, "Spielen"},
+      {800, 300, LanguageCode::DE, "Spielen"},  // the last panel stays
+      {200, 900, LanguageCode::FR, "Jouer"},
+  };
+  for (const Case& c : swipes) {
+    SCOPED_TRACE(c.play);
+    h.Drag({{c.fromX, 1920 - 800}, {c.toX, 1920 - 800}}, Space::Canvas);
+    h.StepSeconds(1);
+    EXPECT_EQ(manager->language, c.language);
+    EXPECT_EQ(play->text(), c.play);
+  }
+  h.SaveScreenshot((std::filesystem::temp_directory_path() / "forno_language_selector.png").string());
+  engine::Content::SetRoot(savedRoot);
 }
 
 // The table the game ships: every key has a text in each of the six languages.

@@ -56,6 +56,49 @@ TEST(Texts, LooksUpTextsWithTheirFallbacks) {
   EXPECT_EQ(Texts().GetText(LanguageCode::EN, "openSign"), "openSign Key Not Found");
 }
 
+// Quoting as the table's writers rely on it: a comma separates cells only where an even number
+// of double quotes follows it to the line's end; quotes round a cell go, quotes inside stay.
+TEST(Texts, ReadsQuotedCellsMissingCellsAndUnknownColumns) {
+  struct Case {
+    const char* what;
+    std::string csv;
+    LanguageCode language;
+    std::string key, text;
+  };
+  const std::vector<Case> cases = {
+      {"a quoted comma", "Code,EN,ES\nhi,\"Hello, friend\",Hola", LanguageCode::EN, "hi", "Hello, friend"},
+      {"the cell after a quoted comma", "Code,EN,ES\nhi,\"Hello, friend\",Hola", LanguageCode::ES, "hi", "Hola"},
+      {"doubled wrapping quotes", "Code,EN\nhi,\"\"Ciao\"\"", LanguageCode::EN, "hi", "Ciao"},
+      {"a doubled quote inside", "Code,EN\nhi,\"say \"\"hi\"\" now\"", LanguageCode::EN, "hi", "say \"\"hi\"\" now"},
+      {"a quoted key", "Code,EN\n\"hi\",Hi", LanguageCode::EN, "hi", "Hi"},
+      {"a missing cell", "Code,EN,ES\nhi,Hi", LanguageCode::ES, "hi", "hi Key Not Found"},
+      {"a missing cell leaves the others", "Code,EN,ES\nhi,Hi", LanguageCode::EN, "hi", "Hi"},
+      {"an unknown column is ignored", "Code,XX,EN\nhi,Salve,Hi", LanguageCode::EN, "hi", "Hi"},
+      {"an odd quote joins the cells before it", "Code,EN,ES\nhi,5\" screen,Hola", LanguageCode::EN, "hi,5\" screen",
+       "Hola"},
+      // A cell cannot span lines: the first half's lone quote keeps its comma, so it has no text.
+      {"a quoted line break ends the line", "Code,EN\nhi,\"one\ntwo\"", LanguageCode::EN, "hi,\"one",
+       "hi,\"one Key Not Found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Table(c.csv).GetText(c.language, c.key), c.text);
+  }
+}
+
+TEST(Texts, EachKeyThatFallsBackIsLoggedOnce) {
+  const Texts table = Table("Code,EN,ES\nhi,Hi,Hola\nbye,Bye,");
+  engine::LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    table.GetText(LanguageCode::EN, "nope");
+    table.GetText(LanguageCode::ES, "bye");
+    table.GetText(LanguageCode::ES, "hi");
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"nope\" has no EN text"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"bye\" has an empty ES text"), 1);
+}
+
 TEST(Texts, ARepeatedKeyKeepsItsFirstTextAndIsReportedOnce) {
   engine::LogCapture log;
   const Texts table = Table("Code,EN,ES\nhi,Hi,Hola\nhi,Hey,Ey");
