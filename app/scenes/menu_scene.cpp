@@ -37,8 +37,10 @@ void BuildMenuScene() {
   RichText* version = scene_kit::Text("Version", page, "", 140, 1820, 800, 60, 34);
   version->block.style.color = scene_kit::kCocoa;
   version->gameObject()->AddComponent<AppVersion>();
-  RichText* notice = scene_kit::Text("Save notice", page, "", 90, 1760, 900, 50, 30);
+  // Two lines at most in every language, a little smaller where a translation runs long.
+  RichText* notice = scene_kit::Text("Save notice", page, "", 90, 1730, 900, 84, 30);
   notice->block.style.color = scene_kit::kCocoa;
+  notice->block.minSize = 22;
   scene_kit::Localize(notice->gameObject(), "saveNotSaving");
   notice->gameObject()->AddComponent<SaveNotice>();
 
