@@ -9,10 +9,10 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "engine/core/application.h"
 #include "engine/core/main_thread.h"
+#include "sdk/http_threads.h"
 
 namespace sdk {
 
@@ -68,6 +68,11 @@ void Fetch(const std::string& url, const ImageDownloader::Settings& settings, Fe
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBytes));
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Append);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+  // The program's end cuts a transfer short.
+  curl_easy_setopt(
+      c, CURLOPT_XFERINFOFUNCTION,
+      +[](void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return HttpThreads::stopping() ? 1 : 0; });
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   const CURLcode code = curl_easy_perform(c);
   const std::string tooLarge = "larger than " + std::to_string(settings.maxBytes) + " bytes";
   if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
@@ -185,7 +190,7 @@ void ImageDownloader::Download(const std::string& url, std::function<void(const 
   static std::once_flag curlReady;
   std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
-  std::thread([url, dir = cacheDir_, settings = settings, done = std::move(done)] {
+  HttpThreads::Start([url, dir = cacheDir_, settings = settings, done = std::move(done)] {
     auto fetched = std::make_shared<Fetched>();
     for (std::string_view kind : kKinds) {
       const std::string file = CacheFile(dir, url, kind);
@@ -206,7 +211,7 @@ void ImageDownloader::Download(const std::string& url, std::function<void(const 
     }
     engine::MainThread::Post(
         [fetched, path = CacheFile(dir, url, fetched->kind), done] { Finish(*fetched, path, done); });
-  }).detach();
+  });
 }
 
 }  // namespace sdk

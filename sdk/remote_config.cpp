@@ -7,11 +7,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "sdk/http_threads.h"
 
 namespace sdk {
 
@@ -156,15 +156,15 @@ void RemoteConfig::SetDefaults(const std::map<std::string, std::string>& default
 
 std::shared_ptr<const FetchTask> RemoteConfig::FetchAndActivate() {
   auto task = std::make_shared<FetchTask>();
-  std::thread([task, file = SourceFile(), generation = generation_] {
+  HttpThreads::Start([task, file = SourceFile(), generation = generation_] {
     auto fetched = std::make_shared<Fetched>();
     fetched->Read(file);
-    std::this_thread::sleep_for(std::chrono::milliseconds(fetched->latencyMs));
+    if (!HttpThreads::Sleep(fetched->latencyMs)) return;
     engine::MainThread::Post([task, fetched, generation] {
       RemoteConfig& service = Get();
       if (service.generation_ == generation) service.Complete(*fetched, *task);
     });
-  }).detach();
+  });
   return task;
 }
 

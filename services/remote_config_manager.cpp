@@ -51,8 +51,8 @@ engine::Routine RemoteConfigManager::FetchRoutine() {
                        {settings.m_crossPromo_Android.m_link, kDefault},
                        {settings.m_crossPromo_iOS.m_image, kDefault},
                        {settings.m_crossPromo_iOS.m_link, kDefault}});
-  std::shared_ptr<const sdk::FetchTask> task = service.FetchAndActivate();
-  co_await engine::WaitUntil([task] { return task->IsCompleted(); });
+  fetchTask_ = service.FetchAndActivate();
+  co_await engine::WaitUntil([this] { return fetchTask_->IsCompleted(); });
 
   m_initCrossPromo = true;
   switch (service.lastFetchStatus()) {
@@ -72,7 +72,7 @@ engine::Routine RemoteConfigManager::FetchRoutine() {
   CheckRemoteValues();
   isRemoteReady_ = true;
   OnRemoteConfigInitialized.Raise();
-  co_await CrossPromoLoader();
+  StartRoutine(CrossPromoLoader());
 }
 
 engine::Routine RemoteConfigManager::CrossPromoLoader() {

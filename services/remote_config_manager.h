@@ -3,6 +3,7 @@
 // loads the cross-promotion picture and link that the cross-promotion buttons show.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "engine/core/singleton.h"
+#include "sdk/image_download.h"
+#include "sdk/remote_config.h"
 
 class RemoteConfigManager : public engine::Singleton<RemoteConfigManager> {
  public:
@@ -74,6 +77,9 @@ class RemoteConfigManager : public engine::Singleton<RemoteConfigManager> {
   void CheckRemoteValues();
   bool IsCrossPromoKey(const std::string& key, bool image) const;
 
+  // Kept here rather than in the routines, which hold nothing across a wait.
+  std::shared_ptr<const sdk::FetchTask> fetchTask_;
+  std::shared_ptr<std::optional<sdk::ImageDownload>> crossPromoAnswer_;
   bool fetchStarted_ = false;
   std::set<std::string> refused_;
 };
