@@ -1,5 +1,7 @@
 #include "engine/core/application.h"
 
+#include <cctype>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -28,7 +30,23 @@ void Application::NotifyLowMemory() {
   lowMemory.Raise();
 }
 
+bool Application::IsWebURL(std::string_view url) {
+  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (url.size() <= scheme.size()) continue;
+    bool match = true;
+    for (size_t i = 0; i < scheme.size() && match; ++i) match = lower(url[i]) == scheme[i];
+    const char host = url[scheme.size()];
+    if (match && host != '/' && host != '?' && host != '#') return true;
+  }
+  return false;
+}
+
 void Application::OpenURL(const std::string& url) {
+  if (!IsWebURL(url)) {
+    Log::Warning("Not opening '" + url + "': only http and https pages are opened");
+    return;
+  }
   Log::Info("Open URL " + url);
   openedURLs_.push_back(url);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -25,8 +26,11 @@ class Application {
   static bool isPaused() { return paused_; }
 
   // Opens an outside page. There is no browser in the game: the request is logged and kept
-  // so tests and the shell can see what was asked for.
+  // so tests and the shell can see what was asked for. Only web pages are opened; any other
+  // scheme (file:, intent:, javascript:, ...) gets a warning and nothing else.
   static void OpenURL(const std::string& url);
+  // Whether URL is an http or https address (scheme in any case) with a host.
+  static bool IsWebURL(std::string_view url);
   static const std::vector<std::string>& openedURLs() { return openedURLs_; }
 
   static int targetFrameRate() { return targetFrameRate_; }
