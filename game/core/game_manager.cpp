@@ -52,7 +52,7 @@ void GameManager::Start() {
   UpdateVisualMoneyText(false);
 
   if (AudioManager* audio = AudioManager::Instance()) audio->GameMusic();
-  if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance()) analytics->DayStart(DaysPlayed());
+  if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance()) analytics->DayStartEvent(DaysPlayed());
   if (AdsCentral* ads = AdsCentral::Instance()) ads->ShowInterstitial(false);
 
   const bool allDone = TutorialManager::AllTutorialDoneS();
@@ -303,7 +303,7 @@ bool GameManager::Rating() const { return ratePopUp && ratePopUp->shown; }
 void GameManager::PlayerLeavesEvent() {
   const float dayTimer = dayOpenedAt_ >= 0 ? engine::Time::time() - dayOpenedAt_ : 0;
   if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance())
-    analytics->DayLeave(dayTimer, _pizzasToday, DaysPlayed());
+    analytics->DayLeavesEvent(dayTimer, _pizzasToday, DaysPlayed());
 }
 
 void GameManager::MenuScene(bool /*pause*/) {
