@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -49,6 +50,10 @@ void EventLog::Open(const std::string& dir) {
 void EventLog::Append(std::string name, std::vector<Parameter> parameters) {
   Entry entry{std::chrono::system_clock::now(), std::move(name), std::move(parameters)};
   std::lock_guard lock(mutex_);
+  if (queue_.size() >= kMaxQueued) {
+    ++dropped_;
+    return;
+  }
   queue_.push_back(std::move(entry));
   ++appended_;
   if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
@@ -75,7 +80,10 @@ void EventLog::Run() {
     }
     batch.swap(queue_);
     const std::string dir = dir_;
+    const uint64_t dropped = std::exchange(dropped_, 0);
     lock.unlock();
+    if (dropped > 0)
+      engine::Log::Warning(fileName_ + ": " + std::to_string(dropped) + " events dropped, the writer fell behind");
     Write(batch, dir);
     lock.lock();
     done_ += batch.size();

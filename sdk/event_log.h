@@ -27,6 +27,9 @@ struct Parameter {
 class EventLog {
  public:
   static constexpr size_t kDefaultMaxBytes = 4u << 20;
+  // Lines waiting for the writer; past this many, new ones are dropped (and counted) so that a
+  // stalled disk cannot eat the memory.
+  static constexpr size_t kMaxQueued = 1u << 16;
 
   explicit EventLog(std::string fileName) : fileName_(std::move(fileName)) {}
   ~EventLog();  // writes what is queued, then stops the thread
@@ -36,6 +39,7 @@ class EventLog {
   // Lines go to DIR from now on (what was appended before is written first); empty drops them.
   void Open(const std::string& dir);
   // Thread-safe; costs a lock and a move, the line is built and written on the writer thread.
+  // Dropped when kMaxQueued lines are already waiting.
   void Append(std::string name, std::vector<Parameter> parameters);
   // Returns once every line appended so far is on disk.
   void Flush();
@@ -62,7 +66,8 @@ class EventLog {
   std::vector<Entry> queue_;
   std::string dir_;
   uint64_t appended_ = 0;
-  uint64_t done_ = 0;  // appended entries written (or dropped)
+  uint64_t done_ = 0;     // appended entries written (or dropped)
+  uint64_t dropped_ = 0;  // refused while the queue was full, not yet reported
   bool flushWanted_ = false;
   bool stop_ = false;
   std::thread thread_;

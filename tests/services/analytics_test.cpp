@@ -12,6 +12,7 @@
 #include "services/firebase_events_launcher.h"
 #include "services/firebase_manager.h"
 #include "tests/sdk/event_lines.h"
+#include "tests/services/analytics_steps.h"
 #include "tests/support/harness.h"
 
 namespace forno_test {
@@ -44,7 +45,7 @@ class AnalyticsTest : public ::testing::Test {
     return ReadEventLines(h.dataDir().path() / "attribution.jsonl");
   }
   bool StepUntilReady() {
-    return h.StepUntil([this] { return firebase->IsFireBaseReady(); }, 600);
+    return StepUntilForReal(h, [this] { return firebase->IsFireBaseReady(); });
   }
 
   Harness h;
@@ -109,7 +110,7 @@ class AnalyticsUnavailableTest : public AnalyticsTest {
 
 TEST_F(AnalyticsUnavailableTest, FailedDependenciesAreLoggedOnceAndNoEventIsEverSent) {
   launcher->DayStartEvent(1);
-  ASSERT_TRUE(h.StepUntil([this] { return h.log().Contains("Could not resolve"); }, 600));
+  ASSERT_TRUE(StepUntilForReal(h, [this] { return h.log().Contains("Could not resolve"); }));
   launcher->DayLeavesEvent(3, 0, 1);
   h.StepSeconds(1);
   h.Quit();
