@@ -167,6 +167,8 @@ void GameManager::Close() {
     TakeMoneyAndClose();
     return;
   }
+  if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance())
+    analytics->DayEndEvent(DaysPlayed(), _pizzasToday, _tipMoney, _paymentMoney);
   if (daySummary) {
     daySummary->StartRoutine(daySummary->SetValues(_paymentMoney, _tipMoney, _moneySpent, _pizzasToday));
   } else {

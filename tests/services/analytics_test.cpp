@@ -6,6 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "game/core/game_manager.h"
+#include "game/day/clock.h"
 #include "sdk/firebase_analytics.h"
 #include "sdk/singular.h"
 #include "services/firebase_button_tap.h"
@@ -232,6 +234,22 @@ TEST_F(AnalyticsTest, PlayingADayLogsItsStartAndQuittingItsLeave) {
   EXPECT_EQ(lines[0].at("parameters").at("day_started"), 0);
   EXPECT_EQ(lines[1].at("parameters").at("day_left"), 0);
   EXPECT_TRUE(h.log().Contains("Analytics day_leave")) << "mirrored in the platform log";
+}
+
+TEST_F(AnalyticsTest, TheEndOfADayIsSentBeforeTheDayIsCountedAndToAttribution) {
+  ASSERT_TRUE(StepUntilReady());
+  h.LoadScene("Game");
+  auto* game = Vorozedo::GameManager::Instance();
+  ASSERT_TRUE(game && game->clock);
+  ASSERT_TRUE(h.StepUntil([&] { return h.log().Contains("Analytics day_end"); }, game->clock->DayDuration + 60));
+
+  const auto lines = Analytics();
+  ASSERT_EQ(EventNames(lines), (std::vector<std::string>{"day_start", "day_end"}));
+  EXPECT_EQ(lines[1].at("parameters"),
+            nlohmann::json({{"day_ended", 0}, {"pizzas_completed", 0}, {"tips", 0.0}, {"total_money", 0.0}}));
+  const auto attribution = Attribution();
+  ASSERT_EQ(attribution.size(), 1u);
+  EXPECT_EQ(attribution[0].at("parameters"), lines[1].at("parameters"));
 }
 
 }  // namespace
