@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "sdk/image_download.h"
 #include "sdk/remote_config.h"
+#include "services/firebase_manager.h"
 
 using engine::Log;
 
@@ -33,10 +34,12 @@ void RemoteConfigManager::Awake() {
   }
   sdk::ImageDownloader::Get().SetCacheDir(engine::Application::dataPath + "/cache");
   sdk::RemoteConfig::Get();
+  // The start-up chain: the remote values are fetched once the analytics service is ready.
+  if (auto* analytics = FirebaseManager::Instance(); analytics && analytics->IsFireBaseReady())
+    IniciarRemoteConfig();
+  else
+    FirebaseManager::OnFirebaseInitialized.Subscribe(this, &RemoteConfigManager::IniciarRemoteConfig);
 }
-
-// Until the analytics service says it is ready, the fetch starts with the app.
-void RemoteConfigManager::Start() { IniciarRemoteConfig(); }
 
 void RemoteConfigManager::IniciarRemoteConfig() {
   if (fetchStarted_) return;

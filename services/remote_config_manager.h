@@ -53,7 +53,6 @@ class RemoteConfigManager : public engine::Singleton<RemoteConfigManager> {
   engine::Sprite m_crossPromoSprite;
 
   void Awake() override;
-  void Start() override;
 
   // Starts the fetch (once); analytics readiness calls it.
   void IniciarRemoteConfig();

@@ -8,7 +8,9 @@
 #include "game/core/progress_data.h"
 #include "game/core/progress_manager.h"
 #include "services/firebase_events_launcher.h"
+#include "services/firebase_manager.h"
 #include "services/remote_config_manager.h"
+#include "services/system_control_qbn.h"
 #include "shell/audio_data.h"
 #include "shell/audio_manager.h"
 #include "shell/data_saver.h"
@@ -31,9 +33,12 @@ void AddSharedManagers() {
         m.AddComponent<Vorozedo::ProgressManager>()->settings = progress_data::ReadProgress();
         audio_data::Sounds sounds = audio_data::Read(engine::Content::Path(audio_data::kFile));
         m.AddComponent<AudioManager>(std::move(sounds.effects), sounds.pitchedSources);
+        m.AddComponent<FirebaseManager>();
         m.AddComponent<FirebaseEventsLauncher>();
         m.AddComponent<RemoteConfigManager>();
         m.AddComponent<Vorozedo::AdsCentral>();
+        // Until the ads manager exists to attach it at start-up, the watchdog lives here.
+        m.AddComponent<SystemControlQBN>();
       }};
   go->SetActive(true);
 }

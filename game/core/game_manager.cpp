@@ -52,7 +52,7 @@ void GameManager::Start() {
   UpdateVisualMoneyText(false);
 
   if (AudioManager* audio = AudioManager::Instance()) audio->GameMusic();
-  if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance()) analytics->DayStart(DaysPlayed());
+  if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance()) analytics->DayStartEvent(DaysPlayed());
   if (AdsCentral* ads = AdsCentral::Instance()) ads->ShowInterstitial(false);
 
   const bool allDone = TutorialManager::AllTutorialDoneS();
@@ -167,6 +167,8 @@ void GameManager::Close() {
     TakeMoneyAndClose();
     return;
   }
+  if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance())
+    analytics->DayEndEvent(DaysPlayed(), _pizzasToday, _tipMoney, _paymentMoney);
   if (daySummary) {
     daySummary->StartRoutine(daySummary->SetValues(_paymentMoney, _tipMoney, _moneySpent, _pizzasToday));
   } else {
@@ -303,7 +305,7 @@ bool GameManager::Rating() const { return ratePopUp && ratePopUp->shown; }
 void GameManager::PlayerLeavesEvent() {
   const float dayTimer = dayOpenedAt_ >= 0 ? engine::Time::time() - dayOpenedAt_ : 0;
   if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance())
-    analytics->DayLeave(dayTimer, _pizzasToday, DaysPlayed());
+    analytics->DayLeavesEvent(dayTimer, _pizzasToday, DaysPlayed());
 }
 
 void GameManager::MenuScene(bool /*pause*/) {
