@@ -21,8 +21,9 @@ class RemoteConfigManager : public engine::Singleton<RemoteConfigManager> {
   static constexpr const char* kAdSettings = "AdSettings";
   static constexpr const char* kDayDuration = "DayDuration";
   static constexpr float kMaxDayDuration = 3600;  // seconds
-  // The maker's page in the app store, opened when no promoted app is known.
-  static constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/developer?id=Vorozedo";
+  // The maker's page in the app store, opened when no promoted app is known (a placeholder
+  // until the store listing exists).
+  static constexpr const char* kDeveloperPage = "https://example.com/forno/more-games";
 
   // The names of the remote keys that hold one platform's promoted app.
   struct CrossPromoData {
