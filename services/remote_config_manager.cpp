@@ -83,11 +83,13 @@ engine::Routine RemoteConfigManager::CrossPromoLoader() {
   for (int failedTries = 0;; ++failedTries) {
     m_cross_promo_imgURL = GetString(settings.m_crossPromo_Android.m_image).value_or(kDefault);
     if (m_cross_promo_imgURL == kDefault) co_return;
-    // The answer outlives this routine when the manager goes first.
-    auto answer = std::make_shared<std::optional<sdk::ImageDownload>>();
-    sdk::ImageDownloader::Get().Download(m_cross_promo_imgURL, [answer](const sdk::ImageDownload& d) { *answer = d; });
-    co_await engine::WaitUntil([answer] { return answer->has_value(); });
-    const sdk::ImageDownload& download = **answer;
+    // The answer outlives this routine when the manager goes first; it is held by the manager,
+    // not by the routine's frame, across the wait.
+    crossPromoAnswer_ = std::make_shared<std::optional<sdk::ImageDownload>>();
+    sdk::ImageDownloader::Get().Download(m_cross_promo_imgURL,
+                                         [answer = crossPromoAnswer_](const sdk::ImageDownload& d) { *answer = d; });
+    co_await engine::WaitUntil([this] { return crossPromoAnswer_->has_value(); });
+    const sdk::ImageDownload download = **crossPromoAnswer_;
     using Result = sdk::ImageDownload::Result;
     if (download.result == Result::ConnectionError || download.result == Result::ProtocolError) {
       const float delay = CrossPromoRetryDelay(failedTries);
