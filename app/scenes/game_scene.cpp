@@ -3,6 +3,7 @@
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
+#include "app/scenes/oven_builder.h"
 #include "app/scenes/shared_managers.h"
 #include "engine/input/world_button.h"
 #include "engine/render/sorting_layers.h"
@@ -125,7 +126,8 @@ GameSceneParts BuildGameSceneParts() {
   parts.managers = BuildManagers(parts.kitchen, parts.front, ingredients);
   parts.overlay = game_overlay_builder::BuildGameOverlay(parts.managers.options);
   WireGameController(parts, ingredients);
-  parts.navigation = kitchen_navigation_builder::BuildKitchenNavigation(parts.managers.screens);
+  parts.navigation = kitchen_navigation_builder::BuildKitchenNavigation(
+      parts.managers.screens, oven_builder::OvensTop(parts.kitchen.ovenSelector->settings.activeOven));
   parts.managers.object->SetActive(true);
   return parts;
 }

@@ -1,5 +1,6 @@
 #include "app/scenes/kitchen_navigation_builder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/scenes/scene_kit.h"
@@ -27,6 +28,12 @@ namespace {
 // The buttons' place on the 1080 × 1920 page: beside the screen edge, over the dough button's
 // place (centre 1180), clear of the pizza on the table and of the oven's dome.
 constexpr float kCentreY = 940;
+// The same, above the page's middle.
+constexpr float kRowUp = Canvas::kReferenceResolution.y / 2 - kCentreY;
+// Page units per world unit: one kitchen screen spans the page's width, its middle the view's.
+constexpr float kPagePerWorld = Canvas::kReferenceResolution.x / Vorozedo::ScreenManager::SCREEN_PIVOT_DIST_X;
+// The box tab's gap over a stack of ovens that reaches the row.
+constexpr float kOverOvens = 24;
 // The slot that slides; the round button sits in its middle, a little off the edge.
 constexpr Vector2 kSlotSize{260, 240};
 constexpr float kButtonSize = 220;
@@ -57,12 +64,12 @@ Image* Picture(const std::string& name, Transform* parent, const std::string& ar
 }
 
 // A round button waiting beyond the right edge (or the left when FROM_LEFT) with the icon of
-// the screen it leads to, and a breathing arrow on its lower outer side pointing the way.
+// the screen it leads to, and a breathing arrow on its lower outer side pointing the way; its
+// centre stands UP above the page's middle.
 template <class T>
-T* NavButton(const std::string& name, Transform* page, bool fromLeft, const std::string& icon) {
+T* NavButton(const std::string& name, Transform* page, bool fromLeft, const std::string& icon, float up = kRowUp) {
   const float edge = fromLeft ? 0.0f : 1.0f;
-  RectTransform* slot =
-      Rect(name, page, {edge, 0.5f}, {0, Canvas::kReferenceResolution.y / 2 - kCentreY}, kSlotSize, {edge, 0.5f});
+  RectTransform* slot = Rect(name, page, {edge, 0.5f}, {0, up}, kSlotSize, {edge, 0.5f});
   GameObject* go = slot->gameObject();
   go->SetActive(false);
 
@@ -91,7 +98,7 @@ T* NavButton(const std::string& name, Transform* page, bool fromLeft, const std:
 
 }  // namespace
 
-KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens) {
+KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens, float ovensTop) {
   auto* canvas = GameObject::CreateWith<RectTransform>("Kitchen navigation")->AddComponent<Canvas>();
   Transform* page = canvas->transform();
 
@@ -99,7 +106,8 @@ KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens) {
   nav.toDough = NavButton<Vorozedo::DoughButton>("To table", page, false, "icon_dough");
   nav.toOven = NavButton<Vorozedo::OvenButton>("To ovens", page, false, "icon_oven");
   nav.toIngredients = NavButton<Vorozedo::IngredientButtonHUD>("Back to table", page, true, "icon_dough");
-  nav.toBox = NavButton<Vorozedo::BoxButton>("To box", page, false, "icon_box");
+  const float overOvens = ovensTop * kPagePerWorld + kButtonSize / 2 + kOverOvens;
+  nav.toBox = NavButton<Vorozedo::BoxButton>("To box", page, false, "icon_box", std::max(kRowUp, overOvens));
 
   if (!screens) {
     Log::Error("Kitchen navigation: no kitchen screens to move; the buttons do nothing");

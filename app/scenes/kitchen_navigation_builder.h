@@ -22,6 +22,8 @@ struct KitchenNavigation {
 
 // Builds the tabs on their own canvas over the kitchen's interface and hands them to SCREENS
 // before it wakes, with the customers' screen ("Delivery screen") for the move on from the ovens.
-KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens);
+// OVENS_TOP is the top of the ovens in use, in world units above the view's middle: the box tab,
+// which shows on the oven screen, stands clear above a stack that reaches the tabs' row.
+KitchenNavigation BuildKitchenNavigation(Vorozedo::ScreenManager* screens, float ovensTop);
 
 }  // namespace kitchen_navigation_builder

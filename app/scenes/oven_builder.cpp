@@ -31,6 +31,9 @@ namespace {
 
 // Where things stand on the oven screen, in world units from its centre.
 constexpr Vector3 kStoneMouth{0, -6.3f, 0};  // a pizza's place inside the stone oven
+constexpr Vector2 kStoneBody{5.6f, 3.1f};    // the stone oven's collider, round its mouth
+constexpr float kStoneBodyRise = 0.05f;      // its centre above the mouth
+constexpr Vector2 kElectricBody{7, 5};       // an electric oven's collider, round its body
 constexpr Vector3 kTable{0, -4, 0};          // where a pizza rests on this screen
 constexpr float kElectricStep = 5;           // electric ovens stack without gaps
 constexpr float kElectricDeck = 1.05f;       // a pizza's place below an electric oven's centre
@@ -39,6 +42,9 @@ constexpr float kElectricDeck = 1.05f;       // a pizza's place below an electri
 // the trash can. The pizza's place on the table must stay outside every oven's collider, so
 // that a pizza dragged back onto the table leaves its oven.
 constexpr Vector2 kElectricFloor{3.7f, -7.4f};
+
+// The body centre of electric oven INDEX, counted from the bottom of the stack.
+float ElectricBodyY(size_t index) { return kElectricFloor.y + kElectricStep * static_cast<float>(index); }
 
 // A world picture; PIVOT is in the file's own pixels from its top-left.
 SpriteRenderer* Art(const std::string& name, Transform* parent, const char* art, Vector3 at, const char* layer,
@@ -240,7 +246,7 @@ Vorozedo::StoneOven* BuildStoneOven(Transform* part, const oven_data::Ovens& dat
   go->transform()->SetLocalPosition(kStoneMouth);
   Transform* t = go->transform();
   auto* oven = go->AddComponent<Vorozedo::StoneOven>();
-  SetUpOven(oven, OvenType::stone, {5.6f, 3.1f}, {0, 0.05f}, data, warning);
+  SetUpOven(oven, OvenType::stone, kStoneBody, {0, kStoneBodyRise}, data, warning);
 
   // The body's centre stands 0.4 above the mouth's.
   oven->_rend = Art("Body", t, "oven_stone", {0, 0.4f, 0}, "Oven", 0);
@@ -275,7 +281,7 @@ Vorozedo::ElectricOven* BuildElectricOven(Transform* part, int index, Vector3 at
   go->transform()->SetLocalPosition(at);
   Transform* t = go->transform();
   auto* oven = go->AddComponent<Vorozedo::ElectricOven>();
-  SetUpOven(oven, static_cast<OvenType>(1), {7, 5}, {0, kElectricDeck}, data, warning);
+  SetUpOven(oven, static_cast<OvenType>(1), kElectricBody, {0, kElectricDeck}, data, warning);
   const Vector3 body{0, kElectricDeck, 0};
   oven->_closedDoor = Art("Door shut", t, "oven_electric", body, "Oven", 0);
   oven->_openDoor = Art("Door open", t, "oven_electric_door_open", body, "Oven", 0);
@@ -326,6 +332,11 @@ Vorozedo::OvenWarning* BuildWarning(const Vorozedo::OvenWarningSettings& setting
 
 }  // namespace
 
+float OvensTop(OvenType type) {
+  if (type == OvenType::stone) return kStoneMouth.y + kStoneBodyRise + kStoneBody.y / 2;
+  return ElectricBodyY(static_cast<size_t>(type) - 1) + kElectricBody.y / 2;
+}
+
 OvenWall BuildOvenWall(Transform* screen) {
   const oven_data::Ovens data = oven_data::Read(Content::Path(oven_data::kFile));
   OvenWall wall;
@@ -352,7 +363,7 @@ OvenWall BuildOvenWall(Transform* screen) {
       continue;
     }
     for (size_t i = 0; i < type; ++i) {
-      const Vector3 deck{kElectricFloor.x, kElectricFloor.y + kElectricStep * static_cast<float>(i) - kElectricDeck, 0};
+      const Vector3 deck{kElectricFloor.x, ElectricBodyY(i) - kElectricDeck, 0};
       Vorozedo::ElectricOven* oven =
           BuildElectricOven(part->transform(), static_cast<int>(i), deck, data, wall.warning);
       oven->type = static_cast<OvenType>(type);

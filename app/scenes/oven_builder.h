@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/transform.h"
+#include "game/core/game_types.h"
 
 namespace Vorozedo {
 class OvenSelector;
@@ -19,5 +20,9 @@ struct OvenWall {
 
 // Builds the wall under SCREEN, the oven screen's root, from the shipped data/ovens.json.
 OvenWall BuildOvenWall(engine::Transform* screen);
+
+// The top of set-up TYPE's ovens (the highest collider's edge), in world units above the oven
+// screen's centre: what stands at the screen's side must stay above it.
+float OvensTop(Vorozedo::OvenType type);
 
 }  // namespace oven_builder

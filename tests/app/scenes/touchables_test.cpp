@@ -145,19 +145,6 @@ bool PizzaOnOven(const Item& a, const Item& b) {
   return (isPizza(a) && isOven(b)) || (isOven(a) && isPizza(b));
 }
 
-// Still open: a stack of two or three electric ovens reaches the navigation buttons' row at the
-// right edge. It cannot stand further left (the pizza's place on the table must stay outside
-// every oven, so that a pizza dragged onto the table leaves its oven) and it is too tall to
-// stand below the row; the oven screen's forward button has to move above the stack instead.
-bool StackUnderBoxButton(const Item& a, const Item& b) {
-  const auto isStacked = [](const Item& i) {
-    const auto* oven = i.object->GetComponent<Vorozedo::Oven>();
-    return oven && oven->type >= Vorozedo::OvenType::electric2;
-  };
-  const auto isBoxButton = [](const Item& i) { return PathOf(i.object).starts_with("/Kitchen navigation/To box/"); };
-  return (isStacked(a) && isBoxButton(b)) || (isBoxButton(a) && isStacked(b));
-}
-
 bool SameThing(const Item& a, const Item& b) {
   for (const Transform* t = a.object; t; t = t->parent())
     if (t == b.object) return true;
@@ -304,8 +291,7 @@ class Touchables : public ::testing::TestWithParam<Case> {
     }
     for (size_t i = 0; i < items.size(); ++i)
       for (size_t j = i + 1; j < items.size(); ++j) {
-        if (SameThing(items[i], items[j]) || PizzaOnOven(items[i], items[j]) || StackUnderBoxButton(items[i], items[j]))
-          continue;
+        if (SameThing(items[i], items[j]) || PizzaOnOven(items[i], items[j])) continue;
         const Rect both = Intersection(items[i].rect, items[j].rect);
         EXPECT_FALSE(both.width > kOverlapSlack && both.height > kOverlapSlack)
             << when << items[i].name << " " << Show(items[i].rect) << " and " << items[j].name << " "
