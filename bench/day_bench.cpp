@@ -1,13 +1,14 @@
 // The game scene frame by frame, as a day plays: drawn onto a software screen (the first ten
 // seconds, the shop front's opening zoom among them), and headless with nothing drawn (how
 // much faster than real time a day runs). A counting allocator reports the allocations per
-// drawn frame once the scene has settled.
+// drawn frame once the scene has settled. FORNO_BENCH_FRAMES=1 lists the frames over 16.7 ms.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -70,11 +71,13 @@ void BM_GameSceneDrawnFrames(benchmark::State& state) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     RenderPipeline pipeline;
     const int rasterisedBefore = ArtLibrary::rasterisations();
+    const int drawingBefore = ArtLibrary::drawingThreadRasterisations();
     double first = 0, slowest = 0;
-    int late = 0;
+    int late = 0, lateRasterising = 0;
     long settledAllocations = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
       const long allocatedBefore = allocations.load();
+      const int drawingRasters = ArtLibrary::drawingThreadRasterisations();
       const Clock::time_point start = Clock::now();
       Engine::Get().Frame(kStep);
       pipeline.DrawFrame(renderer);
@@ -86,12 +89,19 @@ void BM_GameSceneDrawnFrames(benchmark::State& state) {
         continue;
       }
       slowest = std::max(slowest, ms);
-      late += ms > 1000.0 / 60 ? 1 : 0;
+      if (ms <= 1000.0 / 60) continue;
+      ++late;
+      const int rastered = ArtLibrary::drawingThreadRasterisations() - drawingRasters;
+      lateRasterising += rastered > 0 ? 1 : 0;
+      if (std::getenv("FORNO_BENCH_FRAMES"))
+        std::fprintf(stderr, "frame %d: %.1f ms, %d pictures rasterised while drawing\n", frame, ms, rastered);
     }
     state.counters["first_ms"] = first;
     state.counters["slowest_after_first_ms"] = slowest;
     state.counters["frames_over_16.7ms"] = late;
+    state.counters["late_frames_rasterising"] = lateRasterising;
     state.counters["rasterisations"] = ArtLibrary::rasterisations() - rasterisedBefore;
+    state.counters["rasterised_while_drawing"] = ArtLibrary::drawingThreadRasterisations() - drawingBefore;
     state.counters["allocs_per_settled_frame"] = static_cast<double>(settledAllocations) / kSettled;
     pipeline.Release();
     SDL_DestroyRenderer(renderer);

@@ -3,6 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/tweens.h"
+#include "shell/art_preparation.h"
+
+void SceneLoader::Awake() {
+  engine::SceneManager::sceneLoaded().Subscribe(this,
+                                                [](const std::string&) { art_preparation::PrepareLoadedScenes(); });
+}
 
 void SceneLoader::LoadScene(const std::string& sceneName) {
   OnSceneChange.Raise(currentLoadingScene, sceneName);

@@ -30,6 +30,9 @@ class SceneLoader : public engine::Singleton<SceneLoader> {
   // Loads currentLoadingScene at once, synchronously.
   void LoadSceneNoAsync();
 
+  // Prepares each newly built scene's art on the art library's workers.
+  void Awake() override;
+
   void OnSceneLoadedCallback(const std::string& scene);
   void EndAsyncLoad(engine::AsyncOperation* operation);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "engine/art/svg_header.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr uint64_t kKeepFrames = 300;  // about five seconds unused before a texture goes
 constexpr int kMaxRaster = 4096;
+constexpr int kWorkers = 4;
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
   if (s.size() < suffix.size()) return false;
@@ -51,14 +53,21 @@ ArtLibrary::~ArtLibrary() {
     stop_ = true;
   }
   wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  for (std::thread& worker : workers_) worker.join();
   for (Job& job : done_) SDL_FreeSurface(job.surface);
 }
 
 void ArtLibrary::Bind(SDL_Renderer* renderer) {
   if (renderer == renderer_) return;
-  DropTextures();
+  // Without a renderer there are no textures, only pictures prepared for the first one.
+  if (renderer_) DropTextures();
   renderer_ = renderer;
+  if (!renderer_) return;
+  for (const Unbound& u : std::exchange(unbound_, {})) {
+    const auto it = sources_.find(u.art);
+    if (it != sources_.end() && Find(it->second, u.plan.step, u.style))
+      Enqueue(u.art, it->second, u.plan.width, u.plan.height, u.plan.step, u.style);
+  }
 }
 
 void ArtLibrary::DropTextures() {
@@ -67,6 +76,7 @@ void ArtLibrary::DropTextures() {
     ++generation_;
     queue_.clear();
   }
+  unbound_.clear();
   for (auto& [art, src] : sources_) {
     for (Raster& r : src.rasters)
       if (r.art.texture) SDL_DestroyTexture(r.art.texture);
@@ -196,22 +206,54 @@ ArtTexture ArtLibrary::Upload(std::string_view art, SDL_Surface* surface) {
   return made;
 }
 
+ArtLibrary::Plan ArtLibrary::PlanFor(const Source& src, int width, int height) {
+  // SVGs keep their aspect: the raster follows the larger of the two scales asked for, its
+  // long side rounded up to a size step and kept within what the screen shows. Other images
+  // are scaled when drawn.
+  if (!src.svg) return {};
+  const float scale = std::max(static_cast<float>(std::max(width, 1)) / src.size.x,
+                               static_cast<float>(std::max(height, 1)) / src.size.y);
+  const float longSide = std::max(src.size.x, src.size.y);
+  Plan plan;
+  plan.step = std::min(SizeStep(static_cast<int>(std::ceil(longSide * scale - 1e-3f))), MaxRasterSide());
+  const float perPixel = static_cast<float>(plan.step) / longSide;
+  plan.width = std::max(1, static_cast<int>(std::ceil(src.size.x * perPixel - 1e-3f)));
+  plan.height = std::max(1, static_cast<int>(std::ceil(src.size.y * perPixel - 1e-3f)));
+  return plan;
+}
+
+ArtLibrary::Raster* ArtLibrary::Find(Source& src, int step, ArtStyle style) {
+  for (Raster& r : src.rasters)
+    if (r.step == step && r.style == style) return &r;
+  return nullptr;
+}
+
+void ArtLibrary::Prepare(std::string_view art, int width, int height, ArtStyle style) {
+  Source& src = SourceOf(art);
+  if (!src.ok) return;
+  const Plan plan = PlanFor(src, width, height);
+  if (Raster* known = Find(src, plan.step, style)) {
+    known->prepared = true;
+    return;
+  }
+  src.rasters.push_back({plan.step, style, {}, frame_, true});
+  if (renderer_)
+    Enqueue(art, src, plan.width, plan.height, plan.step, style);
+  else
+    unbound_.push_back({std::string(art), plan, style});
+}
+
+void ArtLibrary::ReleasePrepared() {
+  for (auto& [art, src] : sources_)
+    for (Raster& r : src.rasters) r.prepared = false;
+}
+
 ArtTexture ArtLibrary::Texture(std::string_view art, int width, int height, ArtStyle style) {
   Source& src = SourceOf(art);
   if (!renderer_) return {};
   if (!src.ok) return Placeholder();
-  // SVGs keep their aspect: the raster follows the larger of the two scales asked for, its
-  // long side rounded up to a size step and kept within what the screen shows. Other images
-  // are scaled when drawn.
-  int w = 0, h = 0, step = 0;
-  if (src.svg) {
-    const float scale = std::max(static_cast<float>(std::max(width, 1)) / src.size.x,
-                                 static_cast<float>(std::max(height, 1)) / src.size.y);
-    const float longSide = std::max(src.size.x, src.size.y);
-    step = std::min(SizeStep(static_cast<int>(std::ceil(longSide * scale - 1e-3f))), MaxRasterSide());
-    w = std::max(1, static_cast<int>(std::ceil(src.size.x * static_cast<float>(step) / longSide - 1e-3f)));
-    h = std::max(1, static_cast<int>(std::ceil(src.size.y * static_cast<float>(step) / longSide - 1e-3f)));
-  }
+  const Plan plan = PlanFor(src, width, height);
+  const int step = plan.step;
   // The exact raster, else the nearest one at least as large, else the largest below.
   Raster* exact = nullptr;
   Raster* nearest = nullptr;
@@ -232,24 +274,50 @@ ArtTexture ArtLibrary::Texture(std::string_view art, int width, int height, ArtS
     const ArtTexture scaled = nearest->art;
     if (!exact) {
       src.rasters.push_back({step, style, {}, frame_});
-      Enqueue(art, src, w, h, step, style);
+      Enqueue(art, src, plan.width, plan.height, step, style);
     }
     return scaled;
   }
-  SDL_Surface* surface = Rasterise(*src.bytes, src.svg, w, h, style);
+  // Nothing to draw yet: a prepared raster on the workers is waited for, else made here.
+  if (exact && !TakeBackOrAwait(art, step, style)) {
+    TakeFinished();
+    exact = Find(src, step, style);
+    if (exact && exact->art.texture) {
+      exact->lastUsed = frame_;
+      return exact->art;
+    }
+  }
+  SDL_Surface* surface = Rasterise(*src.bytes, src.svg, plan.width, plan.height, style);
+  ++drawingThreadRasterisations_;
   if (!surface) return Placeholder();
   ArtTexture made = Upload(art, surface);
   if (!made.texture) return Placeholder();
+  exact = Find(src, step, style);
   if (exact)
-    *exact = {step, style, made, frame_};
+    *exact = {step, style, made, frame_, exact->prepared};
   else
     src.rasters.push_back({step, style, made, frame_});
   return made;
 }
 
+bool ArtLibrary::TakeBackOrAwait(std::string_view art, int step, ArtStyle style) {
+  const auto same = [&](const Job& j) { return j.art == art && j.step == step && j.style == style; };
+  std::unique_lock lock(mutex_);
+  if (const auto queued = std::find_if(queue_.begin(), queue_.end(), same); queued != queue_.end()) {
+    queue_.erase(queued);
+    return true;
+  }
+  idle_.wait(lock,
+             [&] { return std::none_of(running_.begin(), running_.end(), [&](const Job* j) { return same(*j); }); });
+  return false;
+}
+
 void ArtLibrary::Enqueue(std::string_view art, const Source& src, int width, int height, int step, ArtStyle style) {
   std::lock_guard lock(mutex_);
-  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  if (workers_.empty()) {
+    const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kWorkers);
+    for (int i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+  }
   queue_.push_back({std::string(art), src.bytes, src.svg, width, height, step, style, generation_, nullptr});
   wake_.notify_one();
 }
@@ -261,11 +329,11 @@ void ArtLibrary::Work() {
     if (stop_) return;
     Job job = std::move(queue_.front());
     queue_.pop_front();
-    ++working_;
+    running_.push_back(&job);
     lock.unlock();
     job.surface = Rasterise(*job.bytes, job.svg, job.width, job.height, job.style);
     lock.lock();
-    --working_;
+    std::erase(running_, &job);
     done_.push_back(std::move(job));
     idle_.notify_all();
   }
@@ -300,7 +368,7 @@ void ArtLibrary::TakeFinished() {
 void ArtLibrary::FinishPending() {
   {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return queue_.empty() && working_ == 0; });
+    idle_.wait(lock, [&] { return queue_.empty() && running_.empty(); });
   }
   TakeFinished();
 }
@@ -310,7 +378,7 @@ void ArtLibrary::EndFrame() {
   TakeFinished();
   for (auto& [art, src] : sources_)
     std::erase_if(src.rasters, [&](Raster& r) {
-      if (!r.art.texture || frame_ - r.lastUsed <= kKeepFrames) return false;
+      if (!r.art.texture || r.prepared || frame_ - r.lastUsed <= kKeepFrames) return false;
       SDL_DestroyTexture(r.art.texture);
       return true;
     });

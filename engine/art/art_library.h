@@ -1,8 +1,9 @@
 // Turns art files under the content folder into textures at the size they are drawn on the
 // current screen. SVGs are rasterised per size step, never larger than the screen can show;
 // a picture already on screen at another size keeps drawing scaled while the new size is
-// rasterised on a worker thread. A missing, broken or absurdly large file draws as magenta
-// and is reported once.
+// rasterised on a worker thread. Pictures a new scene will draw can be prepared ahead on the
+// workers; drawing one still being made waits for it rather than making it twice. A missing, broken or absurdly large
+// file draws as magenta and is reported once.
 #pragma once
 
 #include <SDL.h>
@@ -51,6 +52,12 @@ class ArtLibrary {
   Vector2 NaturalSize(std::string_view art);
   // A texture of ART for drawing about WIDTH × HEIGHT pixels (rounded up to a size step).
   ArtTexture Texture(std::string_view art, int width, int height, ArtStyle style = ArtStyle::Normal);
+  // Rasterises ART for about WIDTH × HEIGHT pixels on a worker, ahead of its first draw; the
+  // texture is made in EndFrame and kept until the next scene's art is prepared.
+  void Prepare(std::string_view art, int width, int height, ArtStyle style = ArtStyle::Normal);
+  // Lets the textures prepared for the scene before go once they are unused (a new scene's
+  // preparation starts with this).
+  void ReleasePrepared();
   // The raster size a drawn size is rounded up to: quarter-octave steps, at least 16.
   static int SizeStep(int pixels);
   // The longest raster side on the current screen.
@@ -64,8 +71,10 @@ class ArtLibrary {
   // Forgets every texture, every size and every reported file.
   void Clear();
   size_t textureCount() const;
-  // Pictures rasterised since the start (on either thread); the benchmarks read it.
+  // Pictures rasterised since the start (on any thread), and those on the drawing thread; the
+  // benchmarks read them.
   static int rasterisations() { return rasterisations_; }
+  static int drawingThreadRasterisations() { return drawingThreadRasterisations_; }
 
  private:
   using Bytes = std::shared_ptr<const std::vector<unsigned char>>;
@@ -74,6 +83,7 @@ class ArtLibrary {
     ArtStyle style = ArtStyle::Normal;
     ArtTexture art;  // no texture yet while the worker makes it
     uint64_t lastUsed = 0;
+    bool prepared = false;  // kept for the scene whatever its use
   };
   struct Source {
     bool ok = false;
@@ -91,12 +101,27 @@ class ArtLibrary {
     uint64_t generation = 0;
     SDL_Surface* surface = nullptr;
   };
+  // A raster's size for a drawn size: the long side's step and the pixels it makes.
+  struct Plan {
+    int width = 0, height = 0, step = 0;
+  };
+  // A picture prepared before any renderer was bound; its raster is made once one is.
+  struct Unbound {
+    std::string art;
+    Plan plan;
+    ArtStyle style = ArtStyle::Normal;
+  };
   struct StringHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
 
   Source& SourceOf(std::string_view art);
+  static Plan PlanFor(const Source& src, int width, int height);
+  static Raster* Find(Source& src, int step, ArtStyle style);
+  // Whether the job for this raster is still waiting; it is taken off the queue. Otherwise
+  // waits until a worker has finished it.
+  bool TakeBackOrAwait(std::string_view art, int step, ArtStyle style);
   static SDL_Surface* Rasterise(const std::vector<unsigned char>& bytes, bool svg, int width, int height,
                                 ArtStyle style);
   ArtTexture Upload(std::string_view art, SDL_Surface* surface);
@@ -108,19 +133,23 @@ class ArtLibrary {
 
   SDL_Renderer* renderer_ = nullptr;
   std::unordered_map<std::string, Source, StringHash, std::equal_to<>> sources_;
+  std::vector<Unbound> unbound_;
   SDL_Texture* placeholder_ = nullptr;
   uint64_t frame_ = 0;
   static inline std::atomic<int> rasterisations_{0};
 
-  // The worker: jobs wait in queue_, come back in done_; generation_ tells stale ones.
+  static inline std::atomic<int> drawingThreadRasterisations_{0};
+
+  // The workers: jobs wait in queue_, are held in running_ while made and come back in done_;
+  // generation_ tells stale ones.
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<Job> queue_;
+  std::vector<const Job*> running_;
   std::vector<Job> done_;
-  int working_ = 0;
   uint64_t generation_ = 0;
   bool stop_ = false;
-  std::thread worker_;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace engine

@@ -134,5 +134,26 @@ TEST_F(ArtLibraryTest, AResizedPictureDrawsScaledUntilTheWorkerHasTheNewSize) {
   EXPECT_EQ(ArtLibrary::Get().Texture("art/box.svg", 50, 50).texture, small.texture);
 }
 
+TEST_F(ArtLibraryTest, PreparedPicturesAreMadeOnTheWorkersAndOutliveDisuseUntilReleased) {
+  WriteArt("box.svg", SolidSvg(50, 50, "#3366CC"));
+  const int before = ArtLibrary::rasterisations();
+  ArtLibrary::Get().Prepare("art/box.svg", 100, 100);
+  // Drawn before the worker is done, the prepared picture is waited for, not made twice.
+  const ArtTexture t = ArtLibrary::Get().Texture("art/box.svg", 100, 100);
+  ASSERT_NE(t.texture, nullptr);
+  EXPECT_GE(t.width, 100);
+  ArtLibrary::Get().FinishPending();
+  EXPECT_EQ(ArtLibrary::Get().textureCount(), 1u);
+  // A prepared picture stays however long it goes unused, until the next scene's preparation.
+  ArtLibrary::Get().Prepare("art/box.svg", 40, 40);
+  ArtLibrary::Get().FinishPending();
+  for (int frame = 0; frame < 400; ++frame) ArtLibrary::Get().EndFrame();
+  EXPECT_EQ(ArtLibrary::Get().textureCount(), 2u);
+  ArtLibrary::Get().ReleasePrepared();
+  for (int frame = 0; frame < 400; ++frame) ArtLibrary::Get().EndFrame();
+  EXPECT_EQ(ArtLibrary::Get().textureCount(), 0u);
+  EXPECT_EQ(ArtLibrary::rasterisations() - before, 2);
+}
+
 }  // namespace
 }  // namespace forno_test
