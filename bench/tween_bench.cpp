@@ -105,12 +105,12 @@ void BM_UpdateRunningTweens(benchmark::State& state) {
 BENCHMARK(BM_UpdateRunningTweens)->Arg(1000)->Arg(10000);
 
 // The same on real transforms moved by DOMove.
-void BM_UpdateRunningMoves(benchmark::State& state) {
+void BM_UpdateRunningTweenMoves(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   UpdateRunning(state, scene.transforms.data(),
                 [&](int i, Vector3 end, float d) { return engine::DOMove(scene.transforms[i], end, d); });
 }
-BENCHMARK(BM_UpdateRunningMoves)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_UpdateRunningTweenMoves)->Arg(1000)->Arg(10000);
 
 // The same frames on tweeny: each tween stepped, its value handed to WRITE(i, value), and
 // turned round at either end (tweeny has no loops of its own).
