@@ -1,6 +1,8 @@
 // Tween system costs: stepping many running tweens per frame, and heap allocations per tween
 // started and finished once the pool is warm (counted by replacing the global operator new).
-// Each workload also runs on tweeny, a small header-only tween library, as the yardstick.
+// Tweens move plain values through getter and setter, or real transforms through DOMove as
+// game code does. Each workload also runs on tweeny, a small header-only tween library, as the
+// yardstick.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
@@ -10,7 +12,11 @@
 #include <new>
 #include <vector>
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 
 namespace {
@@ -35,6 +41,7 @@ void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
+using engine::Transform;
 using engine::Tween;
 using engine::Tweens;
 using engine::Vector3;
@@ -64,27 +71,52 @@ Tween MoveBody(Body* b, Vector3 end, float duration) {
   return Tweens::To([b] { return b->position; }, [b](Vector3 v) { b->position = v; }, end, duration);
 }
 
-// One frame of N Vector3 tweens, all running (they yoyo forever).
-void BM_UpdateRunningTweens(benchmark::State& state) {
+// N fresh transforms in an empty scene, gone again with it.
+class Scene {
+ public:
+  explicit Scene(int n) {
+    engine::Engine::Get().Reset();
+    for (int i = 0; i < n; ++i) transforms.push_back(engine::GameObject::Create("moved")->transform());
+  }
+  ~Scene() { engine::Engine::Get().Reset(); }
+  std::vector<Transform*> transforms;
+};
+
+// One frame of N Vector3 tweens, all running (they yoyo forever), each made by START(i, end,
+// duration) over what WRITTEN points at.
+template <class Start>
+void UpdateRunning(benchmark::State& state, const void* written, Start start) {
   const int n = static_cast<int>(state.range(0));
-  std::vector<Body> bodies(n);
   for (int i = 0; i < n; ++i)
-    MoveBody(&bodies[i], {static_cast<float>(i), 1, 0}, RunningDuration(i)).SetLoops(-1, engine::LoopType::Yoyo);
+    start(i, Vector3{static_cast<float>(i), 1, 0}, RunningDuration(i)).SetLoops(-1, engine::LoopType::Yoyo);
   for (auto _ : state) {
     Tweens::Update(kFrame, kFrame);
-    benchmark::DoNotOptimize(bodies.data());
+    benchmark::DoNotOptimize(written);
   }
   state.SetItemsProcessed(state.iterations() * n);
   Tweens::KillAll();
   Tweens::Update(0, 0);
 }
+
+void BM_UpdateRunningTweens(benchmark::State& state) {
+  std::vector<Body> bodies(state.range(0));
+  UpdateRunning(state, bodies.data(), [&](int i, Vector3 end, float d) { return MoveBody(&bodies[i], end, d); });
+}
 BENCHMARK(BM_UpdateRunningTweens)->Arg(1000)->Arg(10000);
 
-// The same frames on tweeny: each tween stepped, its value written to its body, and turned
-// round at either end (tweeny has no loops of its own).
-void BM_UpdateRunningTweeny(benchmark::State& state) {
+// The same on real transforms moved by DOMove.
+void BM_UpdateRunningTweenMoves(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  UpdateRunning(state, scene.transforms.data(),
+                [&](int i, Vector3 end, float d) { return engine::DOMove(scene.transforms[i], end, d); });
+}
+BENCHMARK(BM_UpdateRunningTweenMoves)->Arg(1000)->Arg(10000);
+
+// The same frames on tweeny: each tween stepped, its value handed to WRITE(i, value), and
+// turned round at either end (tweeny has no loops of its own).
+template <class Write>
+void UpdateRunningTweeny(benchmark::State& state, const void* written, Write write) {
   const int n = static_cast<int>(state.range(0));
-  std::vector<Body> bodies(n);
   std::vector<TweenyMove> tweens;
   tweens.reserve(n);
   for (int i = 0; i < n; ++i) tweens.push_back(TweenyMoveTo({static_cast<float>(i), 1, 0}, RunningDuration(i)));
@@ -92,17 +124,29 @@ void BM_UpdateRunningTweeny(benchmark::State& state) {
     for (int i = 0; i < n; ++i) {
       TweenyMove& t = tweens[i];
       const auto& v = t.step(kTweenyFrame);
-      bodies[i].position = {v[0], v[1], v[2]};
+      write(i, Vector3{v[0], v[1], v[2]});
       if (t.progress() >= 1)
         t.backward();
       else if (t.progress() <= 0)
         t.forward();
     }
-    benchmark::DoNotOptimize(bodies.data());
+    benchmark::DoNotOptimize(written);
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
+
+void BM_UpdateRunningTweeny(benchmark::State& state) {
+  std::vector<Body> bodies(state.range(0));
+  UpdateRunningTweeny(state, bodies.data(), [&](int i, Vector3 v) { bodies[i].position = v; });
+}
 BENCHMARK(BM_UpdateRunningTweeny)->Arg(1000)->Arg(10000);
+
+// Tweeny's frames written to the transforms, as DOMove does.
+void BM_UpdateRunningTweenyMoves(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  UpdateRunningTweeny(state, scene.transforms.data(), [&](int i, Vector3 v) { scene.transforms[i]->SetPosition(v); });
+}
+BENCHMARK(BM_UpdateRunningTweenyMoves)->Arg(1000)->Arg(10000);
 
 // Starts a batch of tweens and steps them to their end, over and over: the cost of a tween's
 // whole life, and how many heap allocations it takes once the pool has warmed up.

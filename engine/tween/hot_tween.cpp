@@ -4,24 +4,24 @@
 
 namespace engine {
 
-void HotTween::Load(const TweenRecord& r) {
+void HotTween::Load(TweenRecord& r) {
   kind_ = Kind::None;
   const TweenRecord::State& s = r.state;
   if (r.parent || r.tweeners.size() != 1 || !(r.duration > 0) || r.settings.customEase || r.on.update) return;
   if (!s.started || s.loopEnded || s.completed || s.killed || s.paused || s.targetLost || s.halt || s.stepping ||
       s.completePending || s.muted != 0 || s.delayElapsed < r.settings.delay)
     return;
-  const Tweener& t = r.tweeners.front();
+  Tweener& t = r.tweeners.front();
   if (!t.entered || t.start != 0 || t.duration != r.duration) return;
   const int increments = s.increments;
   std::visit(
-      [&]<class B>(const B& body) {
+      [&]<class B>(B& body) {
         if constexpr (std::is_same_v<B, ValueTweener<float>>)
-          LoadValue(body.setter, body.From(increments), body.change, Kind::Float);
+          LoadValue(body, increments, Kind::Float);
         else if constexpr (std::is_same_v<B, ValueTweener<Vector2>>)
-          LoadValue(body.setter, body.From(increments), body.change, Kind::Vector2);
+          LoadValue(body, increments, Kind::Vector2);
         else if constexpr (std::is_same_v<B, ValueTweener<Vector3>>)
-          LoadValue(body.setter, body.From(increments), body.change, Kind::Vector3);
+          LoadValue(body, increments, Kind::Vector3);
       },
       t.body);
   if (!hot()) return;
@@ -38,11 +38,19 @@ void HotTween::Load(const TweenRecord& r) {
 }
 
 template <class T>
-void HotTween::LoadValue(const std::function<void(T)>& setter, T from, T change, Kind kind) {
-  if (!setter) return;
-  setter_ = &setter;
+void HotTween::LoadValue(ValueTweener<T>& body, int increments, Kind kind) {
+  if (body.property) {
+    object_ = body.object;
+    property_ = body.property;
+  } else {
+    if (!body.setter) return;
+    object_ = &body.setter;
+    property_ = Property<T>::OfFunction();
+    if (!property_) return;
+  }
+  const T from = body.From(increments);
   std::memcpy(from_, &from, sizeof(T));
-  std::memcpy(change_, &change, sizeof(T));
+  std::memcpy(change_, &body.change, sizeof(T));
   kind_ = kind;
 }
 

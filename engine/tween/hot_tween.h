@@ -24,11 +24,12 @@ class alignas(64) HotTween {
 
   bool hot() const { return kind_ != Kind::None; }
   bool unscaled() const { return unscaled_; }
-  // Asks for the setter's memory ahead of the step: it lives with the record, elsewhere.
-  void Prefetch() const { __builtin_prefetch(setter_); }
+  // Asks ahead of the step for what the setter writes to (an object's property), or for the
+  // record's std::function that sets it.
+  void Prefetch() const { __builtin_prefetch(object_); }
 
   // Takes over stepping R when R is the common tween playing inside a loop; else goes cold.
-  void Load(const TweenRecord& r);
+  void Load(TweenRecord& r);
   // Hands R back the numbers that moved while hot, and goes cold.
   void Store(TweenRecord& r);
   void Clear() { kind_ = Kind::None; }
@@ -46,7 +47,7 @@ class alignas(64) HotTween {
   // Whether the target, when there is one, still stands.
   bool TargetAlive() const;
   template <class T>
-  void LoadValue(const std::function<void(T)>& setter, T from, T change, Kind kind);
+  void LoadValue(ValueTweener<T>& body, int increments, Kind kind);
   template <class T>
   void Set(float f) const;
 
@@ -55,15 +56,16 @@ class alignas(64) HotTween {
 
   double loopPos_ = 0;
   double duration_ = 0;
-  const void* setter_ = nullptr;  // the value tweener's std::function<void(T)>
+  void* object_ = nullptr;  // what property_ sets: the target's or a std::function<void(T)>
   Handle target_;
   float applied_ = 0;
   float from_[3] = {};  // the loop's start value and change, as the T of kind_
   float change_[3] = {};
   uint8_t ease_ = 0;  // an Ease, in a byte to keep to one cache line
   Kind kind_ = Kind::None;
-  bool backward_ = false;
-  bool unscaled_ = false;
+  uint8_t property_ = 0;  // a Property<T> of kind_'s T
+  bool backward_ : 1 = false;
+  bool unscaled_ : 1 = false;
 };
 
 static_assert(sizeof(HotTween) == 64, "one cache line");
@@ -106,8 +108,7 @@ template <class T>
   T from, change;
   std::memcpy(&from, from_, sizeof(T));
   std::memcpy(&change, change_, sizeof(T));
-  const auto& setter = *static_cast<const std::function<void(T)>*>(setter_);
-  setter(ValueTweener<T>::Between(from, change, f));
+  Property<T>::At(property_).set(object_, ValueTweener<T>::Between(from, change, f));
 }
 
 }  // namespace engine

@@ -28,6 +28,21 @@ Tween MakeTo(std::function<T()> getter, std::function<void(T)> setter, T end, fl
 
 }  // namespace
 
+template <class V>
+Tween Tweens::ToProperty(const Object* target, void* object, uint8_t property, V end, float duration) {
+  ValueTweener<V> body;
+  body.object = object;
+  body.property = property;
+  body.end = end;
+  TweenRecord& r = ValueTween(std::move(body), duration, kDefaultEase);
+  r.settings.target = Object::HandleOf(target);
+  return TweenManager::Get().HandleOf(r);
+}
+template Tween Tweens::ToProperty(const Object*, void*, uint8_t, float, float);
+template Tween Tweens::ToProperty(const Object*, void*, uint8_t, Vector2, float);
+template Tween Tweens::ToProperty(const Object*, void*, uint8_t, Vector3, float);
+template Tween Tweens::ToProperty(const Object*, void*, uint8_t, Color, float);
+
 Tween Tweens::Sequence() { return TweenManager::Get().HandleOf(TweenManager::Get().Create(Ease::Linear)); }
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {

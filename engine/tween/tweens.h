@@ -2,10 +2,13 @@
 // calls, and the manager the engine's frame steps once per frame with explicit deltas.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/value_tweener.h"
 
 namespace engine {
 
@@ -59,6 +62,11 @@ class Tweens {
   static int KillIf(std::function<bool(const Object* target)> pred);
   // Live top-level tweens (a sequence counts once, with everything in it).
   static int ActiveCount();
+
+ private:
+  // A value tween of OBJECT's PROPERTY (a Property<V> id), with TARGET set.
+  template <class V>
+  static Tween ToProperty(const Object* target, void* object, uint8_t property, V end, float duration);
 };
 
 // Kills the tweens started on TARGET by the shortcuts (or given it with SetTarget).
@@ -66,6 +74,12 @@ inline int DOKill(const Object* target, bool complete = false) { return Tweens::
 
 template <class T, class Get, class Set, class V>
 Tween Tweens::To(T* target, Get get, Set set, V end, float duration) {
+  // Capture-free GET and SET are the same functions for every tween of them: a Property.
+  if constexpr (std::is_empty_v<Get> && std::is_default_constructible_v<Get> && std::is_empty_v<Set> &&
+                std::is_default_constructible_v<Set>) {
+    if (const uint8_t property = Property<V>::template Of<T, Get, Set>())
+      return ToProperty<V>(target, target, property, end, duration);
+  }
   return To(std::function<V()>([target, get] { return get(*target); }),
             std::function<void(V)>([target, set](V v) { set(*target, v); }), end, duration)
       .SetTarget(target);

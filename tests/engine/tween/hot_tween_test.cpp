@@ -1,6 +1,7 @@
 // The common tween is stepped through the inside of its loops by the manager's dense lane rather
 // than by its record. A tween with an OnUpdate always steps through its record, so a pair of
-// tweens alike but for that shows the two ways land on the very same values.
+// tweens alike but for that shows the two ways land on the very same values, whether they set
+// through std::functions or through a target's property (what the shortcuts use).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +20,12 @@ class HotTweenTest : public TweenTest {};
 class Prop : public Object {
  public:
   Vector3 v{1, 2, 3};
+};
+
+// Keeps every value set on it, in order.
+class Recorder : public Object {
+ public:
+  std::vector<Vector3> sets = std::vector<Vector3>(1, Vector3{1, 2, 3});
 };
 
 struct LaneCase {
@@ -47,20 +54,29 @@ TEST_F(HotTweenTest, SetsTheSameValuesAsItsRecordFrameByFrame) {
     SCOPED_TRACE(c.name);
     Tweens::KillAll();
     std::vector<Vector3> hot{{1, 2, 3}}, cold{{1, 2, 3}};  // every value set, in order
+    Recorder hotProperty, coldProperty;
+    const auto loop = [&](Tween t) { return t.SetEase(c.ease).SetLoops(c.loops, c.type); };
     const auto start = [&](std::vector<Vector3>& sets) {
-      return Tweens::To([&sets] { return sets.back(); }, [&sets](Vector3 x) { sets.push_back(x); },
-                        Vector3{4, -6, 0.5f}, c.duration)
-          .SetEase(c.ease)
-          .SetLoops(c.loops, c.type);
+      return loop(Tweens::To([&sets] { return sets.back(); }, [&sets](Vector3 x) { sets.push_back(x); },
+                             Vector3{4, -6, 0.5f}, c.duration));
+    };
+    const auto startProperty = [&](Recorder& r) {
+      return loop(Tweens::To(
+          &r, [](Recorder& x) { return x.sets.back(); }, [](Recorder& x, Vector3 v) { x.sets.push_back(v); },
+          Vector3{4, -6, 0.5f}, c.duration));
     };
     start(hot);
     start(cold).OnUpdate([] {});
+    startProperty(hotProperty);
+    startProperty(coldProperty).OnUpdate([] {});
     // Uneven frames, a paused one among them, that land on loop ends only by chance.
     const float frames[] = {1.0f / 60, 1.0f / 30, 0, 0.013f, 1.0f / 60, 0.05f};
     for (int i = 0; i < 240; ++i) {
       const float dt = c.steady ? 1.0f / 60 : frames[i % 6];
       Tweens::Update(dt, dt);
       ASSERT_EQ(hot, cold) << "frame " << i;
+      ASSERT_EQ(hotProperty.sets, cold) << "frame " << i;
+      ASSERT_EQ(coldProperty.sets, cold) << "frame " << i;
     }
   }
 }
@@ -118,6 +134,30 @@ TEST_F(HotTweenTest, GoesQuietAsSoonAsItsTargetIsDestroyedBetweenFrames) {
   EXPECT_EQ(writes, before);
   EXPECT_FALSE(t.IsActive());
   EXPECT_TRUE(log.empty());
+}
+
+// A property whose setter completes its own tween half-way.
+class SelfEnding : public Object {
+ public:
+  float x = 0;
+  Tween self;
+};
+
+TEST_F(HotTweenTest, APropertySetterMayCompleteItsOwnTween) {
+  SelfEnding e;
+  e.self = Tweens::To(
+               &e, [](SelfEnding& s) { return s.x; },
+               [](SelfEnding& s, float v) {
+                 s.x = v;
+                 if (v > 5 && v < 10) s.self.Complete();
+               },
+               10.0f, 1)
+               .SetEase(Ease::Linear)
+               .OnComplete(Note("complete"));
+  Step(40);
+  EXPECT_EQ(e.x, 10);
+  EXPECT_EQ(log, std::vector<std::string>{"complete"});
+  EXPECT_FALSE(e.self.IsActive());
 }
 
 TEST_F(HotTweenTest, KilledByAnotherTweensCallbackItStopsThatFrame) {
