@@ -1,8 +1,9 @@
-// What drawing through the engine costs over drawing with SDL alone: one frame of 2,000
-// turned sprites on the software renderer, once through the scene (objects, sorting, art
-// library, drawing pass) and once as a bare SDL loop copying the same textures to the same
-// places. Both run in one process, so their times compare directly. Then a frame of 5,000
-// live particles, moved and drawn.
+// What drawing through the engine costs over drawing with SDL alone: a frame of 1,000 to
+// 10,000 sprites, upright or turned, on the software renderer, once through the scene
+// (objects, sorting, art library, drawing pass) and once as a bare SDL loop copying the same
+// ARGB textures to the same places, one call a sprite. Both run in one process, so their
+// times compare directly; per_sprite shows the cost stays flat as the count grows. Then a
+// frame of 5,000 live particles, moved and drawn.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -26,7 +27,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int kSprites = 2000;
 constexpr int kWidth = 540, kHeight = 960;
 constexpr float kHalfHeight = 5;     // the camera's
 constexpr float kSpriteSize = 0.6f;  // world units: 58 px on this screen
@@ -38,13 +38,31 @@ struct Placement {
   float angle;
 };
 
-// The same scatter for both loops.
-std::vector<Placement> Scatter() {
+// The same scatter for both loops: COUNT sprites, turned any way or all upright.
+std::vector<Placement> Scatter(const benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  const bool turned = state.range(1) != 0;
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> x(-2.6f, 2.6f), y(-4.7f, 4.7f), a(0, 360);
   std::vector<Placement> out;
-  for (int i = 0; i < kSprites; ++i) out.push_back({i % 4, {x(rng), y(rng)}, a(rng)});
+  for (int i = 0; i < count; ++i) {
+    const Vector2 position{x(rng), y(rng)};
+    const float angle = a(rng);
+    out.push_back({i % 4, position, turned ? angle : 0});
+  }
   return out;
+}
+
+// Sprite counts by upright (0) or turned (1), the same for both loops.
+void Workloads(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{1000, 2000, 5000, 10000}, {0, 1}})->ArgNames({"sprites", "turned"});
+  b->Unit(benchmark::kMillisecond);
+}
+
+// What one sprite of the frame costs.
+void CountPerSprite(benchmark::State& state) {
+  state.counters["per_sprite"] = benchmark::Counter(
+      static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Four flat round pieces of art with an outline, written to a folder of their own.
@@ -95,9 +113,9 @@ void TimeFrames(benchmark::State& state) {
   Screen::ResetForTests();
 }
 
-void BM_EngineFrame2000Sprites(benchmark::State& state) {
+void BM_EngineSprites(benchmark::State& state) {
   BeginScene();
-  for (const Placement& p : Scatter()) {
+  for (const Placement& p : Scatter(state)) {
     auto* go = GameObject::Create("sprite");
     go->transform()->SetPosition(p.position);
     go->transform()->SetLocalEulerAngles({0, 0, p.angle});
@@ -106,28 +124,31 @@ void BM_EngineFrame2000Sprites(benchmark::State& state) {
     sr->sprite.pixelsPerUnit = 128 / kSpriteSize;
   }
   TimeFrames(state);
+  CountPerSprite(state);
 }
-BENCHMARK(BM_EngineFrame2000Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineSprites)->Apply(Workloads);
 
-void BM_BareSdlFrame2000Sprites(benchmark::State& state) {
+void BM_BareSdlSprites(benchmark::State& state) {
   const auto dir = WriteArt();
   Canvas canvas;
-  // The textures at the size the engine's art library rasterises them at for this screen.
+  // The textures at the size and in the format the engine's art library makes them in.
   const float pixelsPerUnit = kHeight / (2 * kHalfHeight);
   const int drawn = static_cast<int>(std::ceil(kSpriteSize * pixelsPerUnit));
   const int raster = ArtLibrary::SizeStep(drawn);
   std::vector<SDL_Texture*> textures;
   for (int i = 0; i < 4; ++i) {
     SDL_RWops* rw = SDL_RWFromFile((dir / "art" / ("piece" + std::to_string(i) + ".svg")).c_str(), "rb");
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, raster, raster);
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, raster, raster);
     SDL_RWclose(rw);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
     SDL_Texture* t = SDL_CreateTextureFromSurface(canvas.renderer, s);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_FreeSurface(s);
     textures.push_back(t);
   }
-  const std::vector<Placement> placements = Scatter();
+  const std::vector<Placement> placements = Scatter(state);
   const float size = kSpriteSize * pixelsPerUnit;
   for (auto _ : state) {
     SDL_SetRenderDrawColor(canvas.renderer, 0x30, 0x30, 0x30, 255);
@@ -139,13 +160,17 @@ void BM_BareSdlFrame2000Sprites(benchmark::State& state) {
       SDL_Texture* t = textures[static_cast<size_t>(p.art)];
       SDL_SetTextureColorMod(t, 255, 255, 255);
       SDL_SetTextureAlphaMod(t, 255);
-      SDL_RenderCopyExF(canvas.renderer, t, nullptr, &dst, -p.angle, nullptr, SDL_FLIP_NONE);
+      if (p.angle == 0)
+        SDL_RenderCopyF(canvas.renderer, t, nullptr, &dst);
+      else
+        SDL_RenderCopyExF(canvas.renderer, t, nullptr, &dst, -p.angle, nullptr, SDL_FLIP_NONE);
     }
     SDL_RenderFlush(canvas.renderer);
   }
+  CountPerSprite(state);
   for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
 }
-BENCHMARK(BM_BareSdlFrame2000Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdlSprites)->Apply(Workloads);
 
 // One particle system keeping 5,000 turning, falling, fading particles alive: each frame
 // moves them all and draws them as one batch.

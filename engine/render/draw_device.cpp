@@ -13,6 +13,11 @@ SDL_Color DrawDevice::ToSDL(Color c) { return {Channel(c.r), Channel(c.g), Chann
 
 SDL_Vertex DrawDevice::Vertex(Vector2 p, Color c, float u, float v) { return SDL_Vertex{{p.x, p.y}, ToSDL(c), {u, v}}; }
 
+DrawDevice::DrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void DrawDevice::OutputSize(int& width, int& height) const {
   if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
     SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
@@ -22,48 +27,25 @@ void DrawDevice::OutputSize(int& width, int& height) const {
 }
 
 void DrawDevice::Clear(Color color) {
+  Flush();
   SDL_Color c = ToSDL(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
 
 void DrawDevice::DrawQuad(SDL_Texture* texture, int texW, int texH, const ScreenQuad& q, Color tint) {
-  if (!texture || tint.a <= 0) return;
+  if (!texture || tint.a <= 0 || texW <= 0 || texH <= 0) return;
   const Vector2 e1 = q.corners[1] - q.corners[0];
   const Vector2 e2 = q.corners[3] - q.corners[0];
   const float w = e1.magnitude(), h = e2.magnitude();
   if (w < 1e-3f || h < 1e-3f) return;
-  SDL_Color c = ToSDL(tint);
-  ++drawCalls;
-
-  // A rectangle (turned or mirrored, not skewed) is a plain copy, which every renderer does
-  // fastest; anything else becomes two textured triangles.
-  if (std::fabs(Vector2::Dot(e1, e2)) <= 1e-3f * w * h) {
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    float u0 = q.u0, u1 = q.u1, v0 = q.v0, v1 = q.v1;
-    int flip = SDL_FLIP_NONE;
-    if (u1 < u0) {
-      std::swap(u0, u1);
-      flip ^= SDL_FLIP_HORIZONTAL;
-    }
-    if (v1 < v0) {
-      std::swap(v0, v1);
-      flip ^= SDL_FLIP_VERTICAL;
-    }
-    if (Vector2::Cross(e1, e2) < 0) flip ^= SDL_FLIP_VERTICAL;
-    SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(texW))),
-                 static_cast<int>(std::lround(v0 * static_cast<float>(texH))), 0, 0};
-    src.w = std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(texW))) - src.x);
-    src.h = std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(texH))) - src.y);
-    const Vector2 centre = (q.corners[0] + q.corners[2]) * 0.5f;
-    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    const double angle = std::atan2(e1.y, e1.x) * kRad2Deg;
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  const SDL_Color c = ToSDL(tint);
+  // The software renderer copies rectangles itself, smoothing turned ones, where its
+  // triangles would sample without smoothing; a GPU draws batched triangles as well.
+  if (software_ && std::fabs(Vector2::Dot(e1, e2)) <= 1e-3f * w * h) {
+    Copy(texture, texW, texH, q, c);
     return;
   }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
   const SDL_Vertex v[4] = {
       {{q.corners[0].x, q.corners[0].y}, c, {q.u0, q.v0}},
       {{q.corners[1].x, q.corners[1].y}, c, {q.u1, q.v0}},
@@ -71,7 +53,36 @@ void DrawDevice::DrawQuad(SDL_Texture* texture, int texW, int texH, const Screen
       {{q.corners[3].x, q.corners[3].y}, c, {q.u0, q.v1}},
   };
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+  Add(texture, v, 4, kIndices, 6);
+}
+
+void DrawDevice::Copy(SDL_Texture* texture, int texW, int texH, const ScreenQuad& q, SDL_Color c) {
+  Flush();
+  ++drawCalls;
+  const Vector2 e1 = q.corners[1] - q.corners[0];
+  const Vector2 e2 = q.corners[3] - q.corners[0];
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  float u0 = q.u0, u1 = q.u1, v0 = q.v0, v1 = q.v1;
+  int flip = SDL_FLIP_NONE;
+  if (u1 < u0) {
+    std::swap(u0, u1);
+    flip ^= SDL_FLIP_HORIZONTAL;
+  }
+  if (v1 < v0) {
+    std::swap(v0, v1);
+    flip ^= SDL_FLIP_VERTICAL;
+  }
+  if (Vector2::Cross(e1, e2) < 0) flip ^= SDL_FLIP_VERTICAL;
+  SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(texW))),
+               static_cast<int>(std::lround(v0 * static_cast<float>(texH))), 0, 0};
+  src.w = std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(texW))) - src.x);
+  src.h = std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(texH))) - src.y);
+  const float w = e1.magnitude(), h = e2.magnitude();
+  const Vector2 centre = (q.corners[0] + q.corners[2]) * 0.5f;
+  const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  const double angle = std::atan2(e1.y, e1.x) * kRad2Deg;
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void DrawDevice::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -83,15 +94,42 @@ void DrawDevice::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Verte
 void DrawDevice::DrawTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount) {
   if (vertexCount <= 0) return;
+  Add(texture, vertices, vertexCount, indices, indexCount);
+}
+
+void DrawDevice::Add(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) {
+  if (!batchVertices_.empty() && texture != batchTexture_) Flush();
+  batchTexture_ = texture;
+  const int base = static_cast<int>(batchVertices_.size());
+  batchVertices_.insert(batchVertices_.end(), vertices, vertices + vertexCount);
+  if (indices)
+    for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+  else
+    for (int i = 0; i < vertexCount; ++i) batchIndices_.push_back(base + i);
+  if (!batching_) Flush();
+}
+
+void DrawDevice::Flush() {
+  if (batchVertices_.empty()) return;
   ++drawCalls;
-  if (texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+  if (batchTexture_) {
+    SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTexture_, 255);
   }
-  SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+  SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                     batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+  batchVertices_.clear();
+  batchIndices_.clear();
+}
+
+void DrawDevice::EndBatch() {
+  Flush();
+  batching_ = false;
 }
 
 void DrawDevice::FillRect(const SDL_FRect& rect, Color color, SDL_BlendMode mode) {
+  Flush();
   SDL_Color c = ToSDL(color);
   ++drawCalls;
   SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -125,6 +163,9 @@ void DrawDevice::FillCircle(Vector2 centre, float radius, Color color) {
   FillPolygon(points, color);
 }
 
-void DrawDevice::SetClip(const SDL_Rect* rect) { SDL_RenderSetClipRect(renderer_, rect); }
+void DrawDevice::SetClip(const SDL_Rect* rect) {
+  Flush();
+  SDL_RenderSetClipRect(renderer_, rect);
+}
 
 }  // namespace engine

@@ -85,12 +85,14 @@ void RenderPipeline::DrawFrame(SDL_Renderer* renderer) {
   }
   DrawDevice& device = *device_;
   device.drawCalls = 0;
+  device.BeginBatch();
   SDL_SetRenderTarget(renderer, nullptr);
   const SDL_Rect clip = Rounded(Screen::viewport());
   bool offscreen = false;
   DrawWorld(device, clip, offscreen);
   if (offscreen) {
     // The world went to the offscreen frame for its masks; it is the whole picture so far.
+    device.Flush();
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetTextureBlendMode(frame_.texture(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, frame_.texture(), nullptr, nullptr);
@@ -99,6 +101,7 @@ void RenderPipeline::DrawFrame(SDL_Renderer* renderer) {
   for (const auto& [name, layer] : layers())
     if (layer.draw) layer.draw(device);
   device.SetClip(nullptr);
+  device.EndBatch();
   ArtLibrary::Get().EndFrame();
 }
 
@@ -185,6 +188,7 @@ void RenderPipeline::DrawWorld(DrawDevice& device, const SDL_Rect& clip, bool& o
       masks_.End(
           [&](DrawDevice& dev, Color c) {
             for (const SpriteMask* m : set) m->DrawShapes(dev, toScreen, c);
+            dev.Flush();  // before the compositor changes targets
           },
           inside);
       device.SetClip(&clip);
