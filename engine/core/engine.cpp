@@ -1,7 +1,6 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
@@ -220,6 +219,7 @@ void Engine::RunDestruction() {
       else if (auto* c = dynamic_cast<Component*>(o))
         DestroyComponentNow(c);
     }
+    FreeRetired();
   }
 }
 
@@ -256,15 +256,21 @@ void Engine::DestroyNow(GameObject* root) {
     }
   });
 
-  // Free the subtree: detach it, then drop every object from its scene.
+  // Detach the subtree and stop its handles resolving; RunDestruction frees it with the rest of its batch.
   if (Transform* p = root->transform()->parent()) std::erase(p->children_, root->transform());
   root->transform()->parent_ = nullptr;
-  std::unordered_set<const GameObject*> dead(subtree.begin(), subtree.end());
+  for (GameObject* go : subtree) {
+    for (auto& c : go->components_) c->Retire();
+    go->Retire();
+  }
+}
+
+void Engine::FreeRetired() {
   for (Scene* s : {active_.get(), persistent_.get()}) {
     // Take the objects out before freeing them, so destructors never see a half-erased vector.
     std::vector<std::unique_ptr<GameObject>> freed;
     auto& v = s->objects_;
-    auto it = std::stable_partition(v.begin(), v.end(), [&](const auto& o) { return !dead.count(o.get()); });
+    auto it = std::stable_partition(v.begin(), v.end(), [](const auto& o) { return !o->handle().empty(); });
     std::move(it, v.end(), std::back_inserter(freed));
     v.erase(it, v.end());
     for (auto& go : freed) go->transform()->children_.clear();
