@@ -188,6 +188,7 @@ void Engine::Destroy(Object* obj, float delay) {
     return;
   }
   obj->destroying_ = true;
+  GameObject::MarkStructureChanged();
   if (auto* go = dynamic_cast<GameObject*>(obj)) {
     std::vector<Transform*> stack{go->transform()};
     while (!stack.empty()) {
@@ -259,6 +260,7 @@ void Engine::DestroyNow(GameObject* root) {
   // Detach the subtree and stop its handles resolving; RunDestruction frees it with the rest of its batch.
   if (Transform* p = root->transform()->parent()) std::erase(p->children_, root->transform());
   root->transform()->parent_ = nullptr;
+  GameObject::MarkStructureChanged();
   for (GameObject* go : subtree) {
     for (auto& c : go->components_) c->Retire();
     go->Retire();
@@ -291,6 +293,7 @@ void Engine::DestroyComponentNow(Component* c) {
     c->OnDestroy();
   }
   std::erase_if(go->components_, [c](const auto& p) { return p.get() == c; });
+  GameObject::MarkStructureChanged();
 }
 
 void Engine::RegisterScene(const std::string& name, std::function<void()> builder) {
