@@ -33,12 +33,14 @@ std::vector<const Canvas*>& Canvases() {
 struct DrawList {
   struct Entry {
     Graphic* graphic;
-    IDrawable* drawable;  // null for a graphic that draws nothing
+    IDrawable* drawable;          // null for a graphic that draws nothing
+    size_t linksBegin, linksEnd;  // its canvas groups, in links
   };
   uint64_t version = UINT64_MAX;
   std::vector<Canvas*> canvases;  // creation order
   std::vector<size_t> ends;       // where each canvas's entries end
   std::vector<Entry> entries;
+  std::vector<CanvasGroup::Link> links;
   std::vector<size_t> sorted;  // indices into canvases by sorting order, redone every frame
 };
 
@@ -49,12 +51,17 @@ DrawList& CurrentDrawList() {
   list.canvases.clear();
   list.ends.clear();
   list.entries.clear();
+  list.links.clear();
   std::vector<Graphic*> graphics;
   for (Canvas* c : Engine::Get().FindObjectsOfType<Canvas>()) {
     if (!c->enabled()) continue;
     graphics.clear();
     CollectGraphics(c->gameObject(), graphics);
-    for (Graphic* g : graphics) list.entries.push_back({g, dynamic_cast<IDrawable*>(g)});
+    for (Graphic* g : graphics) {
+      const size_t begin = list.links.size();
+      CanvasGroup::CollectChain(g->gameObject(), list.links);
+      list.entries.push_back({g, dynamic_cast<IDrawable*>(g), begin, list.links.size()});
+    }
     list.canvases.push_back(c);
     list.ends.push_back(list.entries.size());
   }
@@ -142,11 +149,12 @@ void Canvas::DrawAll(DrawDevice& device) {
   DrawList& list = CurrentDrawList();
   for (size_t i : SortedCanvases(list))
     for (size_t e = i ? list.ends[i - 1] : 0; e < list.ends[i]; ++e) {
-      auto [g, d] = list.entries[e];
-      if (!d) continue;
-      const float alpha = CanvasGroup::Evaluate(g->gameObject()).alpha;
+      const DrawList::Entry& entry = list.entries[e];
+      if (!entry.drawable) continue;
+      const CanvasGroup::Link* links = list.links.data();
+      const float alpha = CanvasGroup::Evaluate(links + entry.linksBegin, links + entry.linksEnd).alpha;
       if (alpha <= 0) continue;
-      d->Draw(DrawContext{device, canvasToScreen, s, alpha, Time::unscaledTime()});
+      entry.drawable->Draw(DrawContext{device, canvasToScreen, s, alpha, Time::unscaledTime()});
     }
 }
 
