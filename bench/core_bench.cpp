@@ -43,4 +43,22 @@ void BM_FrameWithObjectsUpdating(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithObjectsUpdating)->Arg(1000);
 
+// Tearing down a scene of RANGE objects, each with a component and a child.
+void BM_ResetObjects(benchmark::State& state) {
+  Log::SetEcho(false);
+  Engine::Get().Reset();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int64_t i = 0; i < state.range(0); ++i) {
+      GameObject* go = GameObject::Create("obj");
+      go->AddComponent<Counter>();
+      GameObject::Create("child", go->transform());
+    }
+    state.ResumeTiming();
+    Engine::Get().Reset();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ResetObjects)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -13,6 +13,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->act
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  GameObject::MarkStructureChanged();
   if (awoken_) RefreshEnabledState();
 }
 

@@ -1,7 +1,6 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
@@ -189,6 +188,7 @@ void Engine::Destroy(Object* obj, float delay) {
     return;
   }
   obj->destroying_ = true;
+  GameObject::MarkStructureChanged();
   if (auto* go = dynamic_cast<GameObject*>(obj)) {
     std::vector<Transform*> stack{go->transform()};
     while (!stack.empty()) {
@@ -220,6 +220,7 @@ void Engine::RunDestruction() {
       else if (auto* c = dynamic_cast<Component*>(o))
         DestroyComponentNow(c);
     }
+    FreeRetired();
   }
 }
 
@@ -256,15 +257,22 @@ void Engine::DestroyNow(GameObject* root) {
     }
   });
 
-  // Free the subtree: detach it, then drop every object from its scene.
+  // Detach the subtree and stop its handles resolving; RunDestruction frees it with the rest of its batch.
   if (Transform* p = root->transform()->parent()) std::erase(p->children_, root->transform());
   root->transform()->parent_ = nullptr;
-  std::unordered_set<const GameObject*> dead(subtree.begin(), subtree.end());
+  GameObject::MarkStructureChanged();
+  for (GameObject* go : subtree) {
+    for (auto& c : go->components_) c->Retire();
+    go->Retire();
+  }
+}
+
+void Engine::FreeRetired() {
   for (Scene* s : {active_.get(), persistent_.get()}) {
     // Take the objects out before freeing them, so destructors never see a half-erased vector.
     std::vector<std::unique_ptr<GameObject>> freed;
     auto& v = s->objects_;
-    auto it = std::stable_partition(v.begin(), v.end(), [&](const auto& o) { return !dead.count(o.get()); });
+    auto it = std::stable_partition(v.begin(), v.end(), [](const auto& o) { return !o->handle().empty(); });
     std::move(it, v.end(), std::back_inserter(freed));
     v.erase(it, v.end());
     for (auto& go : freed) go->transform()->children_.clear();
@@ -285,6 +293,7 @@ void Engine::DestroyComponentNow(Component* c) {
     c->OnDestroy();
   }
   std::erase_if(go->components_, [c](const auto& p) { return p.get() == c; });
+  GameObject::MarkStructureChanged();
 }
 
 void Engine::RegisterScene(const std::string& name, std::function<void()> builder) {

@@ -104,6 +104,8 @@ class Engine {
   void RunDestruction();
   void DestroyNow(GameObject* obj);
   void DestroyComponentNow(Component* c);
+  // Frees the objects DestroyNow retired, in one pass over each scene.
+  void FreeRetired();
   void LoadPending();
   void RunSystems(FrameStage stage, double realDelta);
   template <class F>

@@ -32,6 +32,7 @@ GameObject* GameObject::Make(std::string name, Transform* parent, std::unique_pt
     parent->children_.push_back(t);
   }
   go->activeInHierarchy_ = !parent || parent->gameObject()->activeInHierarchy();
+  MarkStructureChanged();
   return go;
 }
 
@@ -39,6 +40,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  MarkStructureChanged();
   if (activeInHierarchy_ && !IsDestroying()) {
     raw->awoken_ = true;
     raw->Awake();
@@ -57,6 +59,7 @@ void GameObject::RefreshActive() {
   bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  MarkStructureChanged();
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->destroyed_) continue;
@@ -73,6 +76,7 @@ void GameObject::RefreshActive() {
 
 void GameObject::MoveToScene(Scene* target) {
   if (scene_ == target) return;
+  MarkStructureChanged();
   auto& from = scene_->objects_;
   for (auto it = from.begin(); it != from.end(); ++it)
     if (it->get() == this) {

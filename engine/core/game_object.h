@@ -2,6 +2,7 @@
 // behaviour. Objects are owned by their scene; everyone else holds a Ref.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,11 @@ class GameObject : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Moves whenever an object or component is added, destroyed, moved in the hierarchy, activated
+  // or enabled, so caches of the hierarchy (the canvases' draw lists) know to rebuild.
+  static uint64_t structureVersion() { return structureVersion_; }
+  static void MarkStructureChanged() { ++structureVersion_; }
+
  private:
   friend class Engine;
   friend class Transform;
@@ -66,6 +72,7 @@ class GameObject : public Object {
   std::vector<GameObject*> childObjects() const;
   GameObject* parentObject() const;
 
+  inline static uint64_t structureVersion_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   Scene* scene_ = nullptr;

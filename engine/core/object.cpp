@@ -37,12 +37,16 @@ Object::Object() {
   handle_ = {index, r.slots[index].generation};
 }
 
-Object::~Object() {
+Object::~Object() { Retire(); }
+
+void Object::Retire() {
+  if (handle_.empty()) return;
   Registry& r = registry();
   Slot& s = r.slots[handle_.index];
   s.object = nullptr;
   if (++s.generation == 0) s.generation = 1;
   r.free.push_back(handle_.index);
+  handle_ = {};
 }
 
 Object* Object::Resolve(Handle h) {

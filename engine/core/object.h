@@ -33,6 +33,8 @@ class Object {
   friend class Engine;
   friend class GameObject;
   bool destroying_ = false;
+  // Makes the handle stop resolving now; the memory is freed later, in one pass with others.
+  void Retire();
 
  private:
   Handle handle_;

@@ -45,6 +45,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(s, this);
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  GameObject::MarkStructureChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }
@@ -64,6 +65,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  GameObject::MarkStructureChanged();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetEulerAngles(worldEuler);

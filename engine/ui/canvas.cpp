@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -27,11 +28,68 @@ std::vector<const Canvas*>& Canvases() {
   return canvases;
 }
 
+// The enabled canvases and their graphics as the hierarchy last stood, rebuilt when it changes,
+// so a settled frame draws from it with no type lookups.
+struct DrawList {
+  struct Entry {
+    Graphic* graphic;
+    IDrawable* drawable;          // null for a graphic that draws nothing
+    size_t linksBegin, linksEnd;  // its canvas groups, in links
+  };
+  uint64_t version = UINT64_MAX;
+  std::vector<Canvas*> canvases;  // creation order
+  std::vector<size_t> ends;       // where each canvas's entries end
+  std::vector<Entry> entries;
+  std::vector<CanvasGroup::Link> links;
+  std::vector<size_t> sorted;  // indices into canvases by sorting order, redone every frame
+};
+
+DrawList& CurrentDrawList() {
+  static DrawList list;
+  if (list.version == GameObject::structureVersion()) return list;
+  list.version = GameObject::structureVersion();
+  list.canvases.clear();
+  list.ends.clear();
+  list.entries.clear();
+  list.links.clear();
+  std::vector<Graphic*> graphics;
+  for (Canvas* c : Engine::Get().FindObjectsOfType<Canvas>()) {
+    if (!c->enabled()) continue;
+    graphics.clear();
+    CollectGraphics(c->gameObject(), graphics);
+    for (Graphic* g : graphics) {
+      const size_t begin = list.links.size();
+      CanvasGroup::CollectChain(g->gameObject(), list.links);
+      list.entries.push_back({g, dynamic_cast<IDrawable*>(g), begin, list.links.size()});
+    }
+    list.canvases.push_back(c);
+    list.ends.push_back(list.entries.size());
+  }
+  return list;
+}
+
+// The canvases back to front: by sorting order, creation order breaking ties. An insertion
+// sort, stable and without allocation, over the few canvases there are.
+const std::vector<size_t>& SortedCanvases(DrawList& list) {
+  list.sorted.clear();
+  for (size_t i = 0; i < list.canvases.size(); ++i) {
+    size_t j = list.sorted.size();
+    list.sorted.push_back(i);
+    for (; j > 0 && list.canvases[list.sorted[j - 1]]->sortingOrder > list.canvases[i]->sortingOrder; --j)
+      list.sorted[j] = list.sorted[j - 1];
+    list.sorted[j] = i;
+  }
+  return list.sorted;
+}
+
 }  // namespace
 
 Canvas::Canvas() { Canvases().push_back(this); }
 
-Canvas::~Canvas() { std::erase(Canvases(), this); }
+Canvas::~Canvas() {
+  std::erase(Canvases(), this);
+  GameObject::MarkStructureChanged();
+}
 
 bool Canvas::OnObject(const GameObject* go) {
   for (const Canvas* c : Canvases())
@@ -70,17 +128,17 @@ Vector2 Canvas::ScreenToCanvas(Vector2 p) {
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
   std::vector<Graphic*> out;
-  if (!isActiveAndEnabled() || IsDestroying()) return out;
-  CollectGraphics(gameObject(), out);
+  const DrawList& list = CurrentDrawList();
+  for (size_t i = 0; i < list.canvases.size(); ++i)
+    if (list.canvases[i] == this)
+      for (size_t e = i ? list.ends[i - 1] : 0; e < list.ends[i]; ++e) out.push_back(list.entries[e].graphic);
   return out;
 }
 
 std::vector<Canvas*> Canvas::AllInDrawOrder() {
+  DrawList& list = CurrentDrawList();
   std::vector<Canvas*> out;
-  for (Canvas* c : Engine::Get().FindObjectsOfType<Canvas>())
-    if (c->enabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (size_t i : SortedCanvases(list)) out.push_back(list.canvases[i]);
   return out;
 }
 
@@ -88,13 +146,15 @@ void Canvas::DrawAll(DrawDevice& device) {
   const Rect vp = Screen::viewport();
   const float s = scaleFactor();
   const Matrix2D canvasToScreen{s, 0, 0, -s, vp.x, vp.yMax()};
-  for (Canvas* canvas : AllInDrawOrder())
-    for (Graphic* g : canvas->GraphicsInDrawOrder()) {
-      auto* d = dynamic_cast<IDrawable*>(g);
-      if (!d) continue;
-      const float alpha = CanvasGroup::Evaluate(g->gameObject()).alpha;
+  DrawList& list = CurrentDrawList();
+  for (size_t i : SortedCanvases(list))
+    for (size_t e = i ? list.ends[i - 1] : 0; e < list.ends[i]; ++e) {
+      const DrawList::Entry& entry = list.entries[e];
+      if (!entry.drawable) continue;
+      const CanvasGroup::Link* links = list.links.data();
+      const float alpha = CanvasGroup::Evaluate(links + entry.linksBegin, links + entry.linksEnd).alpha;
       if (alpha <= 0) continue;
-      d->Draw(DrawContext{device, canvasToScreen, s, alpha, Time::unscaledTime()});
+      entry.drawable->Draw(DrawContext{device, canvasToScreen, s, alpha, Time::unscaledTime()});
     }
 }
 

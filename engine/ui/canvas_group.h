@@ -4,6 +4,8 @@
 // the controls (buttons) inside it.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 
 namespace engine {
@@ -24,6 +26,15 @@ class CanvasGroup : public Component {
     bool blocksRaycasts = true;
   };
   static Effective Evaluate(const GameObject* element);
+
+  // The groups on an element and its parents, nearest first, each marking whether it is the
+  // last on its object: gathered once by callers that evaluate the same element every frame.
+  struct Link {
+    const CanvasGroup* group;
+    bool lastOnObject;
+  };
+  static void CollectChain(const GameObject* element, std::vector<Link>& out);
+  static Effective Evaluate(const Link* begin, const Link* end);
 };
 
 }  // namespace engine

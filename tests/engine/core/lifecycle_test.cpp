@@ -116,6 +116,28 @@ TEST_F(Lifecycle, DestroyIsDeferredToFrameEndAndOnDestroyRunsOnce) {
   EXPECT_EQ(CountOf("a.OnDisable"), 1);
 }
 
+// Remembers whether an object destroyed before it could still be reached from its OnDestroy.
+class Witness : public Component {
+ public:
+  Ref<GameObject> other;
+  void OnDestroy() override { calls.push_back(name() + (other ? ".sees" : ".missing")); }
+};
+
+TEST_F(Lifecycle, ResetEndsEachRootWithItsSubtreeInSceneOrder) {
+  auto* a = GameObject::Create("a");
+  a->AddComponent<Probe>();
+  GameObject::Create("a1", a->transform())->AddComponent<Probe>();
+  auto* b = GameObject::Create("b");
+  b->AddComponent<Probe>();
+  b->AddComponent<Witness>()->other = a;
+  Step();
+  calls.clear();
+
+  Engine::Get().Reset();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "a1.OnDisable", "a.OnDestroy", "a1.OnDestroy",
+                                             "b.OnDisable", "b.OnDestroy", "b.missing"}));
+}
+
 TEST_F(Lifecycle, DelayedDestroyWaitsForScaledTime) {
   auto* go = GameObject::Create("a");
   Ref<GameObject> ref = go;
