@@ -5,6 +5,7 @@
 
 #include "sdk/image_download.h"
 #include "tests/sdk/http_test_server.h"
+#include "tests/support/driver.h"
 #include "tests/support/engine_test.h"
 
 namespace forno_test {
@@ -24,7 +25,7 @@ class HttpDownloadTest : public EngineTest {
   ImageDownload Fetch(const std::string& url) {
     std::optional<ImageDownload> got;
     ImageDownloader::Get().Download(url, [&got](const ImageDownload& d) { got = d; });
-    EXPECT_TRUE(PumpUntil([&got] { return got.has_value(); }));
+    EXPECT_TRUE(Driver::StepUntilForReal([&got] { return got.has_value(); }));
     return got.value_or(ImageDownload{});
   }
   bool CacheEmpty() const { return !std::filesystem::exists(cache) || std::filesystem::is_empty(cache); }

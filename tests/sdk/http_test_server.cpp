@@ -7,10 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <stdexcept>
-
-#include "engine/core/engine.h"
 
 namespace forno_test {
 
@@ -88,20 +85,6 @@ std::string PngBytes(int w, int h) {
   SDL_RWclose(rw);
   SDL_FreeSurface(surface);
   return bytes;
-}
-
-}  // namespace forno_test
-
-namespace forno_test {
-
-bool PumpUntil(const std::function<bool()>& done, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    engine::Engine::Get().Frame(1.0 / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
 }
 
 std::string UnreachableUrl(const std::string& path) {

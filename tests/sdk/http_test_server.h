@@ -3,7 +3,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -46,9 +45,6 @@ std::string PngBytes(int w, int h);
 
 namespace forno_test {
 
-// Runs frames (and so the work posted to the main thread) until DONE, for at most SECONDS of
-// real time; false when it never came.
-bool PumpUntil(const std::function<bool()>& done, double seconds = 10);
 // An address on 127.0.0.1 where nothing listens.
 std::string UnreachableUrl(const std::string& path);
 

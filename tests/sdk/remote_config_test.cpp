@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/sdk/http_test_server.h"
+#include "tests/support/driver.h"
 #include "tests/support/engine_test.h"
 
 namespace forno_test {
@@ -27,7 +28,7 @@ class RemoteConfigTest : public EngineTest {
     }
     RemoteConfig::SetSourceFile(path);
     auto task = RemoteConfig::Get().FetchAndActivate();
-    EXPECT_TRUE(PumpUntil([&task] { return task->IsCompleted(); }));
+    EXPECT_TRUE(Driver::StepUntilForReal([&task] { return task->IsCompleted(); }));
     return RemoteConfig::Get();
   }
 };
@@ -78,7 +79,7 @@ TEST_F(RemoteConfigTest, ABrokenFileFailsTheFetchWithOneLineNamingIt) {
   engine::LogCapture log;
   RemoteConfig::SetSourceFile((tempDir().path() / "absent.json").string());
   auto task = RemoteConfig::Get().FetchAndActivate();
-  ASSERT_TRUE(PumpUntil([&task] { return task->IsCompleted(); }));
+  ASSERT_TRUE(Driver::StepUntilForReal([&task] { return task->IsCompleted(); }));
   EXPECT_EQ(RemoteConfig::Get().lastFetchStatus(), sdk::FetchStatus::Failure);
   EXPECT_EQ(log.Count("absent.json"), 1);
 }
@@ -111,7 +112,7 @@ TEST_F(RemoteConfigTest, BadSandboxSettingsAndNullValuesGetOneLineEachAndTheRest
 TEST_F(RemoteConfigTest, AFetchStillRunningWhenTheEngineResetsIsDropped) {
   RemoteConfig::Get().FetchAndActivate();
   engine::Engine::Get().Reset();
-  PumpUntil([] { return false; }, 0.5);
+  Driver::StepForReal(0.5);
   EXPECT_EQ(RemoteConfig::Get().lastFetchStatus(), sdk::FetchStatus::None);
 }
 

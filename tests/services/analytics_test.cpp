@@ -14,7 +14,6 @@
 #include "services/firebase_events_launcher.h"
 #include "services/firebase_manager.h"
 #include "tests/sdk/event_lines.h"
-#include "tests/services/analytics_steps.h"
 #include "tests/support/harness.h"
 
 namespace forno_test {
@@ -47,7 +46,7 @@ class AnalyticsTest : public ::testing::Test {
     return ReadEventLines(h.dataDir().path() / "attribution.jsonl");
   }
   bool StepUntilReady() {
-    return StepUntilForReal(h, [this] { return firebase->IsFireBaseReady(); });
+    return Driver::StepUntilForReal([this] { return firebase->IsFireBaseReady(); });
   }
 
   Harness h;
@@ -112,7 +111,7 @@ class AnalyticsUnavailableTest : public AnalyticsTest {
 
 TEST_F(AnalyticsUnavailableTest, FailedDependenciesAreLoggedOnceAndNoEventIsEverSent) {
   launcher->DayStartEvent(1);
-  ASSERT_TRUE(StepUntilForReal(h, [this] { return h.log().Contains("Could not resolve"); }));
+  ASSERT_TRUE(Driver::StepUntilForReal([this] { return h.log().Contains("Could not resolve"); }));
   launcher->DayLeavesEvent(3, 0, 1);
   h.StepSeconds(1);
   h.Quit();

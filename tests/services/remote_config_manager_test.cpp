@@ -38,7 +38,7 @@ class RemoteRun {
   RemoteConfigManager* Ready() {
     harness->LoadScene("Menu");
     RemoteConfigManager* remote = RemoteConfigManager::Instance();
-    EXPECT_TRUE(remote && PumpUntil([remote] { return remote->isRemoteReady_; }));
+    EXPECT_TRUE(remote && Driver::StepUntilForReal([remote] { return remote->isRemoteReady_; }));
     return remote;
   }
   std::unique_ptr<Harness> harness;
@@ -53,7 +53,7 @@ float DayLengthWith(const std::string& text, int& errorLines) {
   PlayerPrefs::SetInt(Vorozedo::TutorialManager::PP_tutorialType, 15);
   run.harness->LoadScene("Game");
   RemoteConfigManager* remote = RemoteConfigManager::Instance();
-  EXPECT_TRUE(remote && PumpUntil([remote] { return remote->isRemoteReady_; }));
+  EXPECT_TRUE(remote && Driver::StepUntilForReal([remote] { return remote->isRemoteReady_; }));
   run.harness->Step();
   errorLines = run.harness->log().Count("Remote config");
   auto* clock = run.harness->Find<Vorozedo::Clock>();
@@ -89,7 +89,7 @@ TEST(RemoteConfigManager, AMissingFileMakesTheConfigurationReadyWithItsDefaults)
   Harness h;
   h.LoadScene("Menu");
   RemoteConfigManager* remote = RemoteConfigManager::Instance();
-  ASSERT_TRUE(PumpUntil([remote] { return remote->isRemoteReady_; }));
+  ASSERT_TRUE(Driver::StepUntilForReal([remote] { return remote->isRemoteReady_; }));
   EXPECT_EQ(h.log().Count("remote.json"), 1);
   EXPECT_EQ(h.log().Count("RemoteConfig: Fetch failed for unknown reason"), 1);
   EXPECT_FALSE(remote->GetDouble("DayDuration"));
@@ -107,7 +107,7 @@ TEST(RemoteConfigManager, AnUnreachablePictureIsTriedAgainAfterAGrowingWaitOneLi
   RemoteRun run(R"({"_sandbox": {"latencyMs": 1}, "cross_promo_img_android": ")" + UnreachableUrl("/a.png") + "\"}");
   RemoteConfigManager* remote = run.Ready();
   const LogCapture& log = run.harness->log();
-  ASSERT_TRUE(PumpUntil([&log] { return log.Count("IntentaCargar again in 2 s") == 1; }, 8));
+  ASSERT_TRUE(Driver::StepUntilForReal([&log] { return log.Count("IntentaCargar again in 2 s") == 1; }, 8));
   EXPECT_EQ(log.Count("IntentaCargar again in 1 s"), 1);
   EXPECT_EQ(log.Count("IntentaCargar"), 3);  // the first try and one line for each retry
   EXPECT_FALSE(remote->m_crossPromoInfoLoaded);
@@ -123,7 +123,7 @@ TEST(RemoteConfigManager, TheCrossPromotionButtonsShowTheRemoteAppAndOpenOnlyIts
                          {"json_android", list}};
   RemoteRun run(file.dump());
   RemoteConfigManager* remote = run.Ready();
-  ASSERT_TRUE(PumpUntil([remote] { return remote->m_crossPromoInfoLoaded; }));
+  ASSERT_TRUE(Driver::StepUntilForReal([remote] { return remote->m_crossPromoInfoLoaded; }));
   EXPECT_EQ(remote->m_crossPromoSprite.pivot, (Vector2{0, 0}));
 
   // A test page of its own: where the buttons go is the menu's to choose.
@@ -134,7 +134,7 @@ TEST(RemoteConfigManager, TheCrossPromotionButtonsShowTheRemoteAppAndOpenOnlyIts
   EXPECT_EQ(single->img->sprite.art, remote->m_crossPromoSprite.art);
   EXPECT_EQ(single->link, "https://example.com/app");
   ASSERT_EQ(weighted->anuncioSelec.nombre, "Other");
-  ASSERT_TRUE(PumpUntil([weighted] { return weighted->imgJuego->sprite.art.ends_with(".png"); }));
+  ASSERT_TRUE(Driver::StepUntilForReal([weighted] { return weighted->imgJuego->sprite.art.ends_with(".png"); }));
 
   run.harness->Tap({220, 1400}, Space::Canvas);
   run.harness->Tap({720, 1400}, Space::Canvas);

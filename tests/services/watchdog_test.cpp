@@ -12,7 +12,6 @@
 #include "services/firebase_manager.h"
 #include "services/system_control_qbn.h"
 #include "tests/sdk/event_lines.h"
-#include "tests/services/analytics_steps.h"
 #include "tests/support/harness.h"
 
 namespace forno_test {
@@ -37,7 +36,7 @@ class ANRWatchdogTest : public ::testing::Test {
     go->AddComponent<FirebaseEventsLauncher>();
     qbn = go->AddComponent<SystemControlQBN>();
     qbn->settings = {.stallSeconds = kStall, .pollSeconds = 0.01};
-    ASSERT_TRUE(StepUntilForReal(h, [] { return FirebaseManager::Instance()->IsFireBaseReady(); }));
+    ASSERT_TRUE(Driver::StepUntilForReal([] { return FirebaseManager::Instance()->IsFireBaseReady(); }));
   }
   // A run ends and the next begins on the same data.
   void Restart() {
@@ -51,7 +50,7 @@ class ANRWatchdogTest : public ::testing::Test {
     const int before = h.log().Count("[ANR tracker]");
     qbn->CreateANR(nullptr);
     h.Step();
-    ASSERT_TRUE(StepUntilForReal(h, [&] { return h.log().Count("[ANR tracker]") > before; }));
+    ASSERT_TRUE(Driver::StepUntilForReal([&] { return h.log().Count("[ANR tracker]") > before; }));
   }
   std::vector<nlohmann::json> ANREvents() {
     sdk::FirebaseAnalytics::Flush();
@@ -67,7 +66,7 @@ class ANRWatchdogTest : public ::testing::Test {
 };
 
 TEST_F(ANRWatchdogTest, NormalFramesAreNeverReported) {
-  StepForReal(h, 4 * kStall);
+  Driver::StepForReal(4 * kStall);
   EXPECT_EQ(h.log().Count("[ANR tracker]"), 0);
   EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, "[FROM JAVA]: watching the main thread"), 1);
   EXPECT_FALSE(qbn->HadANR());
@@ -76,7 +75,7 @@ TEST_F(ANRWatchdogTest, NormalFramesAreNeverReported) {
 TEST_F(ANRWatchdogTest, AStallIsReportedOnceCountedAndSentToAnalytics) {
   ASSERT_FALSE(qbn->HadANR()) << "a first run on this device";
   ForceANR();
-  StepForReal(h, 2 * kStall);
+  Driver::StepForReal(2 * kStall);
 
   EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, "[ANR tracker]: main thread"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt(SystemControlQBN::PP_ANR_AMOUNT), 1);
@@ -119,7 +118,7 @@ TEST_F(ANRWatchdogTest, TheDebugActionsDisableTheirButtons) {
   auto* force = engine::GameObject::Create("Force")->AddComponent<engine::Button>();
   qbn->CreateANR(force);
   EXPECT_FALSE(force->interactable);
-  EXPECT_TRUE(StepUntilForReal(h, [&] { return h.log().Contains("[ANR tracker]"); }));
+  EXPECT_TRUE(Driver::StepUntilForReal([&] { return h.log().Contains("[ANR tracker]"); }));
 }
 
 }  // namespace

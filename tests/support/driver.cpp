@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -34,6 +37,20 @@ bool Driver::StepUntil(const std::function<bool()>& pred, double maxSeconds) {
     Step();
   }
   return pred();
+}
+
+bool Driver::StepUntilForReal(const std::function<bool()>& pred, double realSeconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    Engine::Get().Frame(kStep);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+void Driver::StepForReal(double realSeconds) {
+  StepUntilForReal([] { return false; }, realSeconds);
 }
 
 Vector2 Driver::ToScreen(Vector2 p, Space space) {

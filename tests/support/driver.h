@@ -30,6 +30,11 @@ class Driver {
   void StepSeconds(double seconds);
   // Steps until PRED holds, at most MAX_SECONDS; returns whether it held.
   bool StepUntil(const std::function<bool()>& pred, double maxSeconds = 30);
+  // For work other threads do in real time (an empty frame takes far less than a millisecond,
+  // so a bound in game seconds would give up long before a worker answers): steps frames about
+  // a millisecond of real time apart until PRED holds, at most REAL_SECONDS.
+  static bool StepUntilForReal(const std::function<bool()>& pred, double realSeconds = 10);
+  static void StepForReal(double realSeconds);
 
   // Pointer gestures, each made of real pointer events over real frames.
   static Vector2 ToScreen(Vector2 p, Space space);
