@@ -14,6 +14,7 @@
 #include "game/customers/client_manager.h"
 #include "game/customers/order_manager.h"
 #include "game/customers/pop_reviews_spawner.h"
+#include "game/customers/satisfaction_data.h"
 #include "game/customers/satisfaction_manager.h"
 #include "game/day/clock.h"
 #include "game/day/day_glosary.h"
@@ -63,7 +64,7 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.options = m.object->AddComponent<OptionsPopUp>();
   m.screens = m.object->AddComponent<Vorozedo::ScreenManager>();
   m.satisfaction = m.object->AddComponent<Vorozedo::SatisfactionManager>();
-  m.satisfaction->LotsAmountMin = ingredients.lotsAmountMin;
+  m.satisfaction->settings = satisfaction_data::Read();
   m.orders = m.object->AddComponent<Vorozedo::OrderManager>();
   m.characters = characters_builder::AddCharacterManager(m.object);
   m.leveling = m.object->AddComponent<Vorozedo::LevelingManager>();
@@ -118,7 +119,7 @@ void WireGameController(const GameSceneParts& parts, const ingredients_data::Ing
 }
 
 GameSceneParts BuildGameSceneParts() {
-  // Read once: the shelf, the satisfaction rules and every dough's toppings share the values.
+  // Read once: the shelf and every dough's toppings share the values.
   const ingredients_data::IngredientsData ingredients = ingredients_data::Read();
   GameSceneParts parts;
   parts.kitchen = kitchen_builder::BuildKitchen();

@@ -133,7 +133,7 @@ void IngredientInputController::InstanceIngredient(engine::Vector2 position) {
 
   GameManager* game = GameManager::Instance();
   if (game && game->satisfactionManager &&
-      pizzaIngredientAmounts[static_cast<size_t>(type)] == game->satisfactionManager->LotsAmountMin)
+      pizzaIngredientAmounts[static_cast<size_t>(type)] == game->satisfactionManager->LotsAmountMin())
     Celebrate();
 
   OnPlaceIngredient.Raise(this);

@@ -72,7 +72,6 @@ IngredientsData ReadFile(const std::string& path, const std::string& name) {
   pieces.ingredientLayerOrder = file.InRange("ingredientLayerOrder", 0, kMostOrder, pieces.ingredientLayerOrder);
   pieces.piecePunch = file.InRange("piecePunch", 0.0f, 2.0f, pieces.piecePunch);
   pieces.piecePunchDuration = file.Positive("piecePunchDuration", pieces.piecePunchDuration);
-  out.lotsAmountMin = file.InRange("lotsAmountMin", 1, kMostPieces, out.lotsAmountMin);
 
   out.sauce = ReadLayer(file.Object("sauce"), out.sauce);
   out.cheese = ReadLayer(file.Object("cheese"), out.cheese);

@@ -20,9 +20,6 @@ struct IngredientsData {
   Vorozedo::PizzaSpreadable::Settings sauce;
   Vorozedo::PizzaSpreadable::Settings cheese{.patchRadius = 0.6f,
                                              .rings = {{0, 1, 0}, {0.72f, 7, 25}, {1.45f, 13, 0}, {2.15f, 19, 12}}};
-  // Pieces of one topping that count as "lots": cheered when reached. The satisfaction
-  // manager's, handed to it by the game scene.
-  int lotsAmountMin = 8;
 };
 
 // The ingredient's name as the data file spells it ("Sauce", "Peperoni", ...).

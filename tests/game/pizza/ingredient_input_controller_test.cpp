@@ -146,7 +146,7 @@ TEST_F(IngredientInputControllerTest, EachOfAHundredPiecesIsChargedAndTheNextTap
 }
 
 TEST_F(IngredientInputControllerTest, ReachingLotsOfOneToppingIsCheeredOnce) {
-  station.satisfaction()->LotsAmountMin = 6;
+  station.satisfaction()->settings._lotsAmountMin = 6;
   station.TapDrawer(T::Ham);
   TapOnPizza(5);
   EXPECT_EQ(h.log().Count("Sound woohoo"), 0);

@@ -96,8 +96,6 @@ TEST_F(IngredientsDataTest, AnAbsurdValueInTheShippedFileGetsOneLineAndItsDefaul
       {"/ingredientLayerOrder", 1000000, pieces(&Pieces::ingredientLayerOrder)},
       {"/piecePunch", 50, pieces(&Pieces::piecePunch)},
       {"/piecePunchDuration", 0, pieces(&Pieces::piecePunchDuration)},
-      {"/lotsAmountMin", 0,
-       [](const IngredientsData& r, const IngredientsData& d) { return r.lotsAmountMin == d.lotsAmountMin; }},
       {"/doughPrice", 1e9, prices},
       {"/prices/Sausage", 5000, prices},
       {"/prices/Sauce", -0.02, prices},
