@@ -3,6 +3,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "game/core/progress_data.h"
+#include "game/customers/order_data.h"
 #include "game/ovens/oven_data.h"
 #include "game/pizza/cutting_data.h"
 #include "game/pizza/deliver_box_data.h"
@@ -25,6 +26,7 @@ constexpr Reader kReaders[] = {
     {"cutting", [](const std::string& path) { (void)cutting_data::ReadFile(path, "data/cutting.json"); }},
     {"box", [](const std::string& path) { (void)deliver_box_data::ReadFile(path, "data/box.json"); }},
     {"progress", [](const std::string& path) { (void)progress_data::ReadProgressFile(path, "data/progress.json"); }},
+    {"orders", [](const std::string& path) { (void)order_data::ReadFile(path, "data/orders.json"); }},
 };
 
 void (*Chosen())(const std::string&) {

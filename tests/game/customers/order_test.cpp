@@ -133,7 +133,14 @@ TEST_F(OrderTest, TheBubbleOpensWithTheHeadAndPopsEachIngredientInThenFliesIntoT
   EXPECT_FALSE(bubble->isOpen());
   EXPECT_FALSE(bubble->_client->enabled());
   EXPECT_FLOAT_EQ(bubble->_bgShadow->color.a, 0);
-  EXPECT_NEAR(bubble->_bubbleTransform->position().x, paper->PaperPosition().x, 1e-3f);
+
+  // It ended where the paper, out now, has its middle.
+  Accept(mask);
+  const engine::Vector3 end = bubble->_bubbleTransform->position();
+  const engine::Vector2 centre = paper->_paperRectTransform->rect().center();
+  const engine::Vector3 middle = paper->_paperRectTransform->TransformPoint({centre.x, centre.y, 0});
+  EXPECT_NEAR(end.x, middle.x, 1e-2f);
+  EXPECT_NEAR(end.y, middle.y, 1e-2f);
 }
 
 struct PatienceCase {

@@ -1,7 +1,7 @@
-// A pizza keeps its stage while the kitchen moves round it: a boxed pizza stays in its one box
-// and a dough being shaped stays a dough, whichever screens the navigation buttons visit once
-// orders offer them. A boxed pizza counts as delivered only when it is handed over, not when
-// its scene ends.
+// A pizza keeps its stage while the kitchen moves round it: a boxed pizza stays in its one box,
+// a dough being shaped stays a dough and a baking pizza stays in its oven, whichever screens
+// the navigation buttons visit once orders offer them. A boxed pizza counts as delivered only when it is handed over,
+// not when its scene ends.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +13,8 @@
 #include "game/customers/order.h"
 #include "game/customers/order_decision.h"
 #include "game/customers/order_manager.h"
+#include "game/ovens/oven.h"
+#include "game/ovens/oven_selector.h"
 #include "tests/game/pizza/kitchen_station.h"
 
 namespace forno_test {
@@ -90,6 +92,25 @@ TEST_F(BoxedPizzaTest, ADoughBeingShapedStaysADoughWhenTheKitchenMovesOn) {
   EXPECT_EQ(pizza->State, PizzaState::dough);
   EXPECT_EQ(Boxes(), 0) << "a dough is not boxed";
   EXPECT_FALSE(pizza->inBox());
+}
+
+TEST_F(BoxedPizzaTest, APizzaBakingInAnOvenStaysThereWhenTheKitchenGoesToTheCounter) {
+  Pizza* pizza = station.PizzaAtOvens();
+  Oven* oven = station.game()->ovenSelector->GetFirstFreeOven();
+  ASSERT_NE(oven, nullptr);
+  h.Drag({pizza->transform()->position().xy(), oven->_coll->transform()->position().xy() + oven->_coll->offset},
+         Space::World, 0.3);
+  ASSERT_TRUE(h.StepUntil([pizza] { return pizza->isInsideOven() && !pizza->resetingPosition(); }, 2));
+
+  paper()->SetUpAndAccept(TutorialOrder().mask);
+  TapDoughButton(GameScreen::delivery);
+  EXPECT_TRUE(pizza->isInsideOven());
+  EXPECT_EQ(pizza->State, PizzaState::oven);
+  EXPECT_EQ(Boxes(), 0) << "a pizza is boxed once it is out of the oven";
+
+  station.screens()->GoToScreen(GameScreen::oven);
+  h.StepSeconds(0.4);
+  EXPECT_TRUE(pizza->_collider->enabled()) << "back at the ovens it can be dragged out";
 }
 
 struct EndCase {
