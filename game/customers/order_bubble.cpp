@@ -110,8 +110,8 @@ engine::Tween OrderBubble::Appear(EnumMask mask) {
   return sequence;
 }
 
+// Not stopping the opening: a customer builds the closing at once and plays it after the opening.
 engine::Tween OrderBubble::Disappear(engine::Vector3 moveTo) {
-  sequence_.Kill();
   engine::Ref<OrderBubble> self = this;
   engine::Tween sequence = engine::Tweens::Sequence().SetTarget(this);
   if (_bubbleTransform) {
