@@ -23,6 +23,8 @@ void SetHeadY(engine::Image* head, float y) {
 void OrderBubble::Awake() {
   if (_bubbleTransform) _bubbleStartAnchorPos = _bubbleTransform->anchoredPosition();
   ResetBubble();
+  // Hidden at its open size until it first opens, so that its picture is made ready at that size.
+  if (_bubbleTransform) _bubbleTransform->SetLocalScale(engine::Vector3::one() * settings.bubbleFinalScale);
 }
 
 // The ingredient pictures come from the kitchen, which is wired after the interface is built.
