@@ -3,6 +3,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "game/core/progress_data.h"
+#include "game/customers/order_data.h"
 #include "game/customers/satisfaction_data.h"
 #include "game/ovens/oven_data.h"
 #include "game/pizza/cutting_data.h"
@@ -28,6 +29,7 @@ constexpr Reader kReaders[] = {
     {"progress", [](const std::string& path) { (void)progress_data::ReadProgressFile(path, "data/progress.json"); }},
     {"satisfaction",
      [](const std::string& path) { (void)satisfaction_data::ReadFile(path, "data/satisfaction.json"); }},
+    {"orders", [](const std::string& path) { (void)order_data::ReadFile(path, "data/orders.json"); }},
 };
 
 void (*Chosen())(const std::string&) {
