@@ -121,7 +121,8 @@ TEST_F(CharacterManagerTest, RatingsSurviveASaveAndAReloadOfTheStore) {
 TEST_F(CharacterManagerTest, UnlocksComeFromTheStoreAndFromLevelUpsInCastOrder) {
   PlayerPrefs::SetInt("u_cid", 1);
   PlayerPrefs::SetInt("u_dan", 2);  // anything but 1 is locked
-  CharacterManager* m = Make({Character("ana"), Character("bea", false), Character("cid", false), Character("dan", false)});
+  CharacterManager* m =
+      Make({Character("ana"), Character("bea", false), Character("cid", false), Character("dan", false)});
   EXPECT_EQ(PlayerPrefs::GetInt("u_ana"), 1);
   ASSERT_EQ(m->SpawneableCharactersList().size(), 2u);
   EXPECT_EQ(m->SpawneableCharactersList()[1]->name(), "cid");
@@ -146,7 +147,8 @@ TEST_F(CharacterManagerTest, ACharacterOrdersOnlyWhatItLikesAmongTheUnlockedIngr
   // A first start has sauce, cheese and ham unlocked.
   const Case cases[] = {{{Peperoni, Pineapple}, 0}, {{Sauce, Ham, Olives}, 2}, {{Sauce, Cheese, Ham}, 3}};
   std::vector<CharacterData::Settings> cast;
-  for (size_t i = 0; i < std::size(cases); ++i) cast.push_back(Character("c" + std::to_string(i), true, cases[i].prefers));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    cast.push_back(Character("c" + std::to_string(i), true, cases[i].prefers));
   CharacterManager* m = Make(cast);
   for (size_t i = 0; i < std::size(cases); ++i) {
     const CharacterData& c = m->_characters[i];
@@ -164,7 +166,8 @@ TEST_F(CharacterManagerTest, ACharacterOrdersOnlyWhatItLikesAmongTheUnlockedIngr
 
 TEST_F(CharacterManagerTest, StarsForASatisfactionFollowTheThresholds) {
   CharacterManager* m = Make({Character("ana")});
-  m->settings = {._2StarSatisfaction = 20, ._3StarSatisfaction = 40, ._4StarSatisfaction = 60, ._5StarSatisfaction = 80};
+  m->settings = {
+      ._2StarSatisfaction = 20, ._3StarSatisfaction = 40, ._4StarSatisfaction = 60, ._5StarSatisfaction = 80};
   const std::pair<float, int> cases[] = {{-5, 1}, {19.9f, 1}, {20, 2}, {40, 3}, {59.9f, 3}, {60, 4}, {80, 5}, {100, 5}};
   for (auto [satisfaction, stars] : cases) EXPECT_EQ(m->StarsFor(satisfaction), stars) << satisfaction;
 }

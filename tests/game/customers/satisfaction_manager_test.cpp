@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/progress_manager.h"
+#include "tests/game/customers/delivered_pizzas.h"
 #include "tests/game/pizza/toppings_station.h"
 #include "tests/support/engine_test.h"
 
@@ -20,18 +21,6 @@ using namespace Vorozedo;
 
 using T = IngredientType;
 using Kind = Loss::Kind;
-
-EnumMask Order(std::initializer_list<T> types) {
-  EnumMask mask;
-  for (T t : types) mask.Set(static_cast<int>(t), true);
-  return mask;
-}
-
-DeliveredPizza Made(float sauce, float cheese, std::initializer_list<std::pair<T, int>> pieces, bool burnt = false) {
-  DeliveredPizza p{.sauceCoverage = sauce, .cheeseCoverage = cheese, .burnt = burnt};
-  for (auto [type, n] : pieces) p.pieces[static_cast<size_t>(type)] = n;
-  return p;
-}
 
 // A judge with a loss unit of 5, 3 pieces for a full topping and wrong layers weighing 4 units.
 class SatisfactionManagerTest : public EngineTest {
@@ -71,20 +60,40 @@ TEST_F(SatisfactionManagerTest, EachLossIsTakenOffAndRecorded) {
   };
   const Case cases[] = {
       {"as ordered, extra ham costs nothing", sauceCheeseHam, Made(1, 1, {{T::Ham, 9}}), 100, {}},
-      {"ham short by two, two stray olives", sauceCheeseHam, Made(1, 1, {{T::Ham, 1}, {T::Olives, 2}}), 80,
+      {"ham short by two, two stray olives",
+       sauceCheeseHam,
+       Made(1, 1, {{T::Ham, 1}, {T::Olives, 2}}),
+       80,
        {{Kind::Short, T::Ham, 10, 0, 1}, {Kind::Unordered, T::Olives, 10, 0, 2}}},
-      {"the same burnt", sauceCheeseHam, Made(1, 1, {{T::Ham, 1}, {T::Olives, 2}}, true), 50,
+      {"the same burnt",
+       sauceCheeseHam,
+       Made(1, 1, {{T::Ham, 1}, {T::Olives, 2}}, true),
+       50,
        {{Kind::Short, T::Ham, 10, 0, 1}, {Kind::Unordered, T::Olives, 10, 0, 2}, {Kind::Burnt, T::None, 30}}},
       {"layers just at the least coverage", sauceCheeseHam, Made(0.8f, 0.8f, {{T::Ham, 3}}), 100, {}},
-      {"layers just below it, the cheese first", sauceCheeseHam, Made(0.79f, 0.5f, {{T::Ham, 3}}), 65,
+      {"layers just below it, the cheese first",
+       sauceCheeseHam,
+       Made(0.79f, 0.5f, {{T::Ham, 3}}),
+       65,
        {{Kind::Short, T::Cheese, 20, 0.5f}, {Kind::Short, T::Sauce, 15, 0.79f}}},
       {"unordered layers just below the added share", Order({T::Ham}), Made(0.29f, 0.29f, {{T::Ham, 3}}), 100, {}},
-      {"unordered layers at it", Order({T::Ham}), Made(0.3f, 1, {{T::Ham, 3}}), 65,
+      {"unordered layers at it",
+       Order({T::Ham}),
+       Made(0.3f, 1, {{T::Ham, 3}}),
+       65,
        {{Kind::Unordered, T::Cheese, 20, 1}, {Kind::Unordered, T::Sauce, 15, 0.3f}}},
-      {"an empty dough for a mushroom pizza", Order({T::Mushroom}), Made(0, 0, {}), 85,
+      {"an empty dough for a mushroom pizza",
+       Order({T::Mushroom}),
+       Made(0, 0, {}),
+       85,
        {{Kind::Short, T::Mushroom, 15, 0, 0}}},
-      {"a wrong pizza ends below zero", Order({T::Sauce, T::Cheese}), Made(0, 0, {{T::Pineapple, 30}}, true), -115,
-       {{Kind::Short, T::Cheese, 20}, {Kind::Short, T::Sauce, 15}, {Kind::Unordered, T::Pineapple, 150, 0, 30},
+      {"a wrong pizza ends below zero",
+       Order({T::Sauce, T::Cheese}),
+       Made(0, 0, {{T::Pineapple, 30}}, true),
+       -115,
+       {{Kind::Short, T::Cheese, 20},
+        {Kind::Short, T::Sauce, 15},
+        {Kind::Unordered, T::Pineapple, 150, 0, 30},
         {Kind::Burnt, T::None, 30}}},
   };
   SatisfactionManager* judge = Judge();
