@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -20,6 +18,7 @@
 #include "game/customers/character_manager.h"
 #include "shell/texts.h"
 #include "tests/game/customers/delivered_pizzas.h"
+#include "tests/game/customers/shipped_texts.h"
 #include "tests/support/harness.h"
 
 namespace forno_test {
@@ -29,13 +28,6 @@ using namespace engine;
 using namespace Vorozedo;
 
 using T = IngredientType;
-
-Texts::Texts ShippedTexts() {
-  std::ifstream file(std::filesystem::path(FORNO_SOURCE_DIR) / "content/texts.csv", std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Texts::Texts::Build(Texts::CSVReader::Read(text.str()));
-}
 
 // The figure in brackets at the end of a card's line, "(-12.5)".
 float BracketedFigure(const std::string& line) {
