@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kCanvasOrder = 50;  // over the kitchen's interface, under the shop front
 // Page units: under the money counter, across most of the page.
-constexpr float kLeft = 60, kTop = 190, kWidth = 960, kHeight = 440, kPadding = 30, kTextSize = 36;
+constexpr float kLeft = 60, kTop = 190, kWidth = 960, kHeight = 400, kPadding = 28, kTextSize = 32;
 
 }  // namespace
 
@@ -34,8 +34,16 @@ Vorozedo::RatingExplanation* BuildRatingExplanation(Vorozedo::SatisfactionManage
   auto* group = go->AddComponent<CanvasGroup>();
   group->blocksRaycasts = false;
   group->interactable = false;
-  RichText* text = scene_kit::Text("Rating lines", card, "", kPadding, kPadding, kWidth - 2 * kPadding,
-                                   kHeight - 2 * kPadding, kTextSize, HorizontalAlign::Left);
+  // The lines fill the card inside its padding.
+  auto* lines = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Rating lines", card)->transform());
+  lines->SetAnchorMin({0, 0});
+  lines->SetAnchorMax({1, 1});
+  lines->SetSizeDelta({-2 * kPadding, -2 * kPadding});
+  auto* text = lines->gameObject()->AddComponent<RichText>();
+  text->raycastTarget = false;
+  text->block.style.size = kTextSize;
+  text->block.style.color = scene_kit::kInk;
+  text->block.horizontal = HorizontalAlign::Left;
   auto* explanation = go->AddComponent<Vorozedo::RatingExplanation>();
   explanation->judge = judge;
   explanation->group = group;

@@ -29,7 +29,7 @@ class PopReview : public engine::Component {
   static constexpr int kStars = 5;
   // The designer's values (content/data/reviews.json); positions in canvas units.
   struct Settings {
-    engine::Vector2 _initialPos{900, -420};  // start beside the panel; mirrored for a card from the left
+    engine::Vector2 _initialPos{900, -120};  // start beside the panel; mirrored for a card from the left
     float _toCenterDuration = 0.45f;
     engine::Ease _toCenterEase = engine::Ease::OutBack;
     float _toUpStart = 1.4f;  // seconds from the start to the rise

@@ -54,6 +54,7 @@ const char* KeyOf(const Loss& loss) {
 RatingCard RatingCard::Of(const PizzaJudgement& j, int stars,
                           const std::function<std::string(const std::string&)>& translate) {
   RatingCard card;
+  card.title = translate("explainTitle");
   const float patience = 100 - j.satisfactionOnArrival;
   if (patience != 0) card.lines.push_back({Fill(translate("explainPatience"), {"-" + Figure(patience)}), -patience});
   for (const Loss& loss : j.losses) {
@@ -71,7 +72,7 @@ RatingCard RatingCard::Of(const PizzaJudgement& j, int stars,
 }
 
 std::string RatingCard::Text() const {
-  std::string out;
+  std::string out = "<b>" + title + "</b>\n";
   for (const Line& line : lines) out += line.text + "\n";
   return out + "<b>" + result + "</b>";
 }

@@ -26,13 +26,14 @@ struct RatingCard {
     std::string text;
     float points = 0;
   };
+  std::string title;
   std::vector<Line> lines;
   std::string result;  // "Satisfaction 48: 2 stars"
 
   // The card for J rated STARS; TRANSLATE gives a text key's text.
   static RatingCard Of(const PizzaJudgement& j, int stars,
                        const std::function<std::string(const std::string&)>& translate);
-  // Every line and the result, one a line.
+  // The title, every line and the result, one a line.
   std::string Text() const;
 };
 
