@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
 #include "game/customers/character_manager.h"
 #include "shell/texts.h"
@@ -94,6 +95,28 @@ TEST_F(RatingExplanationTest, TheFiguresOnTheCardAddUpToTheJudgedSatisfaction) {
       EXPECT_NE(shown.result.find(figure.str()), std::string::npos) << shown.result;
       EXPECT_NE(shown.result.find(std::to_string(stars)), std::string::npos) << shown.result;
     }
+  }
+}
+
+// A pizza wrong in every way, after a long wait: the longest card, in every language, fits.
+TEST_F(RatingExplanationTest, TheLongestCardFitsInEveryLanguage) {
+  const EnumMask everything =
+      Order({T::Sauce, T::Cheese, T::Peperoni, T::Ham, T::Mushroom, T::Olives, T::Sausage, T::Pineapple});
+  const PizzaJudgement j = judge->GetPizzaPriceAndSatisfaction(41.5f, everything, 6, Made(0.1f, 0.2f, {}, true));
+  const Texts::Texts table = ShippedTexts();
+  const Rect box = card->text->rectTransform()->rect();
+  ASSERT_GT(box.height, 0);
+  for (int l = 0; l < static_cast<int>(Texts::LanguageCode::Count); ++l) {
+    const auto language = static_cast<Texts::LanguageCode>(l);
+    SCOPED_TRACE(Texts::LanguageCodeName(language));
+    const RatingCard shown = RatingCard::Of(j, characters->StarsFor(j.satisfaction),
+                                            [&](const std::string& key) { return table.GetText(language, key); });
+    ASSERT_EQ(shown.lines.size(), 10u);
+    card->text->SetText(shown.Text());
+    const TextLayout& layout = card->text->block.Layout(box.width, box.height, 1);
+    const float scale = card->text->block.layoutScale();
+    EXPECT_LE(layout.width() / scale, box.width + 1);
+    EXPECT_LE(layout.height() / scale, box.height + 1);
   }
 }
 
