@@ -10,6 +10,7 @@
 
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
+#include "tests/game/core/game_scene_fixture.h"
 #include "tests/support/harness.h"
 
 namespace forno_test {
@@ -170,6 +171,26 @@ TEST_F(CharacterManagerTest, StarsForASatisfactionFollowTheThresholds) {
       ._2StarSatisfaction = 20, ._3StarSatisfaction = 40, ._4StarSatisfaction = 60, ._5StarSatisfaction = 80};
   const std::pair<float, int> cases[] = {{-5, 1}, {19.9f, 1}, {20, 2}, {40, 3}, {59.9f, 3}, {60, 4}, {80, 5}, {100, 5}};
   for (auto [satisfaction, stars] : cases) EXPECT_EQ(m->StarsFor(satisfaction), stars) << satisfaction;
+}
+
+using CastInGameSceneTest = GameSceneTest;
+
+TEST_F(CastInGameSceneTest, TheDayStartsWithTheShippedCastAndACharacterUnlockedTodayComesFromTheNextDay) {
+  Load();
+  CharacterManager* m = CharacterManager::Instance();
+  ASSERT_NE(m, nullptr);
+  ASSERT_GE(m->Characters().size(), 8u);
+  EXPECT_EQ(m->SpawneableCharactersList().size(), 3u);
+  EXPECT_EQ(m->Characters().front().IdleSprite(), "art/characters/baker_idle.svg");
+  EXPECT_GT(m->SpawneableCharactersList().front()->ingredientCount(), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("u_baker"), 1);
+
+  const std::string unlocked = m->UnlockNextCharacter()->name();
+  EXPECT_EQ(m->SpawneableCharactersList().size(), 3u);
+  game = LoadGameScene(h);  // the next day is a fresh game scene
+  m = CharacterManager::Instance();
+  ASSERT_EQ(m->SpawneableCharactersList().size(), 4u);
+  EXPECT_EQ(m->SpawneableCharactersList()[3]->name(), unlocked);
 }
 
 }  // namespace
