@@ -25,6 +25,7 @@
 #include "game/economy/leveling_manager.h"
 #include "shell/localization_manager.h"
 #include "shell/texts.h"
+#include "tests/game/core/game_scene_fixture.h"
 #include "tests/game/customers/shipped_texts.h"
 #include "tests/support/designer_file.h"
 #include "tests/support/harness.h"
@@ -57,6 +58,7 @@ class PopReviewsTest : public ::testing::Test {
         return card;
       };
     });
+    UseProjectContent();
     h.LoadScene("Reviews");
   }
   struct Made {

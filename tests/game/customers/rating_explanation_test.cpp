@@ -18,6 +18,7 @@
 #include "engine/ui/rich_text.h"
 #include "game/customers/character_manager.h"
 #include "shell/texts.h"
+#include "tests/game/core/game_scene_fixture.h"
 #include "tests/game/customers/delivered_pizzas.h"
 #include "tests/game/customers/shipped_texts.h"
 #include "tests/support/harness.h"
@@ -135,6 +136,17 @@ TEST_F(RatingExplanationTest, AJudgementShowsTheCardOnlyWhileSwitchedOnAndItFade
   EXPECT_NE(shown.find("explainPatience"), std::string::npos) << "without a text table the keys show: " << shown;
   EXPECT_NE(shown.find("explainBurnt"), std::string::npos) << shown;
   h.StepSeconds(card->settings.showSeconds + card->settings.fadeSeconds + 0.05);
+  EXPECT_EQ(card->group->alpha, 0);
+}
+
+TEST(RatingExplanationInTheGame, TheGameSceneExplainsItsOwnJudgeAndStaysHiddenUnlessAsked) {
+  Harness h;
+  GameManager* game = LoadGameScene(h);
+  ASSERT_NE(game, nullptr);
+  auto* card = h.Find<RatingExplanation>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->judge.get(), game->satisfactionManager.get());
+  game->satisfactionManager->GetPizzaPriceAndSatisfaction(70, Order({T::Sauce}), 0, Made(1, 0, {}));
   EXPECT_EQ(card->group->alpha, 0);
 }
 
