@@ -164,6 +164,15 @@ TEST_F(PopReviewsTest, AStarCountWithoutAFaceLeavesTheCardAsItWas) {
   }
 }
 
+TEST_F(PopReviewsTest, WithoutACardTheReviewsStillLeadToTheLevelCheckWithOneErrorLine) {
+  spawner->_popReview = nullptr;
+  for (int stars : {3, 4}) spawner->SaveReview(&character, stars);
+  spawner->StartSpawning(kPanelY);
+  EXPECT_EQ(h.log().Count(LogLevel::Error, "PopReviewsSpawner"), 1);
+  ASSERT_TRUE(h.StepUntil([this] { return leveling->levelChecks() == 1; }, 3));
+  EXPECT_EQ(leveling->reviewsReceived(), 0);
+}
+
 TEST(ReviewsDataTest, TheShippedFileMatchesTheDefaultsAndNamesSentencesInEveryLanguage) {
   Log::SetEcho(false);
   DesignerFile file("data/reviews.json");
