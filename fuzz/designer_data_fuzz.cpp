@@ -3,7 +3,9 @@
 
 #include "fuzz/fuzz_input.h"
 #include "game/core/progress_data.h"
+#include "game/customers/emoji_data.h"
 #include "game/customers/order_data.h"
+#include "game/customers/reviews_data.h"
 #include "game/customers/satisfaction_data.h"
 #include "game/ovens/oven_data.h"
 #include "game/pizza/cutting_data.h"
@@ -30,6 +32,8 @@ constexpr Reader kReaders[] = {
     {"satisfaction",
      [](const std::string& path) { (void)satisfaction_data::ReadFile(path, "data/satisfaction.json"); }},
     {"orders", [](const std::string& path) { (void)order_data::ReadFile(path, "data/orders.json"); }},
+    {"emojis", [](const std::string& path) { (void)emoji_data::ReadFile(path, "data/emojis.json"); }},
+    {"reviews", [](const std::string& path) { (void)reviews_data::ReadFile(path, "data/reviews.json"); }},
 };
 
 void (*Chosen())(const std::string&) {
