@@ -1,5 +1,6 @@
 #include "app/scenes/game_scene.h"
 
+#include "app/scenes/characters_builder.h"
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
@@ -65,7 +66,7 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.satisfaction = m.object->AddComponent<Vorozedo::SatisfactionManager>();
   m.satisfaction->settings = satisfaction_data::Read();
   m.orders = m.object->AddComponent<Vorozedo::OrderManager>();
-  m.characters = m.object->AddComponent<Vorozedo::CharacterManager>();
+  m.characters = characters_builder::AddCharacterManager(m.object);
   m.leveling = m.object->AddComponent<Vorozedo::LevelingManager>();
   m.store = m.object->AddComponent<Vorozedo::StoreManager>();
   m.moneySpawner = m.object->AddComponent<Vorozedo::MoneySpawner>();
