@@ -1,0 +1,30 @@
+#include "game/customers/designer_ease.h"
+
+#include <array>
+#include <string>
+
+namespace Vorozedo {
+
+namespace {
+
+using engine::Ease;
+
+// In the order of engine::Ease.
+constexpr std::array<const char*, static_cast<size_t>(Ease::InOutBounce) + 1> kNames{
+    "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",  "InCubic",
+    "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",
+    "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",     "OutBack",
+    "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce"};
+
+}  // namespace
+
+Ease ReadEase(const engine::DataFile& file, std::string_view field, Ease def) {
+  const std::string fallback = kNames[static_cast<size_t>(def)];
+  const std::string name = file.String(field, fallback);
+  for (size_t i = 0; i < kNames.size(); ++i)
+    if (name == kNames[i]) return static_cast<Ease>(i);
+  file.Complain(field, "is not an ease name ('" + name + "')", "'" + fallback + "'");
+  return def;
+}
+
+}  // namespace Vorozedo
