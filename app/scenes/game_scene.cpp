@@ -65,7 +65,6 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.screens = m.object->AddComponent<Vorozedo::ScreenManager>();
   m.satisfaction = m.object->AddComponent<Vorozedo::SatisfactionManager>();
   m.satisfaction->settings = satisfaction_data::Read();
-  m.orders = m.object->AddComponent<Vorozedo::OrderManager>();
   m.characters = characters_builder::AddCharacterManager(m.object);
   m.leveling = m.object->AddComponent<Vorozedo::LevelingManager>();
   m.store = m.object->AddComponent<Vorozedo::StoreManager>();
@@ -88,7 +87,7 @@ void WireGameController(const GameSceneParts& parts, const ingredients_data::Ing
   Vorozedo::GameManager* game = m.game;
   game->screenManager = m.screens;
   game->satisfactionManager = m.satisfaction;
-  game->orderManager = m.orders;
+  game->orderManager = parts.hud.orderManager;
   game->clientManager = m.clients;
   game->characterManager = m.characters;
   game->ingredientManager = m.ingredients;
