@@ -19,9 +19,6 @@ namespace clients_builder {
 namespace {
 
 constexpr const char* kLayer = "Clients";
-// The outline: the body's own picture a little larger, warm yellow, just behind it.
-constexpr float kOutlineScale = 1.07f;
-constexpr Color kOutlineColor{1.0f, 0.86f, 0.32f, 1.0f};
 // The waiting bubble's tap area, round its body (the file's x 26-210, y 8-126 at 100 px a unit).
 constexpr Vector2 kBubbleTapSize{1.9f, 1.3f}, kBubbleTapOffset{1.04f, 1.0f};
 // The breathing: a slight squash and stretch.
@@ -39,10 +36,7 @@ Vorozedo::Client* BuildSlot(int index, Vorozedo::ClientManager& manager, Transfo
   auto* breath = figure->gameObject()->AddComponent<ScaleIdleAnimation>();
   breath->_startsOnCreate = false;
   breath->_finalScale = kBreathScale;
-  auto* outline = scene_kit::Marker("Outline", figure, {0, 0, 0})->gameObject()->AddComponent<SpriteRenderer>();
-  outline->transform()->SetLocalScale({kOutlineScale, kOutlineScale, 1});
-  outline->color = kOutlineColor;
-  outline->sortingLayerName = kLayer;
+  SpriteRenderer* outline = scene_kit::WorldArt("Outline", figure, "clients/outline_glow", {0, 0, 0}, kLayer);
   outline->SetEnabled(false);
   auto* body = scene_kit::Marker("Body", figure, {0, 0, 0})->gameObject()->AddComponent<SpriteRenderer>();
   body->sortingLayerName = kLayer;

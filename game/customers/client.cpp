@@ -271,7 +271,6 @@ void Client::UpdateSpriteWithSatisfaction(float s) {
 
 void Client::SetClientSprite(const engine::Sprite& picture) {
   if (_clientSprite) _clientSprite->sprite = picture;
-  if (_clientOutline) _clientOutline->sprite = picture;
   if (_bubbleWaiting) _bubbleWaiting->sortingOrder = kSlotOrder;
   if (picture.empty()) return;
   // The body's tap area and the waiting bubble follow the picture: its drawn rectangle round

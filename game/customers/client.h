@@ -51,6 +51,8 @@ class Client : public engine::Component,
     engine::Vector2 emojiPosRange{-1, 1};
     // The waiting bubble's popped-up scale.
     engine::Vector2 bubbleScale{1, 1};
+    // The outline's size for a body picture of size 1.
+    float outlineScale = 1.2f;
     // Where the waiting bubble's bottom-left corner sits from the top of the customer's picture.
     engine::Vector2 bubbleOffset{0.5f, 0.1f};
 
@@ -62,6 +64,7 @@ class Client : public engine::Component,
   // What hops in, breathes and sinks: the body, its outline and the waiting bubble ride on it.
   engine::Ref<engine::Transform> _customer;
   engine::Ref<engine::SpriteRenderer> _clientSprite;
+  // The highlight behind the body: a glow sized to the body's picture.
   engine::Ref<engine::SpriteRenderer> _clientOutline;
   engine::Ref<engine::BoxCollider2D> _collClient;
   engine::Ref<engine::SpriteRenderer> _bubbleWaiting;
