@@ -58,9 +58,10 @@ void CharacterData::RefreshIngredientList() {
   _ingredientListMask = EnumMask();
   _ingredientCount = 0;
   const ProgressManager* progress = ProgressManager::Instance();
-  if (!progress) return;
+  if (!progress) return;  // nothing is unlocked without the store; the manager says so
   for (int i = 0; i < kIngredientTypes; ++i) {
-    if (!settings._ingredientPreferences[i] || !progress->IsIngredientUnlocked(static_cast<IngredientType>(i))) continue;
+    if (!settings._ingredientPreferences[i] || !progress->IsIngredientUnlocked(static_cast<IngredientType>(i)))
+      continue;
     _ingredientListMask.Set(i, true);
     ++_ingredientCount;
   }

@@ -30,10 +30,10 @@ class CharacterData {
     // Art names (as scene_kit::Art takes them), indexed by CharacterPicture.
     std::array<std::string, kCharacterPictures> _art;
     std::array<bool, kIngredientTypes> _ingredientPreferences{};  // indexed by IngredientType
-    int _jumps = 2;               // hops when walking in
-    float _jumpForce = 0.6f;      // height of a hop, world units
-    float _movementLength = 1.2f; // duration of the walk-in, s
-    float _idleDuration = 2.0f;   // period of the idle breathing, s
+    int _jumps = 2;                                               // hops when walking in
+    float _jumpForce = 0.6f;                                      // height of a hop, world units
+    float _movementLength = 1.2f;                                 // duration of the walk-in, s
+    float _idleDuration = 2.0f;                                   // period of the idle breathing, s
     bool _unlockedByDefault = false;
   };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/core/progress_manager.h"
 
 namespace Vorozedo {
 
@@ -14,6 +15,8 @@ void CharacterManager::Awake() {
 }
 
 void CharacterManager::RefreshCharacterList() {
+  if (!ProgressManager::Instance())
+    engine::Log::Warning("CharacterManager: no progress store, so the characters can order no ingredient");
   _spawneableCharactersList.clear();
   for (CharacterData& c : _characters) {
     if (!c.IsUnlocked()) continue;

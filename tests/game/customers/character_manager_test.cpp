@@ -10,6 +10,7 @@
 
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
+#include "tests/game/core/game_scene_fixture.h"
 #include "tests/support/harness.h"
 
 namespace forno_test {
@@ -121,7 +122,8 @@ TEST_F(CharacterManagerTest, RatingsSurviveASaveAndAReloadOfTheStore) {
 TEST_F(CharacterManagerTest, UnlocksComeFromTheStoreAndFromLevelUpsInCastOrder) {
   PlayerPrefs::SetInt("u_cid", 1);
   PlayerPrefs::SetInt("u_dan", 2);  // anything but 1 is locked
-  CharacterManager* m = Make({Character("ana"), Character("bea", false), Character("cid", false), Character("dan", false)});
+  CharacterManager* m =
+      Make({Character("ana"), Character("bea", false), Character("cid", false), Character("dan", false)});
   EXPECT_EQ(PlayerPrefs::GetInt("u_ana"), 1);
   ASSERT_EQ(m->SpawneableCharactersList().size(), 2u);
   EXPECT_EQ(m->SpawneableCharactersList()[1]->name(), "cid");
@@ -146,7 +148,8 @@ TEST_F(CharacterManagerTest, ACharacterOrdersOnlyWhatItLikesAmongTheUnlockedIngr
   // A first start has sauce, cheese and ham unlocked.
   const Case cases[] = {{{Peperoni, Pineapple}, 0}, {{Sauce, Ham, Olives}, 2}, {{Sauce, Cheese, Ham}, 3}};
   std::vector<CharacterData::Settings> cast;
-  for (size_t i = 0; i < std::size(cases); ++i) cast.push_back(Character("c" + std::to_string(i), true, cases[i].prefers));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    cast.push_back(Character("c" + std::to_string(i), true, cases[i].prefers));
   CharacterManager* m = Make(cast);
   for (size_t i = 0; i < std::size(cases); ++i) {
     const CharacterData& c = m->_characters[i];
@@ -164,9 +167,30 @@ TEST_F(CharacterManagerTest, ACharacterOrdersOnlyWhatItLikesAmongTheUnlockedIngr
 
 TEST_F(CharacterManagerTest, StarsForASatisfactionFollowTheThresholds) {
   CharacterManager* m = Make({Character("ana")});
-  m->settings = {._2StarSatisfaction = 20, ._3StarSatisfaction = 40, ._4StarSatisfaction = 60, ._5StarSatisfaction = 80};
+  m->settings = {
+      ._2StarSatisfaction = 20, ._3StarSatisfaction = 40, ._4StarSatisfaction = 60, ._5StarSatisfaction = 80};
   const std::pair<float, int> cases[] = {{-5, 1}, {19.9f, 1}, {20, 2}, {40, 3}, {59.9f, 3}, {60, 4}, {80, 5}, {100, 5}};
   for (auto [satisfaction, stars] : cases) EXPECT_EQ(m->StarsFor(satisfaction), stars) << satisfaction;
+}
+
+using CastInGameSceneTest = GameSceneTest;
+
+TEST_F(CastInGameSceneTest, TheDayStartsWithTheShippedCastAndACharacterUnlockedTodayComesFromTheNextDay) {
+  Load();
+  CharacterManager* m = CharacterManager::Instance();
+  ASSERT_NE(m, nullptr);
+  ASSERT_GE(m->Characters().size(), 8u);
+  EXPECT_EQ(m->SpawneableCharactersList().size(), 3u);
+  EXPECT_EQ(m->Characters().front().IdleSprite(), "art/characters/baker_idle.svg");
+  EXPECT_GT(m->SpawneableCharactersList().front()->ingredientCount(), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("u_baker"), 1);
+
+  const std::string unlocked = m->UnlockNextCharacter()->name();
+  EXPECT_EQ(m->SpawneableCharactersList().size(), 3u);
+  game = LoadGameScene(h);  // the next day is a fresh game scene
+  m = CharacterManager::Instance();
+  ASSERT_EQ(m->SpawneableCharactersList().size(), 4u);
+  EXPECT_EQ(m->SpawneableCharactersList()[3]->name(), unlocked);
 }
 
 }  // namespace

@@ -117,9 +117,15 @@ TEST_F(CharactersDataTest, ACastLeftEmptyOrLockedFallsBackSafely) {
   }
   {
     LogCapture log;
-    const characters_data::CharactersData data = Read(file.With("/characters", nlohmann::json::array({
-        {{"name", "solo"}, {"art", "characters/child"}, {"prefers", "Sauce"}, {"jumps", 1}, {"jumpForce", 1},
-         {"movementLength", 1}, {"idleDuration", 1}, {"unlockedByDefault", false}}})));
+    const characters_data::CharactersData data =
+        Read(file.With("/characters", nlohmann::json::array({{{"name", "solo"},
+                                                              {"art", "characters/child"},
+                                                              {"prefers", "Sauce"},
+                                                              {"jumps", 1},
+                                                              {"jumpForce", 1},
+                                                              {"movementLength", 1},
+                                                              {"idleDuration", 1},
+                                                              {"unlockedByDefault", false}}})));
     ExpectOneErrorNaming(log, file.name(), "characters");
     ASSERT_EQ(data.cast.size(), 1u);
     EXPECT_TRUE(data.cast[0]._unlockedByDefault);
