@@ -3,6 +3,8 @@
 
 #include "fuzz/fuzz_input.h"
 #include "game/core/progress_data.h"
+#include "game/customers/emoji_data.h"
+#include "game/customers/reviews_data.h"
 #include "game/customers/satisfaction_data.h"
 #include "game/ovens/oven_data.h"
 #include "game/pizza/cutting_data.h"
@@ -28,6 +30,8 @@ constexpr Reader kReaders[] = {
     {"progress", [](const std::string& path) { (void)progress_data::ReadProgressFile(path, "data/progress.json"); }},
     {"satisfaction",
      [](const std::string& path) { (void)satisfaction_data::ReadFile(path, "data/satisfaction.json"); }},
+    {"emojis", [](const std::string& path) { (void)emoji_data::ReadFile(path, "data/emojis.json"); }},
+    {"reviews", [](const std::string& path) { (void)reviews_data::ReadFile(path, "data/reviews.json"); }},
 };
 
 void (*Chosen())(const std::string&) {

@@ -6,6 +6,7 @@
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
 #include "app/scenes/oven_builder.h"
+#include "app/scenes/rating_explanation_builder.h"
 #include "app/scenes/shared_managers.h"
 #include "engine/input/world_button.h"
 #include "engine/render/sorting_layers.h"
@@ -129,6 +130,7 @@ GameSceneParts BuildGameSceneParts() {
   parts.managers = BuildManagers(parts.kitchen, parts.front, ingredients);
   parts.overlay = game_overlay_builder::BuildGameOverlay(parts.managers.options);
   WireGameController(parts, ingredients);
+  rating_explanation_builder::BuildRatingExplanation(parts.managers.satisfaction);
   parts.navigation = kitchen_navigation_builder::BuildKitchenNavigation(
       parts.managers.screens, oven_builder::OvensTop(parts.kitchen.ovenSelector->settings.activeOven));
   parts.managers.object->SetActive(true);

@@ -1,0 +1,36 @@
+// The feedback's own page plays every part, on layers that exist: emojis rise, the review cards
+// reach the level system, and the rating card is up.
+#include <gtest/gtest.h>
+
+#include "engine/ui/canvas_group.h"
+#include "game/customers/emoji.h"
+#include "game/customers/rating_explanation.h"
+#include "game/economy/leveling_manager.h"
+#include "tests/support/harness.h"
+
+namespace forno_test {
+namespace {
+
+using namespace Vorozedo;
+
+TEST(ReviewsScene, PlaysTheEmojisTheReviewCardsAndTheRatingCard) {
+  Harness h;
+  h.LoadScene("Reviews");
+  h.StepSeconds(1);
+  auto* card = h.Find<RatingExplanation>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->group->alpha, 1);
+  bool rising = false;
+  for (Emoji* emoji : h.FindAll<Emoji>()) rising = rising || emoji->gameObject()->activeSelf();
+  EXPECT_TRUE(rising);
+  auto* leveling = h.Find<LevelingManager>();
+  ASSERT_NE(leveling, nullptr);
+  ASSERT_TRUE(h.StepUntil([leveling] { return leveling->levelChecks() == 1; }, 10));
+  EXPECT_EQ(leveling->reviewsReceived(), 5);
+  EXPECT_EQ(leveling->starsReceived(), 15);
+  EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, "Sorting layer"), 0);
+  RatingExplanation::switchedOn = false;
+}
+
+}  // namespace
+}  // namespace forno_test
