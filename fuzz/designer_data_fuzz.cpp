@@ -6,6 +6,7 @@
 #include "game/customers/emoji_data.h"
 #include "game/customers/reviews_data.h"
 #include "game/customers/satisfaction_data.h"
+#include "game/customers/order_data.h"
 #include "game/ovens/oven_data.h"
 #include "game/pizza/cutting_data.h"
 #include "game/pizza/deliver_box_data.h"
@@ -32,6 +33,7 @@ constexpr Reader kReaders[] = {
      [](const std::string& path) { (void)satisfaction_data::ReadFile(path, "data/satisfaction.json"); }},
     {"emojis", [](const std::string& path) { (void)emoji_data::ReadFile(path, "data/emojis.json"); }},
     {"reviews", [](const std::string& path) { (void)reviews_data::ReadFile(path, "data/reviews.json"); }},
+    {"orders", [](const std::string& path) { (void)order_data::ReadFile(path, "data/orders.json"); }},
 };
 
 void (*Chosen())(const std::string&) {

@@ -21,17 +21,18 @@ namespace order_builder {
 
 namespace {
 
-// The paper hangs under the money counter's row (page y 0-172) and above the worktable's
-// drawers (from page y 300 on a 9:16 screen): 160 px of paper, its picture row 90 px high.
-constexpr float kPaperTop = 168;
-constexpr float kPaperHeight = 160;
+// The paper hangs under the money counter's row (page y 0-164) and above the worktable's
+// drawers (from page y 296 on a 9:16 screen): 124 px of paper, its picture row 80 px high.
+constexpr float kPaperTop = 166;
+constexpr float kPaperHeight = 124;
 constexpr float kPaperEnd = 60;  // paper_left / paper_right
-constexpr float kPaperPicture = 90;
-constexpr float kRowMiddle = -72;  // the pictures' centre below the paper's top
+constexpr float kPaperPicture = 80;
+constexpr float kRowMiddle = -54;  // the pictures' centre below the paper's top
 // The face block: the face in its frame over the patience bar.
 constexpr float kFaceBlockWidth = 150;
-constexpr float kFrameSize = 104;
-constexpr float kFaceSize = 84;
+constexpr float kFrameSize = 88;
+constexpr float kFaceSize = 72;
+constexpr float kFaceMiddle = -46, kTrackMiddle = -95;
 constexpr Vector2 kTrackSize{130, 22};
 constexpr Vector2 kLineSize{118, 12};
 constexpr float kTabSize = 60;
@@ -42,8 +43,8 @@ constexpr Vector2 kTailTip{8, 292};  // bubble.svg
 constexpr Vector2 kPicturesCentre{468, 128};
 constexpr float kPicturesWidth = 760;
 constexpr float kBubblePicture = 115;
-constexpr float kHeadSize = 200;
-constexpr float kHeadLeft = 0, kHeadTop = 430;
+constexpr float kHeadSize = 230;
+constexpr float kHeadLeft = -10, kHeadTop = 400;
 
 // An element of SIZE under PARENT, anchored and pivoted at ANCHOR, placed AT from there.
 RectTransform* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pivot, Vector2 at,
@@ -96,13 +97,14 @@ Order* BuildPaper(Transform* page, const Order::Settings& settings) {
 
   RectTransform* row = Box("Content row", paper, {0, 1}, {0, 1}, {0, 0}, {400, kPaperHeight});
   RectTransform* faceBlock = Box("Face and patience", row, {0, 1}, {0, 1}, {0, 0}, {kFaceBlockWidth, kPaperHeight});
-  Show(Box("Face frame", faceBlock, {0, 1}, {0.5f, 0.5f}, {kFaceBlockWidth / 2 + 8, -62}, {kFrameSize, kFrameSize}),
+  Show(Box("Face frame", faceBlock, {0, 1}, {0.5f, 0.5f}, {kFaceBlockWidth / 2 + 8, kFaceMiddle - 2},
+           {kFrameSize, kFrameSize}),
        "face_frame");
-  Image* face =
-      Show(Box("Face", faceBlock, {0, 1}, {0.5f, 0.5f}, {kFaceBlockWidth / 2 + 8, -60}, {kFaceSize, kFaceSize}), "");
+  Image* face = Show(
+      Box("Face", faceBlock, {0, 1}, {0.5f, 0.5f}, {kFaceBlockWidth / 2 + 8, kFaceMiddle}, {kFaceSize, kFaceSize}), "");
   face->preserveAspect = true;
   RectTransform* track =
-      Box("Patience track", faceBlock, {0, 1}, {0.5f, 0.5f}, {kFaceBlockWidth / 2 + 8, -128}, kTrackSize);
+      Box("Patience track", faceBlock, {0, 1}, {0.5f, 0.5f}, {kFaceBlockWidth / 2 + 8, kTrackMiddle}, kTrackSize);
   Show(track, "waiting_track");
   Image* line = Show(Box("Patience", track, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kLineSize), "waiting_line");
 

@@ -191,9 +191,20 @@ void Order::SetWaitingOffset(float x) {
   if (_waitingLine) _waitingLine->SetFillAmount(width > 0 ? std::clamp(1 + x / width, 0.0f, 1.0f) : 1.0f);
 }
 
+// The paper's middle where Show leaves it, wherever it is now: the bubble flies there before
+// the paper comes out.
 engine::Vector3 Order::PaperPosition() const {
-  if (!_paperRectTransform) return transform()->position();
-  return _paperRectTransform->position();
+  if (!_rectTransform || !_paperRectTransform) return transform()->position();
+  const engine::Rect r = _paperRectTransform->rect();
+  const engine::Vector3 middle{r.x + r.width / 2, r.y + r.height / 2, 0};
+  const engine::Vector3 inHolder =
+      _paperRectTransform->localPosition() +
+      engine::Vector3{0, settings.shownPosPaper - _paperRectTransform->anchoredPosition().y, 0} + middle;
+  const engine::Vector3 inParent = _rectTransform->localPosition() +
+                                   engine::Vector3{0, settings.shownPos - _rectTransform->anchoredPosition().y, 0} +
+                                   inHolder;
+  const engine::Transform* parent = _rectTransform->parent();
+  return parent ? parent->TransformPoint(inParent) : inParent;
 }
 
 }  // namespace Vorozedo

@@ -81,7 +81,7 @@ class Order : public engine::Component {
   // With a LEAVE_VALUE (a waiting customer): the waiting line shows how much patience is left
   // above it. Without (the customer served): the face follows the satisfaction.
   void UpdateSatisfaction(const CharacterData& character, float satisfaction, float leaveValue = -1);
-  // Where the order bubble flies to: the paper's place when shown, in the interface's space.
+  // Where the order bubble flies to: the middle of the paper as shown, in world space.
   engine::Vector3 PaperPosition() const;
   // The waiting line's horizontal offset: 0 at full patience, minus its width at none.
   float waitingLineOffset() const { return waitingLineOffset_; }

@@ -118,10 +118,12 @@ void Pizza::EndDough() {
 // ---- Screens ----
 
 // Only a pizza on its way between the table and the ovens changes stage with the screen: the
-// dough being shaped stays on the table, and a pizza in its box stays there.
+// dough being shaped stays on the table, a pizza in its box stays there, and one baking stays
+// in its oven (to be dragged out once the kitchen is back at the ovens).
 void Pizza::ChangeScreen(GameScreen screen) {
   if (_collider) _collider->SetEnabled(false);
   if (State != PizzaState::ingredients && State != PizzaState::oven) return;
+  if (_isInsideOven && screen != GameScreen::oven) return;
   switch (screen) {
     case GameScreen::delivery:
       if (GameManager* game = GameManager::Instance()) game->MovePizzaToBox();
