@@ -357,7 +357,7 @@ void Client::RatePizza(float satisfactionPerc) {
   if (!_character) return;
   _character->AddRate(_numStars);
   if (PopReviewsSpawner* reviews = engine::Engine::Get().FindObjectOfType<PopReviewsSpawner>(true))
-    reviews->SaveReview(_character->name(), _numStars);
+    reviews->SaveReview(_character, _numStars);
 }
 
 Tween Client::FeedbackEmojisSequence() {
