@@ -283,7 +283,7 @@ void Client::SetClientSprite(const engine::Sprite& picture) {
     _clientOutline->transform()->SetLocalPosition(_clientSprite ? _clientSprite->transform()->localPosition()
                                                                 : Vector3{});
   if (_collClient) {
-    _collClient->size = size;
+    _collClient->size = {size.x * settings.bodyTapWidth, size.y};
     _collClient->offset = {(0.5f - picture.pivot.x) * size.x, (0.5f - picture.pivot.y) * size.y};
   }
   if (_emojiRoot) _emojiRoot->SetLocalPosition({0, size.y, 0});

@@ -51,6 +51,8 @@ class Client : public engine::Component,
     engine::Vector2 emojiPosRange{-1, 1};
     // The waiting bubble's popped-up scale.
     engine::Vector2 bubbleScale{1, 1};
+    // The share of the body picture's width that takes taps and boxes (its arms reach wider).
+    float bodyTapWidth = 0.75f;
     // The outline's size for a body picture of size 1.
     float outlineScale = 1.2f;
     // Where the waiting bubble's bottom-left corner sits from the top of the customer's picture.

@@ -68,6 +68,7 @@ ClientsData ReadFile(const std::string& path, const std::string& name) {
     file.Complain("emojiPosRange", "must give its smallest x first");
     c.emojiPosRange = Vorozedo::Client::Settings{}.emojiPosRange;
   }
+  c.bodyTapWidth = file.InRange("bodyTapWidth", 0.1f, 1.0f, c.bodyTapWidth);
   c.outlineScale = file.InRange("outlineScale", 0.5f, 3.0f, c.outlineScale);
   c.bubbleScale = file.Pair("bubbleScale", 0.05f, 5.0f, c.bubbleScale);
   c.bubbleOffset = file.Pair("bubbleOffset", -kReach, kReach, c.bubbleOffset);
