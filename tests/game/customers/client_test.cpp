@@ -161,6 +161,19 @@ class HandOverTest : public ::testing::Test {
   }
 };
 
+TEST_F(HandOverTest, ABoxLetGoOverAWaitingCustomerSlidesBackUndelivered) {
+  Client* waiting = clients()->GetClient(0);
+  ASSERT_TRUE(h.StepUntil([waiting] { return waiting->clickable(); }, 6));
+  CarryABoxTo(waiting);
+  ASSERT_TRUE(station.box()) << "not handed over";
+  EXPECT_TRUE(station.box()->reseting()) << "it slides back";
+  EXPECT_FALSE(waiting->Attended());
+  EXPECT_EQ(station.game()->pizzasToday(), 0);
+  h.StepSeconds(0.5);
+  EXPECT_FALSE(station.box()->reseting());
+  EXPECT_TRUE(waiting->Popped()) << "still waiting";
+}
+
 TEST_F(HandOverTest, TwoServedCustomersEachJudgeTheirBoxAgainstTheirOwnOrder) {
   clients()->settings.timeBetweenClients = 1;
   Client* a = clients()->GetClient(0);
