@@ -341,6 +341,9 @@ void Client::OnPointerExit(const engine::PointerEvent&) { BoxExit(); }
 void Client::DeliverPizza(Pizza* p) {
   if (!p || !_character) return;
   _timerPaused = true;
+  // The box is gone from under the finger before the pointer leaves the customer: the
+  // highlight goes with the hand-over.
+  SetOutline(false);
   if (SatisfactionManager* judge = Judge())
     _priceAndSatisfaction =
         judge->GetPizzaPriceAndSatisfaction(_satisfaction, _ingredientMask, _ingredientCount, DeliveredPizza::Of(*p));

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/customers/client.h"
 #include "game/customers/client_manager.h"
 #include "game/customers/satisfaction_manager.h"

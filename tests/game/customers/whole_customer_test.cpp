@@ -49,6 +49,7 @@ TEST_F(PizzaRoadTest, ACustomerIsServedWhatItOrderedAndPaysWithGesturesOnly) {
   const engine::Vector2 from = game->DeliveryBox->transform()->position().xy();
   h.Drag({from, (from + BodyOf(customer)) * 0.5f, BodyOf(customer)}, Space::World, 0.5);
   EXPECT_FALSE(game->DeliveryBox) << "handed over";
+  EXPECT_FALSE(customer->_clientOutline->enabled()) << "the highlight goes with the box";
   const PizzaJudgement judged = customer->priceAndSatisfaction();
   EXPECT_TRUE(judged.losses.empty()) << "made as ordered";
   EXPECT_FLOAT_EQ(judged.satisfaction, judged.satisfactionOnArrival) << "only the wait before the tap counted";
