@@ -17,7 +17,7 @@ namespace {
 // review_card.svg is 760 x 200: the face's round at x 20-180, the text x 190-620, the thumbs
 // centred at (690, 100).
 constexpr Vector2 kCardSize{760, 200};
-constexpr float kFace = 150, kThumbs = 110, kTextSize = 34;
+constexpr float kFace = 150, kThumbs = 110, kTextSize = 34, kSmallestText = 20;
 
 // A child of CARD, SIZE across, centred X right of the card's centre.
 RectTransform* Part(const char* name, RectTransform* card, float x, Vector2 size) {
@@ -49,6 +49,7 @@ Vorozedo::PopReview* BuildPopReview(Transform* parent, const Vorozedo::PopReview
   text->block.style.size = kTextSize;
   text->block.style.color = scene_kit::kInk;
   text->block.vertical = VerticalAlign::Middle;
+  text->block.minSize = kSmallestText;
 
   auto* review = go->AddComponent<Vorozedo::PopReview>();
   review->settings = settings;

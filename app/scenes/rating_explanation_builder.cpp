@@ -17,6 +17,8 @@ namespace {
 constexpr int kCanvasOrder = 50;  // over the kitchen's interface, under the shop front
 // Page units: under the money counter, across most of the page.
 constexpr float kLeft = 60, kTop = 190, kWidth = 960, kHeight = 400, kPadding = 28, kTextSize = 32;
+// A pizza wrong in every way has a dozen lines: they shrink to fit, down to this size.
+constexpr float kSmallestText = 16;
 
 }  // namespace
 
@@ -44,6 +46,8 @@ Vorozedo::RatingExplanation* BuildRatingExplanation(Vorozedo::SatisfactionManage
   text->block.style.size = kTextSize;
   text->block.style.color = scene_kit::kInk;
   text->block.horizontal = HorizontalAlign::Left;
+  text->block.vertical = VerticalAlign::Top;
+  text->block.minSize = kSmallestText;
   auto* explanation = go->AddComponent<Vorozedo::RatingExplanation>();
   explanation->judge = judge;
   explanation->group = group;

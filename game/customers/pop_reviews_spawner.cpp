@@ -1,11 +1,16 @@
 #include "game/customers/pop_reviews_spawner.h"
 
+#include "engine/core/log.h"
 #include "game/customers/pop_review.h"
 #include "game/economy/leveling_manager.h"
 
 namespace Vorozedo {
 
-void PopReviewsSpawner::StartSpawning(float posY) { StartRoutine(Spawn(posY)); }
+void PopReviewsSpawner::StartSpawning(float posY) {
+  // Without cards the reviews still lead to the level check, which the day's end waits for.
+  if (!_popReview) engine::Log::Error("PopReviewsSpawner: no review card to pop; the reviews go unshown");
+  StartRoutine(Spawn(posY));
+}
 
 engine::Routine PopReviewsSpawner::Spawn(float posY) {
   float lastCard = 0;

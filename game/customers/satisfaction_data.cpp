@@ -32,22 +32,27 @@ SatisfactionManager::Settings ReadFile(const std::string& path, const std::strin
   const engine::DataFile file = engine::DataFile::Load(path, name);
   if (!file.loaded()) return s;
   s._basePizzaPrice = file.InRange("basePizzaPrice", 0.0f, kDearest, s._basePizzaPrice);
-  s._priceIncreasePerIngredient = file.InRange("priceIncreasePerIngredient", 0.0f, kDearest, s._priceIncreasePerIngredient);
-  s._maxTipAmountByLevel = file.Floats("maxTipAmountByLevel", 0.0f, kDearest, 1, kMostTipLevels, s._maxTipAmountByLevel);
+  s._priceIncreasePerIngredient =
+      file.InRange("priceIncreasePerIngredient", 0.0f, kDearest, s._priceIncreasePerIngredient);
+  s._maxTipAmountByLevel =
+      file.Floats("maxTipAmountByLevel", 0.0f, kDearest, 1, kMostTipLevels, s._maxTipAmountByLevel);
   s._percentageLostUnattendedPerSecond =
       file.InRange("percentageLostUnattendedPerSecond", 0.0f, 100.0f, s._percentageLostUnattendedPerSecond);
-  s._percentageToLeaveUnattended = file.InRange("percentageToLeaveUnattended", 0.0f, 100.0f, s._percentageToLeaveUnattended);
+  s._percentageToLeaveUnattended =
+      file.InRange("percentageToLeaveUnattended", 0.0f, 100.0f, s._percentageToLeaveUnattended);
   s._percentageToLeaveAttended = file.InRange("percentageToLeaveAttended", 0.0f, 100.0f, s._percentageToLeaveAttended);
   s._percentageLostIncorrectIngredient =
       file.InRange("percentageLostIncorrectIngredient", 0, 100, s._percentageLostIncorrectIngredient);
   s._percentageLostOvercooked = file.InRange("percentageLostOvercooked", 0, 100, s._percentageLostOvercooked);
-  s._progressCheeseSauceIsCorrect = file.InRange("progressCheeseSauceIsCorrect", 0.0f, 1.0f, s._progressCheeseSauceIsCorrect);
+  s._progressCheeseSauceIsCorrect =
+      file.InRange("progressCheeseSauceIsCorrect", 0.0f, 1.0f, s._progressCheeseSauceIsCorrect);
   s._cheeseIngredientCount = file.InRange("cheeseIngredientCount", 0, kMostUnits, s._cheeseIngredientCount);
   s._progressCheeseSauceIsAdded = file.InRange("progressCheeseSauceIsAdded", 0.0f, 1.0f, s._progressCheeseSauceIsAdded);
   s._sauceIngredientCount = file.InRange("sauceIngredientCount", 0, kMostUnits, s._sauceIngredientCount);
   s._normalAmountMin = file.InRange("normalAmountMin", 0, kMostPieces, s._normalAmountMin);
   s._lotsAmountMin = file.InRange("lotsAmountMin", 1, kMostPieces, s._lotsAmountMin);
-  s._unacceptablePercentage = file.InRange("unacceptablePercentage", kLowestJudgement, 100.0f, s._unacceptablePercentage);
+  s._unacceptablePercentage =
+      file.InRange("unacceptablePercentage", kLowestJudgement, 100.0f, s._unacceptablePercentage);
   s._unattendableSeconds = file.InRange("unattendableSeconds", 0.01f, kLongestDay, s._unattendableSeconds);
   return s;
 }

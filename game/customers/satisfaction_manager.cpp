@@ -64,8 +64,7 @@ float SatisfactionManager::CalculateSatisfaction(float s, EnumMask mask, const D
             .amount = static_cast<float>(c._percentageLostIncorrectIngredient * units),
             .pieces = n});
   }
-  if (pizza.burnt)
-    lose({.kind = Loss::Kind::Burnt, .amount = static_cast<float>(c._percentageLostOvercooked)});
+  if (pizza.burnt) lose({.kind = Loss::Kind::Burnt, .amount = static_cast<float>(c._percentageLostOvercooked)});
   return s;
 }
 

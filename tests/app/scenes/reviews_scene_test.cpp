@@ -1,4 +1,4 @@
-// The feedback's own page plays every part, on layers that exist: emojis rise, the review cards
+// The feedback's own page plays every part over the shipped content, without an error: emojis rise, the review cards
 // reach the level system, and the rating card is up.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include "game/customers/emoji.h"
 #include "game/customers/rating_explanation.h"
 #include "game/economy/leveling_manager.h"
+#include "tests/game/core/game_scene_fixture.h"
 #include "tests/support/harness.h"
 
 namespace forno_test {
@@ -15,6 +16,7 @@ using namespace Vorozedo;
 
 TEST(ReviewsScene, PlaysTheEmojisTheReviewCardsAndTheRatingCard) {
   Harness h;
+  UseProjectContent();
   h.LoadScene("Reviews");
   h.StepSeconds(1);
   auto* card = h.Find<RatingExplanation>();
@@ -29,6 +31,7 @@ TEST(ReviewsScene, PlaysTheEmojisTheReviewCardsAndTheRatingCard) {
   EXPECT_EQ(leveling->reviewsReceived(), 5);
   EXPECT_EQ(leveling->starsReceived(), 15);
   EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, "Sorting layer"), 0);
+  for (const engine::LogLine& line : h.log().lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
   RatingExplanation::switchedOn = false;
 }
 

@@ -25,6 +25,7 @@
 #include "game/economy/leveling_manager.h"
 #include "shell/localization_manager.h"
 #include "shell/texts.h"
+#include "tests/game/core/game_scene_fixture.h"
 #include "tests/game/customers/shipped_texts.h"
 #include "tests/support/designer_file.h"
 #include "tests/support/harness.h"
@@ -57,6 +58,7 @@ class PopReviewsTest : public ::testing::Test {
         return card;
       };
     });
+    UseProjectContent();
     h.LoadScene("Reviews");
   }
   struct Made {
@@ -160,6 +162,15 @@ TEST_F(PopReviewsTest, AStarCountWithoutAFaceLeavesTheCardAsItWas) {
     EXPECT_EQ(card->_reviewText->text(), "");
     EXPECT_EQ(card->NumStars(), stars);
   }
+}
+
+TEST_F(PopReviewsTest, WithoutACardTheReviewsStillLeadToTheLevelCheckWithOneErrorLine) {
+  spawner->_popReview = nullptr;
+  for (int stars : {3, 4}) spawner->SaveReview(&character, stars);
+  spawner->StartSpawning(kPanelY);
+  EXPECT_EQ(h.log().Count(LogLevel::Error, "PopReviewsSpawner"), 1);
+  ASSERT_TRUE(h.StepUntil([this] { return leveling->levelChecks() == 1; }, 3));
+  EXPECT_EQ(leveling->reviewsReceived(), 0);
 }
 
 TEST(ReviewsDataTest, TheShippedFileMatchesTheDefaultsAndNamesSentencesInEveryLanguage) {

@@ -14,9 +14,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
 #include "game/customers/character_manager.h"
 #include "shell/texts.h"
+#include "tests/game/core/game_scene_fixture.h"
 #include "tests/game/customers/delivered_pizzas.h"
 #include "tests/game/customers/shipped_texts.h"
 #include "tests/support/harness.h"
@@ -97,6 +99,28 @@ TEST_F(RatingExplanationTest, TheFiguresOnTheCardAddUpToTheJudgedSatisfaction) {
   }
 }
 
+// A pizza wrong in every way, after a long wait: the longest card, in every language, fits.
+TEST_F(RatingExplanationTest, TheLongestCardFitsInEveryLanguage) {
+  const EnumMask everything =
+      Order({T::Sauce, T::Cheese, T::Peperoni, T::Ham, T::Mushroom, T::Olives, T::Sausage, T::Pineapple});
+  const PizzaJudgement j = judge->GetPizzaPriceAndSatisfaction(41.5f, everything, 6, Made(0.1f, 0.2f, {}, true));
+  const Texts::Texts table = ShippedTexts();
+  const Rect box = card->text->rectTransform()->rect();
+  ASSERT_GT(box.height, 0);
+  for (int l = 0; l < static_cast<int>(Texts::LanguageCode::Count); ++l) {
+    const auto language = static_cast<Texts::LanguageCode>(l);
+    SCOPED_TRACE(Texts::LanguageCodeName(language));
+    const RatingCard shown = RatingCard::Of(j, characters->StarsFor(j.satisfaction),
+                                            [&](const std::string& key) { return table.GetText(language, key); });
+    ASSERT_EQ(shown.lines.size(), 10u);
+    card->text->SetText(shown.Text());
+    const TextLayout& layout = card->text->block.Layout(box.width, box.height, 1);
+    const float scale = card->text->block.layoutScale();
+    EXPECT_LE(layout.width() / scale, box.width + 1);
+    EXPECT_LE(layout.height() / scale, box.height + 1);
+  }
+}
+
 TEST_F(RatingExplanationTest, AJudgementShowsTheCardOnlyWhileSwitchedOnAndItFades) {
   const DeliveredPizza burnt{.sauceCoverage = 1, .cheeseCoverage = 1, .burnt = true};
   h.Step();
@@ -112,6 +136,17 @@ TEST_F(RatingExplanationTest, AJudgementShowsTheCardOnlyWhileSwitchedOnAndItFade
   EXPECT_NE(shown.find("explainPatience"), std::string::npos) << "without a text table the keys show: " << shown;
   EXPECT_NE(shown.find("explainBurnt"), std::string::npos) << shown;
   h.StepSeconds(card->settings.showSeconds + card->settings.fadeSeconds + 0.05);
+  EXPECT_EQ(card->group->alpha, 0);
+}
+
+TEST(RatingExplanationInTheGame, TheGameSceneExplainsItsOwnJudgeAndStaysHiddenUnlessAsked) {
+  Harness h;
+  GameManager* game = LoadGameScene(h);
+  ASSERT_NE(game, nullptr);
+  auto* card = h.Find<RatingExplanation>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->judge.get(), game->satisfactionManager.get());
+  game->satisfactionManager->GetPizzaPriceAndSatisfaction(70, Order({T::Sauce}), 0, Made(1, 0, {}));
   EXPECT_EQ(card->group->alpha, 0);
 }
 
