@@ -23,6 +23,8 @@ void SetHeadY(engine::Image* head, float y) {
 void OrderBubble::Awake() {
   if (_bubbleTransform) _bubbleStartAnchorPos = _bubbleTransform->anchoredPosition();
   ResetBubble();
+  // Hidden at its open size until it first opens, so that its picture is made ready at that size.
+  if (_bubbleTransform) _bubbleTransform->SetLocalScale(engine::Vector3::one() * settings.bubbleFinalScale);
 }
 
 // The ingredient pictures come from the kitchen, which is wired after the interface is built.
@@ -110,8 +112,8 @@ engine::Tween OrderBubble::Appear(EnumMask mask) {
   return sequence;
 }
 
+// Not stopping the opening: a customer builds the closing at once and plays it after the opening.
 engine::Tween OrderBubble::Disappear(engine::Vector3 moveTo) {
-  sequence_.Kill();
   engine::Ref<OrderBubble> self = this;
   engine::Tween sequence = engine::Tweens::Sequence().SetTarget(this);
   if (_bubbleTransform) {

@@ -18,15 +18,15 @@ namespace {
 constexpr int kFirstTopping = static_cast<int>(IngredientType::Peperoni);
 constexpr int kCount = static_cast<int>(IngredientType::Count);
 
-void Order(PizzaOrder& order, IngredientType type) { order.mask.Set(static_cast<int>(type), true); }
+void Add(PizzaOrder& order, IngredientType type) { order.mask.Set(static_cast<int>(type), true); }
 
 }  // namespace
 
 PizzaOrder TutorialOrder() {
   PizzaOrder order;
-  Order(order, IngredientType::Sauce);
-  Order(order, IngredientType::Cheese);
-  Order(order, IngredientType::Ham);
+  Add(order, IngredientType::Sauce);
+  Add(order, IngredientType::Cheese);
+  Add(order, IngredientType::Ham);
   order.toppingCount = 1;
   return order;
 }
@@ -46,7 +46,7 @@ PizzaOrder DecidePizza(EnumMask preferences, int preferenceCount, const Progress
   const int highest = std::max(lowest, std::min(limits.MaxIngredients, n));
   const int k = engine::Random::Range(lowest, highest + 1);
   for (IngredientType spread : {IngredientType::Sauce, IngredientType::Cheese})
-    if (preferences.Get(static_cast<int>(spread))) Order(order, spread);
+    if (preferences.Get(static_cast<int>(spread))) Add(order, spread);
   // The candidates run to Count, which no character prefers: it only takes a place in the draw.
   std::array<int, kCount - kFirstTopping + 1> candidates{};
   std::iota(candidates.begin(), candidates.end(), kFirstTopping);

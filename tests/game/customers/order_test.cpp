@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/tween/tweens.h"
 #include "game/customers/character_data.h"
 #include "game/customers/character_manager.h"
 #include "game/customers/client.h"
@@ -123,17 +124,21 @@ TEST_F(OrderTest, TheBubbleOpensWithTheHeadAndPopsEachIngredientInThenFliesIntoT
   bubble->SetUp(mask, 1, *character);
   EXPECT_EQ(bubble->_client->sprite, character->TalkSprite());
   EXPECT_FALSE(bubble->isOpen());
-  const engine::Tween appear = bubble->Appear(mask);
+  // As a tapped customer plays it: the opening, then the closing built at once.
+  bool open = false;
+  const engine::Tween played = engine::Tweens::Sequence()
+                                   .Append(bubble->Appear(mask))
+                                   .AppendCallback([&open] { open = true; })
+                                   .Append(bubble->Disappear(paper->PaperPosition()));
   h.Step();
   EXPECT_TRUE(bubble->isOpen());
   EXPECT_TRUE(bubble->_client->enabled());
-  ASSERT_TRUE(h.StepUntil([appear] { return !appear.IsActive(); }, 5));
+  ASSERT_TRUE(h.StepUntil([&open] { return open; }, 5));
   EXPECT_EQ(h.log().Count(engine::LogLevel::Info, "Sound ingredient"), 3);
-  for (int i : {0, 1, 3}) EXPECT_FLOAT_EQ(bubble->_orderIngredientPool[i]->transform()->localScale().x, 1);
-  EXPECT_FLOAT_EQ(bubble->_bgShadow->color.a, 1);
+  for (int i : {0, 1, 3}) EXPECT_NEAR(bubble->_orderIngredientPool[i]->transform()->localScale().x, 1, 1e-4f);
+  EXPECT_NEAR(bubble->_bgShadow->color.a, 1, 1e-4f);
 
-  const engine::Tween disappear = bubble->Disappear(paper->PaperPosition());
-  ASSERT_TRUE(h.StepUntil([disappear] { return !disappear.IsActive(); }, 3));
+  ASSERT_TRUE(h.StepUntil([played] { return !played.IsActive(); }, 3));
   EXPECT_FALSE(bubble->isOpen());
   EXPECT_FALSE(bubble->_client->enabled());
   EXPECT_FLOAT_EQ(bubble->_bgShadow->color.a, 0);
