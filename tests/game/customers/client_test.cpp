@@ -13,6 +13,7 @@
 #include "game/customers/order_manager.h"
 #include "game/customers/pop_reviews_spawner.h"
 #include "game/pizza/pizza.h"
+#include "shell/scale_idle_animation.h"
 #include "tests/game/customers/client_fixture.h"
 #include "tests/game/pizza/kitchen_station.h"
 
@@ -20,6 +21,31 @@ namespace forno_test {
 namespace {
 
 using namespace Vorozedo;
+
+TEST_F(ClientTest, ACustomerHopsInWithAStepPerHopThenBreathesAndPopsItsWaitingBubble) {
+  Open();
+  Client* c = clients()->GetClient(0);
+  int entered = 0;
+  clients()->OnClientEnter.Subscribe([&entered, c](Client* who) { entered += who == c; });
+  const int stepsBefore = h.log().Count("Sound step");
+  ASSERT_TRUE(h.StepUntil([c] { return c->Popped(); }, 2));
+  const CharacterData* who = c->character();
+  ASSERT_NE(who, nullptr);
+  EXPECT_EQ(c->_clientSprite->sprite, who->TalkSprite());
+  EXPECT_FLOAT_EQ(c->satisfaction(), 100);
+  EXPECT_FALSE(c->clickable());
+  EXPECT_TRUE(c->idleAnimation->_animating);
+  EXPECT_FLOAT_EQ(c->idleAnimation->Duration, who->IdleDuration());
+
+  ASSERT_TRUE(h.StepUntil([&entered] { return entered == 1; }, 4)) << "it reaches its place";
+  EXPECT_EQ(h.log().Count("Sound step") - stepsBefore, who->Jumps());
+  EXPECT_NEAR(c->_customer->localPosition().y, clients()->settings.targetPositions[1].y, 1e-4f);
+  EXPECT_TRUE(c->clickable());
+  EXPECT_TRUE(c->_collClient->enabled());
+  h.StepSeconds(0.6);
+  EXPECT_NEAR(c->_bubbleWaiting->transform()->localScale().x, c->settings.bubbleScale.x, 1e-4f);
+  EXPECT_TRUE(c->_collWaiting->enabled());
+}
 
 TEST_F(ClientTest, AWaitingCustomerLosingTwoASecondLeavesOnTheThirtiethTickWithOneStar) {
   OpenWith([this] {
