@@ -121,7 +121,6 @@ class Client : public engine::Component,
   void SetCanLeave(bool canLeave) { _canLeave = canLeave; }
   bool clickable() const { return _clickable; }
   bool shownBubble() const { return _shownBubble; }
-  bool tutorial() const { return _tutorial; }
   bool timerPaused() const { return _timerPaused; }
   float satisfaction() const { return _satisfaction; }
   int numStars() const { return _numStars; }
