@@ -65,7 +65,10 @@ void Client::Awake() {
 void Client::Enter(bool tutorial) {
   Initialize(tutorial);
   if (!_character) {
+    // An empty cast: nobody comes in, and the place is free again at once.
     engine::Log::Error("Client: no character to come in as");
+    _popped = false;
+    if (_manager) _manager->DespawnClient(this);
     return;
   }
   if (idleAnimation) {
