@@ -12,6 +12,7 @@
 #include "game/customers/order.h"
 #include "game/customers/order_manager.h"
 #include "game/customers/pop_reviews_spawner.h"
+#include "game/economy/money_spawner.h"
 #include "game/pizza/pizza.h"
 #include "shell/scale_idle_animation.h"
 #include "tests/game/customers/client_fixture.h"
@@ -163,6 +164,24 @@ TEST_P(PaymentTest, ACustomerPaysOnlyForAnAcceptablePizzaAndLeavesEitherWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Judged, PaymentTest, ::testing::Values(Payment{99, false}, Payment{0, true}));
+
+TEST_F(ClientTest, WithNoRoomOnTheCounterACustomerWaitsToPayUntilMoneyIsTaken) {
+  OpenWith([this] { judge()->settings._unacceptablePercentage = 0; });
+  Client* c = WaitForCustomer(0);
+  TakeOrder(c);
+  game->moneySpawner->_maxAmount = 1;  // a counter too small for any payment
+  game->SpawnDough();
+  c->DeliverPizza(game->activePizza);
+  ASSERT_GT(c->priceAndSatisfaction().tip, 0) << "a pizza worth paying for";
+  h.StepSeconds(4);
+  EXPECT_TRUE(c->gameObject()->activeSelf()) << "still present, waiting for room";
+  EXPECT_FLOAT_EQ(game->paymentMoney(), 0);
+
+  game->moneySpawner->_maxAmount = 1000;
+  game->moneySpawner->OnMoneyTaken.Raise(5);  // the player picks money up
+  ASSERT_TRUE(h.StepUntil([c] { return !c->gameObject()->activeSelf(); }, 3)) << "it pays and leaves";
+  EXPECT_FLOAT_EQ(game->paymentMoney(), c->priceAndSatisfaction().price);
+}
 
 // Boxes carried with the finger, in the shop with its customers.
 class HandOverTest : public ::testing::Test {
