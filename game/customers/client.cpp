@@ -50,6 +50,18 @@ Order* Paper() {
   return game && game->orderManager ? game->orderManager->order.get() : nullptr;
 }
 
+// Hops to a place local to the customer's slot, so that the counter may be lent elsewhere
+// (the kitchen's ring) while a customer comes in.
+Tween LocalJump(engine::Transform* t, Vector3 end, float force, int hops, float length) {
+  engine::Ref<engine::Transform> target = t;
+  return Tweens::Jump([target] { return target ? target->localPosition() : Vector3{}; },
+                      [target](Vector3 v) {
+                        if (target) target->SetLocalPosition(v);
+                      },
+                      end, force, hops, length)
+      .SetTarget(t);
+}
+
 constexpr float kBubbleTime = 0.5f, kShrinkTime = 0.25f, kSinkTime = 0.25f;
 constexpr float kAfterWalkIn = 0.25f, kBellTime = 0.5f;
 
@@ -79,7 +91,7 @@ void Client::Enter(bool tutorial) {
   if (!_customer || !manager) return;
   _customer->SetLocalPosition(manager->settings.startPosition);
   const auto& targets = manager->settings.targetPositions;
-  const Vector3 target = transform()->TransformPoint(targets.size() > 1 ? targets[1] : Vector3{});
+  const Vector3 target = targets.size() > 1 ? targets[1] : Vector3{};
   engine::Ref<Client> self = this;
   _clientSequence = Tweens::Sequence()
                         .Append(EnterAnim(target))
@@ -132,7 +144,7 @@ Tween Client::EnterAnim(Vector3 target) {
   engine::Ref<Client> self = this;
   return Tweens::Sequence()
       .AppendCallback([] { AudioManager::Play("enter"); })
-      .Append(engine::DOJump(_customer.get(), target, _character->JumpForce(), hops, length).SetEase(Ease::Linear))
+      .Append(LocalJump(_customer.get(), target, _character->JumpForce(), hops, length).SetEase(Ease::Linear))
       .AppendInterval(kAfterWalkIn)
       .OnComplete([self] {
         if (!self) return;

@@ -85,6 +85,7 @@ class Client : public engine::Component,
   void Initialize(bool tutorial);
   void DecideCharacter();
   void DecidePizza();
+  // The walk-in to TARGET, local to the slot.
   engine::Tween EnterAnim(engine::Vector3 target);
   void BubbleWaiting();
 
