@@ -1,6 +1,7 @@
 #include "app/scenes/game_scene.h"
 
 #include "app/scenes/characters_builder.h"
+#include "app/scenes/clients_builder.h"
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
@@ -58,6 +59,7 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.clients = m.object->AddComponent<Vorozedo::ClientManager>();
   m.clients->deliveryPoint = kitchen.deliveryPoint;
   m.clients->_clientAdPopUp = m.object->AddComponent<Vorozedo::ClientAdPopUp>();
+  clients_builder::BuildClients(*m.clients, kitchen.deliveryScreen);
   m.ingredients = m.object->AddComponent<Vorozedo::IngredientManager>();
   ingredients_builder::BuildDrawerShelf(kitchen.ingredientsScreen, *m.ingredients, ingredients);
   m.reviews = m.object->AddComponent<Vorozedo::PopReviewsSpawner>();

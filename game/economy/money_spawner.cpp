@@ -5,7 +5,9 @@
 namespace Vorozedo {
 
 void MoneySpawner::AddMoney(float amount) {
-  if (amount > 0) _piles.push_back(amount);
+  if (amount <= 0) return;
+  _piles.push_back(amount);
+  TakePile(_piles.size() - 1);
 }
 
 bool MoneySpawner::FitsMoney(float amount) const {
@@ -20,6 +22,7 @@ bool MoneySpawner::TakePile(size_t index) {
   const float amount = _piles[index];
   if (GameManager* game = GameManager::Instance()) game->AddVisualMoney(amount);
   DespawnPile(index);
+  OnMoneyTaken.Raise(amount);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
+#include "game/customers/client.h"
 #include "game/customers/client_manager.h"
 #include "game/day/clock.h"
 #include "game/day/day_glosary.h"
@@ -38,15 +39,19 @@ TEST_F(GameSceneTest, TheCounterStartsAtTheStoredMoneyAndFollowsThePickedUpMoney
 
 TEST_F(GameSceneTest, TryCloseRetriesEverySecondUntilNoCustomerAndTheNarrativeEventIsDone) {
   LoadAndOpen();
-  game->clientManager->_clientsActive = 1;
+  ClientManager* clients = game->clientManager;
+  ASSERT_TRUE(h.StepUntil([clients] { return clients->IsClientActive(); }, 2)) << "the day's first customer";
+  Client* served = clients->GetFirstActiveClient();
+  ASSERT_TRUE(h.StepUntil([served] { return served->clickable(); }, 4));
+  clients->SetActiveClient(served);
   game->narrativeManager->_events = {{2, 0}};
   game->TryClose();
   EXPECT_TRUE(game->closing());
-  EXPECT_EQ(game->clientManager->leaveRequests(), 1);
 
   h.StepSeconds(1.05);
+  EXPECT_TRUE(served->Popped()) << "a customer being served is not sent away";
   EXPECT_TRUE(game->gameActive()) << "a customer is still being served";
-  game->clientManager->_clientsActive = 0;
+  served->LeaveForced();
   h.StepSeconds(1.0);
   EXPECT_TRUE(game->gameActive()) << "today's narrative event is not over";
   game->narrativeManager->_events[0].index = 2;
@@ -57,26 +62,26 @@ TEST_F(GameSceneTest, TryCloseRetriesEverySecondUntilNoCustomerAndTheNarrativeEv
   EXPECT_TRUE(game->daySummary->shown());
 
   h.StepSeconds(3);
-  EXPECT_EQ(game->clientManager->leaveRequests(), 1) << "customers are sent away once";
+  EXPECT_FALSE(clients->IsClientActive()) << "no customer comes in once the day is closing";
+  EXPECT_FALSE(clients->spawning());
 }
 
-TEST_F(GameSceneTest, ADayEndingWithPilesTakesThemAndShowsTheSummaryASecondLater) {
+// Until the counter has money piles to tap, a payment is taken onto the counter at once.
+TEST_F(GameSceneTest, PaymentsReachTheCounterAtOnceAndTheSummaryOpensWithTheAccountedTotals) {
   LoadAndOpen();
+  float taken = 0;
+  game->moneySpawner->OnMoneyTaken.Subscribe([&taken](float amount) { taken += amount; });
   game->AddAndSpawnMoney(10, 2);
   game->AddAndSpawnMoney(5, 1);
   game->SpendMoney(3);
+  EXPECT_FLOAT_EQ(taken, 0) << "the money reaches the counter on the next tween update";
   h.Step();
-  ASSERT_EQ(game->moneySpawner->piles().size(), 2u);
+  EXPECT_FLOAT_EQ(taken, 18);
+  EXPECT_FALSE(game->moneySpawner->IsMoneySpawned());
+  EXPECT_EQ(game->moneyText->text(), "65.00") << "50 stored + 18 paid - 3 spent";
 
   game->TryClose();
   EXPECT_FALSE(game->gameActive());
-  EXPECT_FALSE(game->moneySpawner->IsMoneySpawned()) << "the piles are taken at once";
-  EXPECT_EQ(game->moneyText->text(), "65.00") << "50 stored + 18 paid - 3 spent";
-  EXPECT_FALSE(game->daySummary->shown());
-
-  h.StepSeconds(0.9);
-  EXPECT_FALSE(game->daySummary->shown());
-  h.StepSeconds(0.2);
   ASSERT_TRUE(game->daySummary->shown());
   EXPECT_FLOAT_EQ(game->daySummary->payments(), 15);
   EXPECT_FLOAT_EQ(game->daySummary->tips(), 3);
@@ -86,17 +91,16 @@ TEST_F(GameSceneTest, ADayEndingWithPilesTakesThemAndShowsTheSummaryASecondLater
 
 TEST_F(GameSceneTest, TheAdCustomerRewardDoublesThePilesButNotTheDaysTotals) {
   LoadAndOpen();
+  float taken = 0;
+  game->moneySpawner->OnMoneyTaken.Subscribe([&taken](float amount) { taken += amount; });
   game->clientManager->SetHasCliendAdReward(true);
   game->AddAndSpawnMoney(10, 2);
-  EXPECT_TRUE(game->moneySpawner->piles().empty()) << "the piles appear on the next tween update";
+  EXPECT_FLOAT_EQ(taken, 0) << "the piles appear on the next tween update";
   h.Step();
-  ASSERT_EQ(game->moneySpawner->piles().size(), 1u);
-  EXPECT_FLOAT_EQ(game->moneySpawner->piles()[0], 24);
+  EXPECT_FLOAT_EQ(taken, 24);
   EXPECT_FLOAT_EQ(game->paymentMoney(), 10);
   EXPECT_FLOAT_EQ(game->tipMoney(), 2);
   EXPECT_FLOAT_EQ(game->totalMoney(), 62);
-
-  game->moneySpawner->TakePile(0);
   EXPECT_FLOAT_EQ(game->visualMoney(), 62) << "once the last pile is gone the counter shows the accounts";
   EXPECT_EQ(game->moneyText->text(), "62.00");
 }

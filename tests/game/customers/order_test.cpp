@@ -11,6 +11,8 @@
 #include "engine/tween/tweens.h"
 #include "game/customers/character_data.h"
 #include "game/customers/character_manager.h"
+#include "game/customers/client.h"
+#include "game/customers/client_manager.h"
 #include "game/customers/order_bubble.h"
 #include "game/customers/order_decision.h"
 #include "game/customers/order_manager.h"
@@ -29,6 +31,8 @@ class OrderTest : public GameSceneTest {
  protected:
   void SetUp() override {
     Load();
+    // The day's customers tick the paper with their own patience: here only the test does.
+    for (const engine::Ref<Client>& slot : game->clientManager->_clients) slot->SetEnabled(false);
     paper = game->orderManager->order;
     bubble = game->orderManager->orderBubble;
     ASSERT_NE(paper, nullptr);
