@@ -437,6 +437,7 @@ void Client::LeaveForced() {
   GameManager* game = Game();
   if (game && game->moneySpawner) game->moneySpawner->OnMoneyTaken.Unsubscribe(this, &Client::RetryPay);
   if (CharacterManager* cast = CharacterManager::Instance(); cast && _character) cast->FreeCharacter(_character);
+  const bool wasServed = _attended;
   if (Order* paper = Paper()) paper->CompleteOrder();
   if (game && game->DeliveryBox && game->DeliveryBox->_client.get() == this) game->DeliveryBox->_client = nullptr;
 
@@ -446,6 +447,7 @@ void Client::LeaveForced() {
   SetOutline(false);
   _timerPaused = true;
   ShrinkWaitingBubble();
+  if (wasServed && game && game->clientManager) game->clientManager->OfferWaitingOrder();
 
   if (!_customer) return;
   engine::Ref<Client> self = this;

@@ -123,6 +123,8 @@ class Client : public engine::Component,
   bool clickable() const { return _clickable; }
   bool shownBubble() const { return _shownBubble; }
   bool timerPaused() const { return _timerPaused; }
+  // Its order is taken and its pizza not yet handed over.
+  bool AwaitingPizza() const { return _popped && _attended && !_shownBubble && !_leaving && !_timerPaused; }
   float satisfaction() const { return _satisfaction; }
   int numStars() const { return _numStars; }
   EnumMask ingredientMask() const { return _ingredientMask; }

@@ -6,6 +6,8 @@
 #include "game/core/game_manager.h"
 #include "game/customers/client.h"
 #include "game/customers/client_ad_pop_up.h"
+#include "game/customers/order.h"
+#include "game/customers/order_manager.h"
 
 namespace Vorozedo {
 
@@ -67,6 +69,17 @@ void ClientManager::ClientLeaves(int index) {
 void ClientManager::TryClientsLeave() {
   for (const engine::Ref<Client>& slot : _clients)
     if (slot && slot->Popped() && !slot->Attended() && slot->CanLeave()) slot->LeaveForced();
+}
+
+void ClientManager::OfferWaitingOrder() {
+  GameManager* game = GameManager::Instance();
+  Order* paper = game && game->orderManager ? game->orderManager->order.get() : nullptr;
+  if (!paper || paper->IsActive()) return;
+  for (const engine::Ref<Client>& slot : _clients)
+    if (slot && slot->AwaitingPizza()) {
+      paper->SetUpAndAccept(slot->ingredientMask());
+      return;
+    }
 }
 
 void ClientManager::SelectClient(int idx) {

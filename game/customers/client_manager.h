@@ -61,6 +61,11 @@ class ClientManager : public engine::Component {
   void ClientLeaves(int index);
   // The shop closes: every present customer who is not being served is sent away.
   void TryClientsLeave();
+  // A served customer has left: the first one still waiting for its pizza gets its order put on
+  // the paper, which also offers the dough for it. Without this a second order taken while the
+  // paper was busy could never be made, and its customer, who keeps its patience, would keep the
+  // shop from closing.
+  void OfferWaitingOrder();
   // Brings slot IDX to the front and puts every other slot back.
   void SelectClient(int idx);
   void SetActiveClient(Client* c);

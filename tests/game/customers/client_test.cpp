@@ -251,5 +251,25 @@ TEST_F(HandOverTest, TwoServedCustomersEachJudgeTheirBoxAgainstTheirOwnOrder) {
   ASSERT_EQ(judged.size(), 2u);
 }
 
+TEST_F(HandOverTest, TheSecondOrderTakenWhileThePaperWasBusyComesOnItOnceTheFirstIsServed) {
+  clients()->settings.timeBetweenClients = 1;
+  Client* a = clients()->GetClient(0);
+  Client* b = clients()->GetClient(1);
+  ASSERT_TRUE(h.StepUntil([a, b] { return a->clickable() && b->clickable(); }, 6));
+  for (Client* c : {a, b}) {
+    TapCustomer(h, c);
+    ASSERT_TRUE(h.StepUntil([c] { return c->Attended() && !c->shownBubble(); }, 4));
+  }
+  Order* paper = station.game()->orderManager->order;
+  int shown = 0;
+  paper->OnShow.Subscribe([&shown](Order*) { ++shown; });
+  CarryABoxTo(a);
+  ASSERT_FALSE(station.box()) << "handed over";
+  ASSERT_TRUE(h.StepUntil([a] { return !a->gameObject()->activeSelf(); }, 6));
+  EXPECT_TRUE(b->AwaitingPizza());
+  EXPECT_TRUE(paper->IsActive()) << "the waiting customer's order is on the paper";
+  ASSERT_TRUE(h.StepUntil([&shown] { return shown > 0; }, 2)) << "and it offers the dough again";
+}
+
 }  // namespace
 }  // namespace forno_test
