@@ -15,6 +15,7 @@ namespace Quillborn {
 // The designer's ads configuration (content/data/ads.json): which formats the app uses, how
 // often each is asked for, where the banner sits and which ad units and app key serve it.
 struct AdsConfiguration {
+  std::string m_productName = "Forno";  // the debug overlay's heading, with the version
   bool m_enableDebugger = false;
   bool m_testAds = true;  // the networks' published sample units instead of ours
   bool m_avoidNoAdsPhaseForTest = false;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ads/ads_manager.h"
 #include "app/boot.h"
 #include "app/command_line.h"
 #include "app/scenes/scenes.h"
@@ -96,6 +97,8 @@ int RunForno(const std::vector<std::string>& args) {
   BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed, cl.headless);
   sdk::RemoteConfig::SetSourceFile(cl.remoteConfig);
   Application::systemLanguage = SystemLanguageCode(cl.language);
+  Quillborn::AdsManager::SetDeviceCountry(cl.country);
+  Quillborn::AdsManager::SetDebuggerSwitch(cl.adsDebug);
   std::string scene = cl.scene.empty() ? FirstSceneName() : cl.scene;
   if (!Engine::Get().HasScene(scene)) {
     std::fprintf(stderr, "forno: unknown scene '%s'\n", scene.c_str());
