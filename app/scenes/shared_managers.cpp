@@ -4,6 +4,7 @@
 
 #include "ads/ads_data.h"
 #include "ads/ads_manager.h"
+#include "ads/singular_ad_impression_tracker.h"
 #include "engine/core/game_object.h"
 #include "engine/data/content.h"
 #include "game/core/ads_central.h"
@@ -39,6 +40,7 @@ void AddSharedManagers() {
         m.AddComponent<RemoteConfigManager>();
         // The ads manager attaches the watchdog to this object when it starts.
         m.AddComponent<Quillborn::AdsManager>()->settings = ads_data::Read();
+        m.AddComponent<Quillborn::SingularAdImpressionTracker>();
         m.AddComponent<Vorozedo::AdsCentral>();
       }};
   go->SetActive(true);
