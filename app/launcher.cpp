@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ads/ads_manager.h"
 #include "app/boot.h"
 #include "app/command_line.h"
 #include "app/scenes/scenes.h"
@@ -98,6 +99,8 @@ int RunForno(const std::vector<std::string>& args) {
   sdk::RemoteConfig::SetSourceFile(cl.remoteConfig);
   sdk::ads_sandbox::LoadSettings(cl.adsSandbox);
   Application::systemLanguage = SystemLanguageCode(cl.language);
+  Quillborn::AdsManager::SetDeviceCountry(cl.country);
+  Quillborn::AdsManager::SetDebuggerSwitch(cl.adsDebug);
   std::string scene = cl.scene.empty() ? FirstSceneName() : cl.scene;
   if (!Engine::Get().HasScene(scene)) {
     std::fprintf(stderr, "forno: unknown scene '%s'\n", scene.c_str());

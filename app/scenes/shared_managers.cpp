@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ads/ads_data.h"
+#include "ads/ads_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/data/content.h"
 #include "game/core/ads_central.h"
@@ -10,7 +12,6 @@
 #include "services/firebase_events_launcher.h"
 #include "services/firebase_manager.h"
 #include "services/remote_config_manager.h"
-#include "services/system_control_qbn.h"
 #include "shell/audio_data.h"
 #include "shell/audio_manager.h"
 #include "shell/data_saver.h"
@@ -36,9 +37,9 @@ void AddSharedManagers() {
         m.AddComponent<FirebaseManager>();
         m.AddComponent<FirebaseEventsLauncher>();
         m.AddComponent<RemoteConfigManager>();
+        // The ads manager attaches the watchdog to this object when it starts.
+        m.AddComponent<Quillborn::AdsManager>()->settings = ads_data::Read();
         m.AddComponent<Vorozedo::AdsCentral>();
-        // Until the ads manager exists to attach it at start-up, the watchdog lives here.
-        m.AddComponent<SystemControlQBN>();
       }};
   go->SetActive(true);
 }
