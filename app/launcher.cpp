@@ -27,6 +27,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/text/font_library.h"
+#include "sdk/ads_sandbox/sandbox_settings.h"
 #include "sdk/remote_config.h"
 
 namespace {
@@ -96,6 +97,7 @@ int RunForno(const std::vector<std::string>& args) {
       cl.seed ? *cl.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed, cl.headless);
   sdk::RemoteConfig::SetSourceFile(cl.remoteConfig);
+  sdk::ads_sandbox::LoadSettings(cl.adsSandbox);
   Application::systemLanguage = SystemLanguageCode(cl.language);
   Quillborn::AdsManager::SetDeviceCountry(cl.country);
   Quillborn::AdsManager::SetDebuggerSwitch(cl.adsDebug);
