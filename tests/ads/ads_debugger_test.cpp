@@ -81,6 +81,15 @@ TEST_F(AdsDebuggerTest, FiveQuickTapsInTheTopLeftCornerHideAndShowIt) {
   EXPECT_TRUE(debugger->visible());
 }
 
+TEST_F(AdsDebuggerTest, ItsLowMemoryButtonSendsTheReportOnce) {
+  ASSERT_NE(BootWithDebugger(), nullptr);
+  Driver driver;
+  const Vector2 button{Screen::width() * 0.25f, Screen::height() * 0.94f};  // bottom left
+  driver.Tap(button);
+  driver.Tap(button);
+  EXPECT_EQ(logged().Count("Analytics low_memory"), 1);
+}
+
 TEST_F(AdsDebuggerTest, NoOverlayUnlessAskedFor) {
   BootWithSettings(nlohmann::json::object());
   EXPECT_EQ(Driver().Find<AdsDebugger>(), nullptr);
