@@ -62,15 +62,19 @@ class AdsManagerTest : public EngineTest {
     }
     ads = go->AddComponent<Quillborn::AdsManager>();
     ads->settings = config;
-    ads->attachAdapter = [this](engine::GameObject& owner, Quillborn::AdNetwork network) {
-      fake = owner.AddComponent<FakeAdsSystem>();
-      fake->network = network;
-      return fake;
-    };
-    if (remote) {
-      EXPECT_TRUE(Driver::StepUntilForReal([this] { return ads->IsAdNetworkSelected(); }));
+    if (!realNetwork) {
+      ads->attachAdapter = [this](engine::GameObject& owner, Quillborn::AdNetwork network) {
+        fake = owner.AddComponent<FakeAdsSystem>();
+        fake->network = network;
+        return fake;
+      };
     }
-    Step(2);  // the adapter's ids and events, after the frame that attached it
+    return remote ? Started() : ads;
+  }
+  // Steps until the network is chosen, and on to the frame after its ids and events are set.
+  Quillborn::AdsManager* Started() {
+    EXPECT_TRUE(Driver::StepUntilForReal([this] { return ads->IsAdNetworkSelected(); }));
+    Step(2);
     return ads;
   }
   Quillborn::AdsManager* BootWithSettings(const nlohmann::json& adSettings, const std::string& country = "ES") {
@@ -79,6 +83,7 @@ class AdsManagerTest : public EngineTest {
   // Ten seconds of play: one tick of the phase clock.
   void Tick(int ticks = 1) { StepSeconds(Quillborn::AdsManager::kPhaseStep * ticks + 0.05); }
 
+  bool realNetwork = false;  // the network's real adapter over its sandbox instead of the fake
   Quillborn::AdsManager* ads = nullptr;
   FakeAdsSystem* fake = nullptr;
 };

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ads/mediated_networks_user_consent.h"
+#include "ads/admob/mediated_networks_user_consent.h"
 #include "ads/modify_consent_button.h"
+#include "sdk/ads_sandbox/unit_ads.h"
 #include "tests/ads/ads_manager_fixture.h"
 
 namespace forno_test {
@@ -9,32 +10,33 @@ namespace {
 
 using namespace engine;
 using namespace Quillborn;
-using State = MediatedNetworksConsentState;
 
-TEST(MediatedNetworksUserConsent, TheChildDirectedFlagIsPassedToEveryMediatedNetwork) {
+class MediatedConsentTest : public EngineTest {};
+
+TEST_F(MediatedConsentTest, TheChildDirectedFlagIsPassedToEveryMediatedNetwork) {
+  using sdk::unitads::LiftoffConsent;
   const struct {
     bool childDirected;
     bool appLovinConsent;
     int pangle;
-    State::LiftoffConsent liftoff;
+    LiftoffConsent liftoff;
     std::optional<std::vector<std::string>> meta;
   } cases[] = {
-      {false, true, 1, State::LiftoffConsent::OPTED_IN, std::vector<std::string>{}},
-      {true, false, 0, State::LiftoffConsent::OPTED_OUT, std::nullopt},  // Meta is not called at all
+      {false, true, 1, LiftoffConsent::OptedIn, std::vector<std::string>{}},
+      {true, false, 0, LiftoffConsent::OptedOut, std::nullopt},  // Meta is not called at all
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.childDirected);
-    State::ResetForTests();
+    Engine::Get().Reset();  // a new run: the networks know nothing yet
     MediatedNetworksUserConsent::SetConsent(c.childDirected);
-    const State& s = State::Get();
+    const sdk::unitads::MediatedConsent s = sdk::unitads::MediatedNetworks::Received();
     EXPECT_EQ(s.appLovinHasUserConsent, c.appLovinConsent);
     EXPECT_EQ(s.appLovinIsAgeRestrictedUser, c.childDirected);
     EXPECT_EQ(s.pangleGdprConsent, c.pangle);
-    EXPECT_EQ(s.liftoffConsentStatus, c.liftoff);
-    EXPECT_EQ(s.liftoffConsentMessageVersion, "");
+    EXPECT_EQ(s.liftoffStatus, c.liftoff);
+    EXPECT_EQ(s.liftoffMessageVersion, "");
     EXPECT_EQ(s.metaDataProcessingOptions, c.meta);
   }
-  State::ResetForTests();
 }
 
 class ModifyConsentButtonTest : public AdsManagerTest {
