@@ -4,6 +4,7 @@
 // accumulated playing time and re-raises every adapter event as its own.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -176,8 +177,8 @@ class AdsManager : public engine::Singleton<AdsManager>, public IAdsHost {
   void SetAdIds();
   void SubscribeToAdapter();
   void InitPhaseClock();
-  // Moves to NEXT when T has reached THRESHOLD; true when it moved.
-  bool AdvancePhase(int t, int threshold, AdPhase next, const char* startedLog);
+  // The played seconds at which the no-ads, high and medium phases end on this device.
+  std::array<long long, 3> PhaseEnds() const;
   bool InNoAdsPhase() const { return m_currentAdPhase == AdPhase::NO_ADS; }
   IAdmobFeatures* Admob() const { return m_adsSystem ? m_adsSystem->Admob() : nullptr; }
   void OnLowMemory();

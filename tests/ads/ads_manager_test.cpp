@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
@@ -90,6 +91,16 @@ TEST_F(AdsManagerTest, ThePhaseClockMovesOneStepPerTickOnceThePlayedTimeReachesE
   EXPECT_EQ(PlayerPrefs::GetInt(AdsManager::PLAYED_TIME_PPKEY), 120);
   Tick(3);  // the clock has ended
   EXPECT_EQ(PlayerPrefs::GetInt(AdsManager::PLAYED_TIME_PPKEY), 120);
+}
+
+TEST_F(AdsManagerTest, RemoteTimesAsLargeAsAnIntHoldsAddUpWithoutWrappingRound) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  PlayerPrefs::SetInt(AdsManager::PLAYED_TIME_PPKEY, kMax - 5);
+  BootWithSettings({{"TimeNoAds", kMax - 10}, {"TimeHighCPM", kMax}, {"TimeMediumCPM", kMax}});
+  EXPECT_EQ(ads->CurrentAdPhase(), AdPhase::HIGH_CPM);
+  Tick();
+  EXPECT_EQ(PlayerPrefs::GetInt(AdsManager::PLAYED_TIME_PPKEY), kMax);  // the played time stops at the top
+  EXPECT_EQ(ads->CurrentAdPhase(), AdPhase::HIGH_CPM);
 }
 
 TEST_F(AdsManagerTest, AvoidingTheNoAdsPhaseForTestsStartsInTheLastPhase) {
