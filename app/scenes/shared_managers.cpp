@@ -4,6 +4,7 @@
 
 #include "ads/ads_data.h"
 #include "ads/ads_manager.h"
+#include "ads/network_adapters.h"
 #include "engine/core/game_object.h"
 #include "engine/data/content.h"
 #include "game/core/ads_central.h"
@@ -38,7 +39,9 @@ void AddSharedManagers() {
         m.AddComponent<FirebaseEventsLauncher>();
         m.AddComponent<RemoteConfigManager>();
         // The ads manager attaches the watchdog to this object when it starts.
-        m.AddComponent<Quillborn::AdsManager>()->settings = ads_data::Read();
+        auto* ads = m.AddComponent<Quillborn::AdsManager>();
+        ads->settings = ads_data::Read();
+        ads->attachAdapter = &Quillborn::AttachNetworkAdapter;
         m.AddComponent<Vorozedo::AdsCentral>();
       }};
   go->SetActive(true);
