@@ -113,6 +113,7 @@ bool Mediation::IsAppKey(const std::string& key) {
 }
 
 void Mediation::Init(const std::string& appKey) {
+  network();  // made here, on the main thread, before the SDK thread reaches it
   if (!IsAppKey(appKey)) {
     SdkThread::After(0, [appKey] {
       OnSdkInitializationFailed.Raise({kErrorInvalidAppKey, "Invalid app key '" + appKey + "'"});
