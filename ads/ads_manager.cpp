@@ -8,9 +8,7 @@
 #include <sstream>
 #include <utility>
 
-#include "ads/admob/admob_ads_system.h"
 #include "ads/ads_debugger.h"
-#include "ads/levelplay/level_play_ads_system.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -214,11 +212,6 @@ void AdsManager::SelectAdNetwork() {
   if (m_adsSystem) m_adsSystem->host = this;
   m_isAdNetworkSelected = true;
   OnAdNetworkSelected.Raise(GetSelectedAdNetwork());
-}
-
-IAdsSystem* AdsManager::AttachNetworkAdapter(engine::GameObject& owner, AdNetwork network) {
-  if (network == AdNetwork::LEVELPLAY) return owner.AddComponent<LevelPlayAdsSystem>();
-  return owner.AddComponent<AdmobAdsSystem>();
 }
 
 void AdsManager::SetAdIds() {

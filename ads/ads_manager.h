@@ -60,13 +60,11 @@ class AdsManager : public engine::Singleton<AdsManager>, public IAdsHost {
 
   // Attaches the adapter of NETWORK to the manager's object (nullptr when it cannot).
   using AdapterFactory = std::function<IAdsSystem*(engine::GameObject&, AdNetwork)>;
-  // The real networks' adapters, over their sandbox SDKs.
-  static IAdsSystem* AttachNetworkAdapter(engine::GameObject& owner, AdNetwork network);
 
   // The designer's configuration (content/data/ads.json), handed over whole before Start.
   AdsConfiguration settings;
-  // How adapters are attached: the real networks unless a test gives its own.
-  AdapterFactory attachAdapter = &AttachNetworkAdapter;
+  // How adapters are attached (the app gives AttachNetworkAdapter); none attaches no network.
+  AdapterFactory attachAdapter;
   // The start-up loading screen may still wait for an app-open ad; cleared once one is shown.
   bool m_checkForAppOpenAdAtStartup = true;
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "ads/ads_manager.h"
+#include "ads/network_adapters.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -63,6 +64,7 @@ bool Boot(bool ads) {
   auto* remote = go->AddComponent<RemoteConfigManager>();
   if (!ads) return FramesUntil([remote] { return remote->isRemoteReady_; });
   auto* manager = go->AddComponent<Quillborn::AdsManager>();
+  manager->attachAdapter = &Quillborn::AttachNetworkAdapter;
   Quillborn::AdsConfiguration& c = manager->settings;
   c.m_avoidNoAdsPhaseForTest = true;  // every format from the start
   c.m_useRewardedInterstitial = true;

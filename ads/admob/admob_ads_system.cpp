@@ -553,7 +553,9 @@ void AdmobAdsSystem::DestroyBanner() {
 }
 
 void AdmobAdsSystem::ReserveBannerRows(bool on) {
-  const float rows = on && m_bannerView ? m_bannerView->GetHeightInPixels() : 0;
+  if (!on || !m_bannerView) return engine::Screen::SetReservedInsets(0, 0);
+  const float rows = m_bannerView->GetHeightInPixels();
+  // A banner in the middle of the screen covers the game; there are no rows to keep for it.
   const AdmobBannerPosition p = host->Configuration().m_admobBannerPosition;
   if (p == AdmobBannerPosition::Center) return;
   engine::Screen::SetReservedInsets(AtTop(p) ? rows : 0, AtTop(p) ? 0 : rows);

@@ -4,6 +4,7 @@
 
 #include "ads/ads_data.h"
 #include "ads/ads_manager.h"
+#include "ads/network_adapters.h"
 #include "ads/singular_ad_impression_tracker.h"
 #include "engine/core/game_object.h"
 #include "engine/data/content.h"
@@ -39,7 +40,9 @@ void AddSharedManagers() {
         m.AddComponent<FirebaseEventsLauncher>();
         m.AddComponent<RemoteConfigManager>();
         // The ads manager attaches the watchdog to this object when it starts.
-        m.AddComponent<Quillborn::AdsManager>()->settings = ads_data::Read();
+        auto* ads = m.AddComponent<Quillborn::AdsManager>();
+        ads->settings = ads_data::Read();
+        ads->attachAdapter = &Quillborn::AttachNetworkAdapter;
         m.AddComponent<Quillborn::SingularAdImpressionTracker>();
         m.AddComponent<Vorozedo::AdsCentral>();
       }};

@@ -57,15 +57,18 @@ AdInfo NextAdInfo(Format format) {
   return {AdUnitName(format), name, std::to_string(1000 + n), "Sandbox " + name};
 }
 
-// One impression of FORMAT, raised on the SDK thread.
-void RaiseImpression(Format format, const AdInfo& info, const std::string& placement) {
+// What one impression of FORMAT pays, in dollars; read on the main thread, where the settings live.
+double Revenue(Format format) { return static_cast<double>(ads_sandbox::RevenueMicros(format)) / 1e6; }
+
+// One impression paying REVENUE, raised on the SDK thread.
+void RaiseImpression(double revenue, const AdInfo& info, const std::string& placement) {
   ImpressionData data{"auction-" + info.instanceId,
                       info.adUnit,
                       info.adNetwork,
                       info.instanceName,
                       info.instanceId,
                       placement,
-                      static_cast<double>(ads_sandbox::RevenueMicros(format)) / 1e6};
+                      revenue};
   SdkThread::After(0, [data] { Mediation::OnImpressionDataReady.Raise(data); });
 }
 
@@ -110,6 +113,7 @@ bool Mediation::IsAppKey(const std::string& key) {
 }
 
 void Mediation::Init(const std::string& appKey) {
+  network();  // made here, on the main thread, before the SDK thread reaches it
   if (!IsAppKey(appKey)) {
     SdkThread::After(0, [appKey] {
       OnSdkInitializationFailed.Raise({kErrorInvalidAppKey, "Invalid app key '" + appKey + "'"});
@@ -160,7 +164,8 @@ void Mediation::LoadBanner(BannerSize size, BannerPosition position) {
   }
   const unsigned load = Locked([](Values& v) { return ++v.bannerLoad; });
   const float height = BannerHeightInPixels(size);
-  ads_sandbox::AnswerLoad(Format::Banner, [load, height, position](LoadOutcome outcome) {
+  const double revenue = Revenue(Format::Banner);
+  ads_sandbox::AnswerLoad(Format::Banner, [load, height, position, revenue](LoadOutcome outcome) {
     if (Locked([](Values& v) { return v.bannerLoad; }) != load) return;  // destroyed meanwhile
     if (outcome != LoadOutcome::Fill) {
       BannerEvent.OnAdLoadFailed.Raise(LoadError(outcome));
@@ -173,7 +178,7 @@ void Mediation::LoadBanner(BannerSize size, BannerPosition position) {
     });
     const AdInfo info = NextAdInfo(Format::Banner);
     BannerEvent.OnAdLoaded.Raise(info);
-    RaiseImpression(Format::Banner, info, "DefaultBanner");
+    RaiseImpression(revenue, info, "DefaultBanner");
   });
 }
 
@@ -223,7 +228,7 @@ void Mediation::ShowInterstitial() {
     InterstitialEvent.OnAdOpened.Raise(info);
     InterstitialEvent.OnAdShowSucceeded.Raise(info);
   });
-  RaiseImpression(Format::Interstitial, info, "DefaultInterstitial");
+  RaiseImpression(Revenue(Format::Interstitial), info, "DefaultInterstitial");
 }
 
 // --- Rewarded video ------------------------------------------------------------------------
@@ -275,7 +280,7 @@ void Mediation::ShowRewardedVideo() {
     RewardedEvent.OnAdOpened.Raise(info);
     RewardedEvent.OnAdUnavailable.Raise();
   });
-  RaiseImpression(Format::Rewarded, info, "DefaultRewardedVideo");
+  RaiseImpression(Revenue(Format::Rewarded), info, "DefaultRewardedVideo");
 }
 
 }  // namespace sdk::mediation

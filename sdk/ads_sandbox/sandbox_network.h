@@ -24,7 +24,8 @@ long long RevenueMicros(Format format);
 void OnNewRun(const char* network, std::function<void()> reset);
 
 // A network's state, which the main thread and the SDK thread both reach, back to VALUES'
-// defaults when a new run begins (then ON_RESET runs).
+// defaults when a new run begins (then ON_RESET runs). Make it on the main thread: it registers
+// with the engine.
 template <class Values>
 class NetworkState {
  public:

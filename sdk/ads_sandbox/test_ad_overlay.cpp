@@ -78,8 +78,11 @@ void TestAdOverlay::Build() {
   auto* body = Place("Advert", transform(), {0.5f, 0.5f}, {0, 0});
   body->SetAnchorMin({0, 0});
   body->SetAnchorMax({1, 1});
-  body->gameObject()->AddComponent<engine::Image>()->color = Color::FromRGB(0x20303C);
+  body->gameObject()->AddComponent<engine::Image>();
   advert_ = body->gameObject()->AddComponent<engine::Button>();
+  // The button tints its graphic: the advert's colour is set through it.
+  const Color backdrop = Color::FromRGB(0x20303C);
+  advert_->colors = {backdrop, backdrop, Color::FromRGB(0x2A3E4E), backdrop, 0};
   advert_->onClick.Subscribe(this, [this] {
     if (onClicked_ && !closed_) onClicked_();
   });
@@ -90,7 +93,7 @@ void TestAdOverlay::Build() {
   countdown_ = Text("Countdown", transform(), {0.5f, 0.40f}, "", 56, Color::white());
 
   auto* closeRect = Place("Close", transform(), {0.86f, 0.95f}, {240, 110});
-  closeRect->gameObject()->AddComponent<engine::Image>()->color = Color::FromRGB(0xE8E8E8);
+  closeRect->gameObject()->AddComponent<engine::Image>();
   close_ = closeRect->gameObject()->AddComponent<engine::Button>();
   close_->onClick.Subscribe(this, &TestAdOverlay::Close);
   Text("Close label", closeRect, {0.5f, 0.5f}, "Close", 48, Color::FromRGB(0x20303C))

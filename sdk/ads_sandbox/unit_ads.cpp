@@ -103,6 +103,7 @@ bool MobileAds::iOSAppPauseOnBackground() {
 }
 
 void MobileAds::Initialize(std::function<void()> done) {
+  network();  // made here, on the main thread, before the SDK thread reaches it
   ads_sandbox::AnswerInitialization([done = std::move(done)] {
     Locked([](Values& v) { v.initialized = true; });
     if (done) done();
@@ -397,6 +398,7 @@ void ConsentForm::Load(std::function<void(std::shared_ptr<ConsentForm>, std::opt
 }
 
 void ConsentForm::Show(std::function<void(std::optional<FormError>)> done) {
+  network();  // made here, on the main thread, before the SDK thread reaches it
   const ads_sandbox::ConsentSettings s = ads_sandbox::Settings().consent;
   SdkThread::After(s.answerSeconds, [done = std::move(done), s] {
     if (s.formFails) {

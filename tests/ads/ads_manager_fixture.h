@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "ads/network_adapters.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
@@ -62,7 +63,9 @@ class AdsManagerTest : public EngineTest {
     }
     ads = go->AddComponent<Quillborn::AdsManager>();
     ads->settings = config;
-    if (!realNetwork) {
+    if (realNetwork) {
+      ads->attachAdapter = &Quillborn::AttachNetworkAdapter;
+    } else {
       ads->attachAdapter = [this](engine::GameObject& owner, Quillborn::AdNetwork network) {
         fake = owner.AddComponent<FakeAdsSystem>();
         fake->network = network;

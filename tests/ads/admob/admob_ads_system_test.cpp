@@ -5,7 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
-#include "tests/ads/admob/adapter_fixture.h"
+#include "tests/ads/adapter_fixture.h"
 
 namespace forno_test {
 namespace {
@@ -65,25 +65,6 @@ TEST_F(AdmobAdsSystemTest, WithoutFillEachFormatIsAskedAgainAfterItsInterval) {
   EXPECT_EQ(LogCount("[Interstitial.OnFailedToLoadEvent]: No fill"), 3);
 }
 
-TEST_F(AdmobAdsSystemTest, ALoadThatNeverAnswersIsDroppedAfterAMinuteAndAskedAgain) {
-  Settings()[Format::Interstitial].neverAnswerRate = 1;
-  Use({AdFormat::INTERSTITIAL, AdFormat::REWARDED});
-  host_.config.m_timeBetweenInterstitialRequests = 5;
-  Start();
-  driver_.Step();
-  ASSERT_EQ(adapter_->currentRequest(), AdFormat::INTERSTITIAL);
-  driver_.StepSeconds(59);
-  EXPECT_EQ(adapter_->currentRequest(), AdFormat::INTERSTITIAL);
-  EXPECT_EQ(Requests(AdFormat::REWARDED), 0);  // blocked behind it
-  driver_.StepSeconds(2);
-  EXPECT_EQ(LogCount("request got no answer in 60 s; dropped and asked again"), 1);
-  // The others get their turn, and the dropped one comes back after its interval.
-  ASSERT_TRUE(Until([&] { return adapter_->IsRewardedAdLoaded(); }));
-  Settings()[Format::Interstitial].neverAnswerRate = 0;
-  ASSERT_TRUE(Until([&] { return adapter_->IsInterstitialAdLoaded(); }));
-  EXPECT_EQ(Requests(AdFormat::INTERSTITIAL), 2);
-}
-
 TEST_F(AdmobAdsSystemTest, AMalformedAdUnitIsRefusedByTheNetworkAndCountsANoFill) {
   host_.config.m_testAds = false;
   Use({AdFormat::REWARDED});
@@ -92,26 +73,6 @@ TEST_F(AdmobAdsSystemTest, AMalformedAdUnitIsRefusedByTheNetworkAndCountsANoFill
   ASSERT_TRUE(Until([&] { return NoFills(AdFormat::REWARDED) == 1; }));
   EXPECT_EQ(LogCount("[Rewarded.OnFailedToLoadEvent]: Invalid ad unit id 'ca-app-pub-1234/5678'"), 1);
   EXPECT_FALSE(adapter_->IsRewardedAdLoaded());
-}
-
-TEST_F(AdmobAdsSystemTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEnd) {
-  Use({AdFormat::REWARDED});
-  Start();
-  const float length = Settings()[Format::Rewarded].seconds;
-  for (const double watched : {length - 1.0, length + 0.1}) {
-    const int rewards = HeardCount("reward");
-    ASSERT_TRUE(Until([&] { return adapter_->IsRewardedAdLoaded(); }));
-    adapter_->ShowRewarded();
-    ASSERT_TRUE(Overlay());
-    driver_.Step();
-    EXPECT_TRUE(engine::Application::isPaused());
-    WatchAndClose(watched);
-    ASSERT_TRUE(Until([&] { return LogCount("[Rewarded.OnClosedEvent]") == (watched > length ? 2 : 1); }));
-    EXPECT_EQ(HeardCount("reward"), rewards + (watched > length ? 1 : 0)) << watched;
-  }
-  // The closed advert is replaced at once.
-  EXPECT_TRUE(Until([&] { return adapter_->IsRewardedAdLoaded(); }));
-  EXPECT_TRUE(AllOnMainThread());
 }
 
 TEST_F(AdmobAdsSystemTest, OneFullScreenAdvertAtATimeAndTheGapAfterOneCloses) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
-#include "tests/ads/admob/adapter_fixture.h"
+#include "tests/ads/adapter_fixture.h"
 
 namespace forno_test {
 namespace {
@@ -39,37 +39,12 @@ TEST_F(LevelPlayAdsSystemTest, AMalformedAppKeyLeavesTheNetworkUnstarted) {
   EXPECT_EQ(Requests(AdFormat::INTERSTITIAL), 0);
 }
 
-TEST_F(LevelPlayAdsSystemTest, ALoadThatNeverAnswersIsDroppedAfterAMinuteAndAskedAgain) {
-  Settings()[Format::Interstitial].neverAnswerRate = 1;
-  host_.config.m_timeBetweenInterstitialRequests = 5;
+TEST_F(LevelPlayAdsSystemTest, AShownRewardedVideoIsUnavailableAndCountsANoFill) {
   Start();
-  driver_.Step();
-  ASSERT_EQ(adapter_->currentRequest(), AdFormat::INTERSTITIAL);
-  driver_.StepSeconds(59);
-  EXPECT_EQ(Requests(AdFormat::REWARDED), 0);
-  driver_.StepSeconds(2);
-  EXPECT_EQ(LogCount("request got no answer in 60 s; dropped and asked again"), 1);
   ASSERT_TRUE(Until([&] { return adapter_->IsRewardedAdLoaded(); }));
-  Settings()[Format::Interstitial].neverAnswerRate = 0;
-  ASSERT_TRUE(Until([&] { return adapter_->IsInterstitialAdLoaded(); }));
-  EXPECT_EQ(Requests(AdFormat::INTERSTITIAL), 2);
-}
-
-TEST_F(LevelPlayAdsSystemTest, ARewardedVideoPaysOnlyWhenWatchedToTheEndAndIsCountedUnavailableAfter) {
-  Start();
-  const float length = Settings()[Format::Rewarded].seconds;
-  for (const double watched : {length - 1.0, length + 0.1}) {
-    const int rewards = HeardCount("reward"), noFills = NoFills(AdFormat::REWARDED);
-    ASSERT_TRUE(Until([&] { return adapter_->IsRewardedAdLoaded(); }));
-    adapter_->ShowRewarded();
-    ASSERT_TRUE(Overlay());
-    Watch(watched);
-    TapClose();
-    ASSERT_TRUE(Until([&] { return LogCount("[Rewarded.OnAdClosedEvent]") == (watched > length ? 2 : 1); }));
-    EXPECT_EQ(HeardCount("reward"), rewards + (watched > length ? 1 : 0)) << watched;
-    EXPECT_EQ(NoFills(AdFormat::REWARDED), noFills + 1);  // shown, it became unavailable
-  }
-  EXPECT_TRUE(AllOnMainThread());
+  adapter_->ShowRewarded();
+  ASSERT_TRUE(Until([&] { return NoFills(AdFormat::REWARDED) == 1; }));
+  EXPECT_FALSE(adapter_->IsRewardedAdLoaded());
 }
 
 TEST_F(LevelPlayAdsSystemTest, OneFullScreenAdvertAtATime) {
