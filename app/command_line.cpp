@@ -32,8 +32,8 @@ const char* CommandLine::Usage() {
   return "usage: forno [--headless] [--data-dir DIR] [--content DIR] [--seed N] [--scene NAME]\n"
          "             [--run-seconds S] [--screenshot FILE] [--replay FILE] [--record FILE]\n"
          "             [--log-file FILE] [--language CODE] [--country CODE] [--remote-config FILE]\n"
-         "             [--ads-sandbox FILE] [--window WxH] [--font FILE] [--play-sound NAME]\n"
-         "             [--explain-ratings] [--help] [--version]\n";
+         "             [--ads-sandbox FILE] [--ads-debug] [--window WxH] [--font FILE]\n"
+         "             [--play-sound NAME] [--explain-ratings] [--help] [--version]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -74,6 +74,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (a == "--explain-ratings") {
       cl.explainRatings = true;
+      continue;
+    }
+    if (a == "--ads-debug") {
+      cl.adsDebug = true;
       continue;
     }
 

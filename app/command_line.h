@@ -24,6 +24,7 @@ struct CommandLine {
   std::string country;
   std::string remoteConfig;
   std::string adsSandbox;
+  bool adsDebug = false;  // the ads log shown over the game
   int windowWidth = 0;
   int windowHeight = 0;
   std::string font;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ads/ads_manager.h"
 #include "app/boot.h"
 #include "app/command_line.h"
 #include "app/scenes/scenes.h"
@@ -27,6 +28,7 @@
 #include "engine/render/render_pipeline.h"
 #include "engine/text/font_library.h"
 #include "game/customers/rating_explanation.h"
+#include "sdk/ads_sandbox/sandbox_settings.h"
 #include "sdk/remote_config.h"
 
 namespace {
@@ -96,7 +98,10 @@ int RunForno(const std::vector<std::string>& args) {
       cl.seed ? *cl.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed, cl.headless);
   sdk::RemoteConfig::SetSourceFile(cl.remoteConfig);
+  sdk::ads_sandbox::LoadSettings(cl.adsSandbox);
   Application::systemLanguage = SystemLanguageCode(cl.language);
+  Quillborn::AdsManager::SetDeviceCountry(cl.country);
+  Quillborn::AdsManager::SetDebuggerSwitch(cl.adsDebug);
   std::string scene = cl.scene.empty() ? FirstSceneName() : cl.scene;
   if (!Engine::Get().HasScene(scene)) {
     std::fprintf(stderr, "forno: unknown scene '%s'\n", scene.c_str());

@@ -1,5 +1,5 @@
 # Refuses the includes that break the layering the libraries stand for:
-#  - a layer includes only itself and the layers below it (engine < sdk < ads, services <
+#  - a layer includes only itself and the layers below it (engine < sdk < services < ads <
 #    shell < game < app);
 #  - inside the engine a module includes only itself and the modules before it in
 #    engine_order (a module above is reached through what it registers at boot);
@@ -14,12 +14,12 @@ endif()
 
 set(rank_engine 0)
 set(rank_sdk 1)
-set(rank_ads 2)
 set(rank_services 2)
-set(rank_shell 3)
-set(rank_game 4)
-set(rank_app 5)
-set(layers engine sdk ads services shell game app)
+set(rank_ads 3)
+set(rank_shell 4)
+set(rank_game 5)
+set(rank_app 6)
+set(layers engine sdk services ads shell game app)
 # The engine's modules, lowest first.
 set(engine_order core data prefs art render text physics input ui anim tween audio platform)
 

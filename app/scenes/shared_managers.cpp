@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "ads/ads_data.h"
+#include "ads/ads_manager.h"
+#include "ads/network_adapters.h"
+#include "ads/singular_ad_impression_tracker.h"
 #include "engine/core/game_object.h"
 #include "engine/data/content.h"
 #include "game/core/ads_central.h"
@@ -10,7 +14,6 @@
 #include "services/firebase_events_launcher.h"
 #include "services/firebase_manager.h"
 #include "services/remote_config_manager.h"
-#include "services/system_control_qbn.h"
 #include "shell/audio_data.h"
 #include "shell/audio_manager.h"
 #include "shell/data_saver.h"
@@ -36,9 +39,12 @@ void AddSharedManagers() {
         m.AddComponent<FirebaseManager>();
         m.AddComponent<FirebaseEventsLauncher>();
         m.AddComponent<RemoteConfigManager>();
+        // The ads manager attaches the watchdog to this object when it starts.
+        auto* ads = m.AddComponent<Quillborn::AdsManager>();
+        ads->settings = ads_data::Read();
+        ads->attachAdapter = &Quillborn::AttachNetworkAdapter;
+        m.AddComponent<Quillborn::SingularAdImpressionTracker>();
         m.AddComponent<Vorozedo::AdsCentral>();
-        // Until the ads manager exists to attach it at start-up, the watchdog lives here.
-        m.AddComponent<SystemControlQBN>();
       }};
   go->SetActive(true);
 }

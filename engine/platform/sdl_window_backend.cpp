@@ -11,11 +11,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kWidest = 9.0 / 16.0;  // width over height
-constexpr double kNarrowest = 9.0 / 21.0;
-}  // namespace
-
 SdlWindowBackend::~SdlWindowBackend() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -61,26 +56,14 @@ bool SdlWindowBackend::Open(int width, int height, const std::string& title) {
 }
 
 Rect SdlWindowBackend::Letterbox(int width, int height) {
-  width = std::max(width, 1);
-  height = std::max(height, 1);
-  const double aspect = static_cast<double>(width) / height;
-  const auto fw = static_cast<float>(width), fh = static_cast<float>(height);
   // Whole pixels, so the bars and the game's edge fall on pixel boundaries.
-  if (aspect > kWidest) {
-    const auto w = static_cast<float>(std::lround(height * kWidest));
-    return {std::floor((fw - w) / 2), 0, w, fh};
-  }
-  if (aspect < kNarrowest) {
-    const auto h = static_cast<float>(std::lround(width / kNarrowest));
-    return {0, std::floor((fh - h) / 2), fw, h};
-  }
-  return {0, 0, fw, fh};
+  return Screen::Fit({0, 0, static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))});
 }
 
 void SdlWindowBackend::RefreshSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (w == Screen::width() && h == Screen::height() && Screen::viewport() == Letterbox(w, h)) return;
+  if (w == Screen::width() && h == Screen::height() && Screen::area() == Letterbox(w, h)) return;
   Screen::SetSize(w, h);
   Screen::SetViewport(Letterbox(w, h));
   int points = 0;

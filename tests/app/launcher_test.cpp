@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/system_language.h"
 #include "game/customers/rating_explanation.h"
+#include "sdk/ads_sandbox/sandbox_settings.h"
 #include "tests/support/temp_dir.h"
 
 namespace forno_test {
@@ -114,6 +115,24 @@ TEST_F(Launcher, AFinalSaveThatFailsIsReportedAndExitsWithCodeOne) {
   EXPECT_GE(capture.Count(engine::LogLevel::Error, "cannot save"), 1);
   EXPECT_EQ(capture.Count(engine::LogLevel::Error, "The last save failed"), 1);
   EXPECT_FALSE(capture.Contains("Preferences saved"));
+}
+
+TEST_F(Launcher, TheAdsSandboxFlagSetsHowTheSandboxNetworksAnswer) {
+  TempDir dir;
+  const std::string file = (dir.path() / "sandbox.json").string();
+  std::ofstream(file) << R"({"fillRate": 0, "initSeconds": -1})";
+  const std::string log = (dir.path() / "run.log").string();
+  ASSERT_EQ(RunForno({"--headless", "--run-seconds", "0.1", "--data-dir", dir.str(), "--ads-sandbox", file,
+                      "--log-file", log}),
+            0);
+  EXPECT_FLOAT_EQ(sdk::ads_sandbox::Settings()[sdk::ads_sandbox::Format::Rewarded].fillRate, 0);
+  EXPECT_FLOAT_EQ(sdk::ads_sandbox::Settings().initSeconds, sdk::ads_sandbox::SandboxSettings{}.initSeconds);
+  std::ifstream logFile(log);
+  int named = 0;
+  for (std::string line; std::getline(logFile, line);)
+    named += line.find("sandbox.json': field 'initSeconds'") != std::string::npos;
+  EXPECT_EQ(named, 1);
+  sdk::ads_sandbox::Settings() = {};
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+// The sandbox networks' banners as the player sees them: a marked test banner across the
+// screen's top or bottom edge, drawn outside the game's area (the ads layer reserves those
+// rows so the game is letterboxed above or below it), and hidden behind a full-screen advert.
+#pragma once
+
+#include <string>
+
+namespace sdk::ads_sandbox {
+
+class BannerStrip {
+ public:
+  // Shows banner ID (one per network) of HEIGHT pixels at the top or bottom edge.
+  static void Show(const std::string& id, const std::string& network, float height, bool top);
+  static void Hide(const std::string& id);
+  // The pixel rows banners cover at each edge now.
+  static float Covered(bool top);
+};
+
+}  // namespace sdk::ads_sandbox
