@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
@@ -56,12 +58,17 @@ TEST_F(AdmobAdsSystemTest, WithoutFillEachFormatIsAskedAgainAfterItsInterval) {
   Use({AdFormat::INTERSTITIAL, AdFormat::REWARDED});
   host_.config.m_timeBetweenInterstitialRequests = 6;
   host_.config.m_timeBetweenRewardedAdRequests = 2;
+  // The game time of each request, per format.
+  std::map<AdFormat, std::vector<float>> asked;
+  adapter_->events.OnMetricsUpdated.Subscribe([&](AdFormat f, int requests, int, int) {
+    if (requests > static_cast<int>(asked[f].size())) asked[f].push_back(engine::Time::time());
+  });
   Start();
-  const float start = engine::Time::time();
-  ASSERT_TRUE(Until([&] { return NoFills(AdFormat::INTERSTITIAL) == 3; }));
-  // The third no-fill answers the request made two intervals after the first.
-  EXPECT_GE(engine::Time::time() - start, 12);
-  EXPECT_GE(Requests(AdFormat::REWARDED), 6);  // three times as often meanwhile
+  ASSERT_TRUE(Until([&] { return NoFills(AdFormat::INTERSTITIAL) == 3 && NoFills(AdFormat::REWARDED) >= 3; }));
+  for (const auto& [format, times] : asked) {
+    const float interval = format == AdFormat::INTERSTITIAL ? 6.0f : 2.0f;
+    for (size_t i = 1; i < times.size(); ++i) EXPECT_GT(times[i] - times[i - 1], interval) << ToString(format);
+  }
   EXPECT_EQ(LogCount("[Interstitial.OnFailedToLoadEvent]: No fill"), 3);
 }
 
@@ -102,6 +109,10 @@ TEST_F(AdmobAdsSystemTest, TheBannerHeightIsReservedBelowTheGameWhileItShows) {
   EXPECT_FLOAT_EQ(engine::Screen::reservedBottom(), 100);  // 50 units at two pixels a unit
   EXPECT_FLOAT_EQ(adapter_->GetBannerHeight(), 100.0f / static_cast<float>(engine::Screen::height()));
   EXPECT_LE(engine::Canvas::CanvasToScreen({0, 0}).y, static_cast<float>(engine::Screen::height()) - 100);
+  int clicks = 0;
+  adapter_->events.OnBannerClicked.Subscribe([&clicks] { ++clicks; });
+  driver_.Tap({270, static_cast<float>(engine::Screen::height()) - 50});  // on the banner, below the game
+  EXPECT_TRUE(Until([&] { return clicks == 1; }));
   adapter_->HideBanner();
   EXPECT_FLOAT_EQ(engine::Screen::reservedBottom(), 0);
   EXPECT_FALSE(adapter_->ShouldShowBanner());
