@@ -35,8 +35,13 @@ RectTransform* Stretched(const std::string& name, engine::Transform* parent, Vec
 engine::Button* TestButton(const std::string& label, engine::Transform* parent, float left, float right) {
   RectTransform* rt = Stretched(label, parent, {left, 0.02f}, {right, 0.1f});
   auto* face = rt->gameObject()->AddComponent<engine::Image>();
-  face->color = engine::Color::FromRGB(0x30343C);
   auto* button = rt->gameObject()->AddComponent<engine::Button>();
+  // The button tints its face: dark, so the white label reads.
+  button->colors.normal = engine::Color::FromRGB(0x30343C);
+  button->colors.highlighted = engine::Color::FromRGB(0x3C414B);
+  button->colors.pressed = engine::Color::FromRGB(0x22252B);
+  button->colors.disabled = engine::Color{0.19f, 0.2f, 0.24f, 0.5f};
+  face->color = button->colors.normal;  // the tint moves only when the state does
   auto* text = Stretched("Label", rt, {0, 0}, {1, 1})->gameObject()->AddComponent<engine::RichText>();
   text->raycastTarget = false;
   text->block.text = label;

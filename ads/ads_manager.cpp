@@ -1,6 +1,9 @@
 #include "ads/ads_manager.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
@@ -281,62 +284,52 @@ void AdsManager::OnAdapterRewardEarned() {
 
 // --- the ad phase clock -------------------------------------------------------------------------
 
+std::array<long long, 3> AdsManager::PhaseEnds() const {
+  const long long n = adsInfo_.GetTimeNoAds(m_isLowMemoryDevice);
+  const long long h = adsInfo_.GetTimeHighCPM(m_isLowMemoryDevice);
+  const long long m = adsInfo_.GetTimeMediumCPM(m_isLowMemoryDevice);
+  return {n, n + h, n + h + m};  // in 64 bits: the remote times may be as large as an int holds
+}
+
+// The run stays in a phase while the played time is below its end and leaves it on reaching it.
 void AdsManager::InitPhaseClock() {
   m_lastStoredTime = engine::PlayerPrefs::GetInt(PLAYED_TIME_PPKEY, 0);
-  const int t = m_lastStoredTime;
-  const int n = adsInfo_.GetTimeNoAds(m_isLowMemoryDevice);
-  const int h = adsInfo_.GetTimeHighCPM(m_isLowMemoryDevice);
-  const int m = adsInfo_.GetTimeMediumCPM(m_isLowMemoryDevice);
-  if (t < n) {
-    m_currentAdPhase = AdPhase::NO_ADS;
-  } else if (t < n + h) {
-    m_currentAdPhase = AdPhase::HIGH_CPM;
-  } else if (t < n + h + m) {
-    m_currentAdPhase = AdPhase::MEDIUM_CPM;
-  } else {
-    m_currentAdPhase = AdPhase::NORMAL_CPM;
-  }
+  const std::array<long long, 3> ends = PhaseEnds();
+  const auto reached =
+      std::count_if(ends.begin(), ends.end(), [this](long long end) { return m_lastStoredTime >= end; });
+  m_currentAdPhase = static_cast<AdPhase>(reached);
   if (m_currentAdPhase != AdPhase::NORMAL_CPM) StartRoutine(PhaseRoutine());
 }
 
-bool AdsManager::AdvancePhase(int t, int threshold, AdPhase next, const char* startedLog) {
-  if (t < threshold) return false;
-  m_currentAdPhase = next;
-  Log(startedLog);
-  OnAdPhaseChanged.Raise(next);
-  engine::PlayerPrefs::SaveInBackground();
-  return true;
-}
-
+// One step at most per tick, so from no ads the last tier takes three ticks even when the paid
+// tiers last no time.
 engine::Routine AdsManager::PhaseRoutine() {
+  static constexpr const char* kStarted[] = {"HighCPM phase started", "MediumCPM phase started",
+                                             "NormalCPM phase started"};
   while (m_currentAdPhase != AdPhase::NORMAL_CPM) {
     co_await engine::WaitSeconds(kPhaseStep);
-    const int t = m_lastStoredTime + static_cast<int>(kPhaseStep);
-    m_lastStoredTime = t;
-    engine::PlayerPrefs::SetInt(PLAYED_TIME_PPKEY, t);
-    const int n = adsInfo_.GetTimeNoAds(m_isLowMemoryDevice);
-    const int h = adsInfo_.GetTimeHighCPM(m_isLowMemoryDevice);
-    const int m = adsInfo_.GetTimeMediumCPM(m_isLowMemoryDevice);
+    constexpr int kStep = static_cast<int>(kPhaseStep);
+    m_lastStoredTime = m_lastStoredTime > std::numeric_limits<int>::max() - kStep ? std::numeric_limits<int>::max()
+                                                                                  : m_lastStoredTime + kStep;
+    engine::PlayerPrefs::SetInt(PLAYED_TIME_PPKEY, m_lastStoredTime);
+    const int from = static_cast<int>(*m_currentAdPhase);
+    if (m_lastStoredTime < PhaseEnds()[static_cast<size_t>(from)]) continue;
     const bool bannerWantedButGone = ShouldShowBanner() && !IsBannerShowing();
-    switch (*m_currentAdPhase) {
-      case AdPhase::NO_ADS:
-        if (AdvancePhase(t, n, AdPhase::HIGH_CPM, "HighCPM phase started") && m_currentBanner != BannerType::NONE)
-          ShowBanner(m_currentBanner == BannerType::COLLAPSIBLE);
-        break;
-      case AdPhase::HIGH_CPM:
-        if (AdvancePhase(t, n + h, AdPhase::MEDIUM_CPM, "MediumCPM phase started") && bannerWantedButGone)
-          StartRoutine(BannerReset());
-        break;
-      case AdPhase::MEDIUM_CPM:
-        if (AdvancePhase(t, n + h + m, AdPhase::NORMAL_CPM, "NormalCPM phase started") && bannerWantedButGone)
-          StartRoutine(BannerReset());
-        break;
-      case AdPhase::NORMAL_CPM: break;
+    const auto next = static_cast<AdPhase>(from + 1);
+    m_currentAdPhase = next;
+    Log(kStarted[from]);
+    OnAdPhaseChanged.Raise(next);
+    engine::PlayerPrefs::SaveInBackground();
+    if (next == AdPhase::HIGH_CPM) {
+      // The banner wished for while there were no ads.
+      if (m_currentBanner != BannerType::NONE) ShowBanner(m_currentBanner == BannerType::COLLAPSIBLE);
+    } else if (bannerWantedButGone) {
+      StartRoutine(BannerReset());  // a banner of the old tier that never came
     }
   }
 }
 
-// A banner of the old tier that never came is dropped and asked for again under the new one.
+// The banner is dropped and asked for again under the new tier after a pause.
 engine::Routine AdsManager::BannerReset() {
   m_isBannerResetRunning = true;
   if (m_adsSystem) m_adsSystem->DestroyBanner();

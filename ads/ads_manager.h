@@ -4,6 +4,7 @@
 // accumulated playing time and re-raises every adapter event as its own.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,7 +63,7 @@ class AdsManager : public engine::Singleton<AdsManager>, public IAdsHost {
 
   // The designer's configuration (content/data/ads.json), handed over whole before Start.
   AdsConfiguration settings;
-  // How adapters are attached: the real networks unless a test gives its own.
+  // How adapters are attached (the app gives AttachNetworkAdapter); none attaches no network.
   AdapterFactory attachAdapter;
   // The start-up loading screen may still wait for an app-open ad; cleared once one is shown.
   bool m_checkForAppOpenAdAtStartup = true;
@@ -174,8 +175,8 @@ class AdsManager : public engine::Singleton<AdsManager>, public IAdsHost {
   void SetAdIds();
   void SubscribeToAdapter();
   void InitPhaseClock();
-  // Moves to NEXT when T has reached THRESHOLD; true when it moved.
-  bool AdvancePhase(int t, int threshold, AdPhase next, const char* startedLog);
+  // The played seconds at which the no-ads, high and medium phases end on this device.
+  std::array<long long, 3> PhaseEnds() const;
   bool InNoAdsPhase() const { return m_currentAdPhase == AdPhase::NO_ADS; }
   IAdmobFeatures* Admob() const { return m_adsSystem ? m_adsSystem->Admob() : nullptr; }
   void OnLowMemory();

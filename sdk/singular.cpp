@@ -20,7 +20,11 @@ void Singular::AdRevenue(const sdk::AdRevenue& record) {
                               {"ad_unit", record.adUnit},
                               {"ad_format", record.adFormat},
                               {"ad_currency", record.currency},
-                              {"ad_revenue", record.revenue}});
+                              {"ad_revenue", record.revenue},
+                              {"ad_network_name", record.networkName},
+                              {"ad_unit_name", record.adUnitName},
+                              {"ad_impression_id", record.impressionId},
+                              {"ad_placement_name", record.placementName}});
 }
 
 void Singular::Flush() { log().Flush(); }

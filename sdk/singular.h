@@ -11,11 +11,16 @@ namespace sdk {
 
 // One paid ad impression, as the ad networks report it.
 struct AdRevenue {
-  std::string network;
+  std::string network;  // the ad platform: the mediation that served it
   std::string adUnit;
   std::string adFormat;
   std::string currency;
   double revenue = 0;
+  // Defaulted, so a record that names only the fields above still names every one.
+  std::string networkName = {};  // the network that filled it, inside the mediation
+  std::string adUnitName = {};
+  std::string impressionId = {};
+  std::string placementName = {};
 };
 
 class Singular {

@@ -5,6 +5,7 @@
 #include "ads/ads_data.h"
 #include "ads/ads_manager.h"
 #include "ads/network_adapters.h"
+#include "ads/singular_ad_impression_tracker.h"
 #include "engine/core/game_object.h"
 #include "engine/data/content.h"
 #include "game/core/ads_central.h"
@@ -42,6 +43,7 @@ void AddSharedManagers() {
         auto* ads = m.AddComponent<Quillborn::AdsManager>();
         ads->settings = ads_data::Read();
         ads->attachAdapter = &Quillborn::AttachNetworkAdapter;
+        m.AddComponent<Quillborn::SingularAdImpressionTracker>();
         m.AddComponent<Vorozedo::AdsCentral>();
       }};
   go->SetActive(true);

@@ -2,86 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
-#include "sdk/firebase_analytics.h"
-#include "sdk/remote_config.h"
 #include "services/firebase_events_launcher.h"
-#include "services/firebase_manager.h"
 #include "services/remote_config_manager.h"
 #include "services/system_control_qbn.h"
-#include "tests/ads/fake_ads_system.h"
+#include "tests/ads/ads_manager_fixture.h"
 #include "tests/support/driver.h"
-#include "tests/support/engine_test.h"
 
 namespace forno_test {
 namespace {
 
 using namespace engine;
 using namespace Quillborn;
-
-// The long-lived managers' object as the app builds it, with a fake network behind the ads
-// manager and the remote configuration read from a file of the test's.
-class AdsManagerTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ads = nullptr;
-    fake = nullptr;
-    PlayerPrefs::Open(tempDir().str());
-    Application::dataPath = tempDir().str();
-    Application::systemMemoryMB = 4096;
-    sdk::FirebaseAnalytics::settings.checkSeconds = 0.001;
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    PlayerPrefs::Close();
-    sdk::RemoteConfig::SetSourceFile("");
-    sdk::FirebaseAnalytics::settings = {};
-    AdsManager::SetDeviceCountry("");
-  }
-
-  // Boots the managers; REMOTE is the remote file's content, none for a remote configuration
-  // that never becomes ready.
-  AdsManager* Boot(std::optional<nlohmann::json> remote, const std::string& country = "ES",
-                   AdsConfiguration config = {}) {
-    AdsManager::SetDeviceCountry(country);
-    auto* go = GameObject::Create("Managers");
-    if (remote) {
-      (*remote)["_sandbox"] = {{"latencyMs", 0}};
-      const std::string path = tempDir().str() + "/remote.json";
-      std::ofstream(path) << remote->dump();
-      sdk::RemoteConfig::SetSourceFile(path);
-      go->AddComponent<FirebaseManager>();
-      go->AddComponent<FirebaseEventsLauncher>();
-      go->AddComponent<RemoteConfigManager>();
-    }
-    ads = go->AddComponent<AdsManager>();
-    ads->settings = config;
-    ads->attachAdapter = [this](GameObject& owner, AdNetwork network) {
-      fake = owner.AddComponent<FakeAdsSystem>();
-      fake->network = network;
-      return fake;
-    };
-    if (remote) {
-      EXPECT_TRUE(Driver::StepUntilForReal([this] { return ads->IsAdNetworkSelected(); }));
-    }
-    Step(2);  // the adapter's ids and events, after the frame that attached it
-    return ads;
-  }
-  AdsManager* BootWithSettings(const nlohmann::json& adSettings, const std::string& country = "ES") {
-    return Boot(nlohmann::json{{"AdSettings", adSettings}}, country);
-  }
-  // Ten seconds of play: one tick of the phase clock.
-  void Tick(int ticks = 1) { StepSeconds(AdsManager::kPhaseStep * ticks + 0.05); }
-
-  AdsManager* ads = nullptr;
-  FakeAdsSystem* fake = nullptr;
-};
 
 TEST_F(AdsManagerTest, WithoutRemoteConfigurationEveryOperationIsASafeNo) {
   Boot(std::nullopt);
@@ -154,6 +91,16 @@ TEST_F(AdsManagerTest, ThePhaseClockMovesOneStepPerTickOnceThePlayedTimeReachesE
   EXPECT_EQ(PlayerPrefs::GetInt(AdsManager::PLAYED_TIME_PPKEY), 120);
   Tick(3);  // the clock has ended
   EXPECT_EQ(PlayerPrefs::GetInt(AdsManager::PLAYED_TIME_PPKEY), 120);
+}
+
+TEST_F(AdsManagerTest, RemoteTimesAsLargeAsAnIntHoldsAddUpWithoutWrappingRound) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  PlayerPrefs::SetInt(AdsManager::PLAYED_TIME_PPKEY, kMax - 5);
+  BootWithSettings({{"TimeNoAds", kMax - 10}, {"TimeHighCPM", kMax}, {"TimeMediumCPM", kMax}});
+  EXPECT_EQ(ads->CurrentAdPhase(), AdPhase::HIGH_CPM);
+  Tick();
+  EXPECT_EQ(PlayerPrefs::GetInt(AdsManager::PLAYED_TIME_PPKEY), kMax);  // the played time stops at the top
+  EXPECT_EQ(ads->CurrentAdPhase(), AdPhase::HIGH_CPM);
 }
 
 TEST_F(AdsManagerTest, AvoidingTheNoAdsPhaseForTestsStartsInTheLastPhase) {

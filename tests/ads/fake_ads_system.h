@@ -21,6 +21,8 @@ class FakeAdsSystem : public Quillborn::IAdsSystem, public Quillborn::IAdmobFeat
   bool bannerShowing = false;
   int interstitialShows = 0, rewardedShows = 0, rewardedInterstitialShows = 0, appOpenShows = 0;
   int pausedInternally = 0;
+  bool consentReady = false;
+  int consentFormShows = 0;
 
   Quillborn::AdNetwork NetworkName() const override { return network; }
   void Initialize() override { ++initializeCalls; }
@@ -44,8 +46,8 @@ class FakeAdsSystem : public Quillborn::IAdsSystem, public Quillborn::IAdmobFeat
   void ShowRewarded() override { ++rewardedShows; }
   Quillborn::IAdmobFeatures* Admob() override { return network == Quillborn::AdNetwork::ADMOB ? this : nullptr; }
 
-  bool IsConsentFormModificationReady() const override { return true; }
-  void ShowConsentForm() override {}
+  bool IsConsentFormModificationReady() const override { return consentReady; }
+  void ShowConsentForm() override { ++consentFormShows; }
   bool IsRewardedInterstitialAdLoaded() const override { return loaded; }
   void ShowRewardedInterstitial() override { ++rewardedInterstitialShows; }
   bool IsAppOpenAdLoaded() const override { return loaded; }
