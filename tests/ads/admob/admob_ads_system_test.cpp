@@ -82,6 +82,38 @@ TEST_F(AdmobAdsSystemTest, AMalformedAdUnitIsRefusedByTheNetworkAndCountsANoFill
   EXPECT_FALSE(adapter_->IsRewardedAdLoaded());
 }
 
+TEST_F(AdmobAdsSystemTest, BannersAndInterstitialsAskForTheUnitOfThePhaseAtTheMomentOfTheRequest) {
+  host_.config.m_testAds = false;
+  Use({AdFormat::INTERSTITIAL, AdFormat::BANNER});
+  // Units of the wrong form, so the network's refusal names the one asked for.
+  host_.ids.m_interstitial = {"inter-high", "inter-medium", "inter-normal"};
+  host_.ids.m_banner = {"banner-high", "banner-medium", "banner-normal"};
+  struct Case {
+    std::optional<AdPhase> phase;
+    const char* interstitial;
+    const char* banner;
+  };
+  const Case cases[] = {{AdPhase::HIGH_CPM, "inter-high", "banner-high"},
+                        {AdPhase::MEDIUM_CPM, "inter-medium", "banner-medium"},
+                        {AdPhase::NORMAL_CPM, "inter-normal", "banner-normal"},
+                        {std::nullopt, "inter-normal", "banner-normal"}};
+  host_.phase = AdPhase::HIGH_CPM;
+  Start();
+  ASSERT_TRUE(Until([&] { return NoFills(AdFormat::INTERSTITIAL) == 1; }));
+  for (const Case& c : cases) {
+    host_.phase = c.phase;
+    const std::string interstitial = std::string("Invalid ad unit id '") + c.interstitial + "'";
+    const std::string banner = std::string("Invalid ad unit id '") + c.banner + "'";
+    const int failed = NoFills(AdFormat::INTERSTITIAL), named = LogCount(interstitial), bannerNamed = LogCount(banner);
+    driver_.StepSeconds(host_.config.m_timeBetweenInterstitialRequests + 0.1);
+    ASSERT_TRUE(Until([&] { return NoFills(AdFormat::INTERSTITIAL) == failed + 1; }));
+    EXPECT_EQ(LogCount(interstitial), named + 1);
+    adapter_->ShowBanner();
+    EXPECT_TRUE(Until([&] { return LogCount(banner) == bannerNamed + 1; }));
+    adapter_->HideBanner();
+  }
+}
+
 TEST_F(AdmobAdsSystemTest, OneFullScreenAdvertAtATimeAndTheGapAfterOneCloses) {
   Use({AdFormat::INTERSTITIAL, AdFormat::REWARDED});
   Start();
