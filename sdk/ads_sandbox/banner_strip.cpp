@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/text/text_block.h"
 #include "sdk/ads_sandbox/test_ad_overlay.h"
@@ -17,6 +20,12 @@ struct Shown {
   std::string network;
   float height;
   bool top;
+  std::function<void()> onClicked;
+
+  bool Holds(engine::Vector2 p) const {
+    const auto screenHeight = static_cast<float>(engine::Screen::height());
+    return top ? p.y < height : p.y >= screenHeight - height;
+  }
 };
 
 std::map<std::string, Shown>& shown() {
@@ -46,15 +55,28 @@ void Draw(engine::DrawDevice& device) {
   device.SetClip(&clip);
 }
 
+// A press on a banner clicks it. The banner lies outside the game's area, where the game's
+// pointer casts never look.
+void Press(double) {
+  if (shown().empty() || TestAdOverlay::Current() || !engine::Input::GetMouseButtonDown(0)) return;
+  const engine::Vector2 at = engine::Input::mousePosition();
+  std::vector<std::function<void()>> clicked;
+  for (const auto& [id, banner] : shown())
+    if (banner.Holds(at) && banner.onClicked) clicked.push_back(banner.onClicked);
+  for (const auto& click : clicked) click();
+}
+
 }  // namespace
 
-void BannerStrip::Show(const std::string& id, const std::string& network, float height, bool top) {
+void BannerStrip::Show(const std::string& id, const std::string& network, float height, bool top,
+                       std::function<void()> onClicked) {
   static const bool registered = [] {
     engine::RenderPipeline::RegisterLayer("ads sandbox banners", {.draw = &Draw});
+    engine::Engine::Get().RegisterSystem("ads sandbox banner presses", {.update = &Press});
     return true;
   }();
   (void)registered;
-  shown()[id] = {network, height, top};
+  shown()[id] = {network, height, top, std::move(onClicked)};
 }
 
 void BannerStrip::Hide(const std::string& id) { shown().erase(id); }

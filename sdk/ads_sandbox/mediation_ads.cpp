@@ -172,11 +172,13 @@ void Mediation::LoadBanner(BannerSize size, BannerPosition position) {
       return;
     }
     // Shown as soon as it loads, drawn on the app's main thread as a phone's views are.
-    engine::MainThread::Post([load, height, position] {
-      if (Locked([](Values& v) { return v.bannerLoad; }) == load)
-        ads_sandbox::BannerStrip::Show(kStripId, kNetworkName, height, position == BannerPosition::Top);
-    });
     const AdInfo info = NextAdInfo(Format::Banner);
+    engine::MainThread::Post([load, height, position, info] {
+      if (Locked([](Values& v) { return v.bannerLoad; }) == load)
+        ads_sandbox::BannerStrip::Show(kStripId, kNetworkName, height, position == BannerPosition::Top, [info] {
+          SdkThread::After(0, [info] { BannerEvent.OnAdClicked.Raise(info); });
+        });
+    });
     BannerEvent.OnAdLoaded.Raise(info);
     RaiseImpression(revenue, info, "DefaultBanner");
   });

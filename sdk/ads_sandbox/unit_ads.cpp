@@ -145,7 +145,7 @@ void FullScreenAd::Raise(F FullScreenAd::*member, A... args) {
     F fn;
     {
       std::lock_guard lock(self->mutex_);
-      if (self->destroyed_) return;
+      if (self->destroyed_ && !self->presenting_) return;
       fn = (*self).*member;
     }
     if (fn) fn(args...);
@@ -192,7 +192,7 @@ void FullScreenAd::Present(std::function<void(Reward)> onReward) {
   }
   {
     std::lock_guard lock(mutex_);
-    used_ = true;
+    used_ = presenting_ = true;
   }
   Raise(&FullScreenAd::OnAdFullScreenContentOpened);
   Raise(&FullScreenAd::OnAdImpressionRecorded);
@@ -201,14 +201,17 @@ void FullScreenAd::Present(std::function<void(Reward)> onReward) {
 
 void FullScreenAd::Closed(bool watchedToEnd, std::function<void(Reward)> onReward) {
   SdkThread::After(0, [self = shared_from_this(), watchedToEnd, onReward = std::move(onReward)] {
+    std::function<void()> closed;
     {
       std::lock_guard lock(self->mutex_);
-      if (self->destroyed_) return;
+      // An advert on screen still tells its end, even when it was destroyed meanwhile.
+      self->presenting_ = false;
+      closed = self->OnAdFullScreenContentClosed;
     }
     // A rewarded advert closed before its end pays nothing.
     if (watchedToEnd && onReward) onReward(Reward{});
+    if (closed) closed();
   });
-  Raise(&FullScreenAd::OnAdFullScreenContentClosed);
 }
 
 void InterstitialAd::Load(const std::string& adUnitId, const AdRequest&,
@@ -242,7 +245,7 @@ void AppOpenAd::Show() { Present(nullptr); }
 
 // --- Banners -------------------------------------------------------------------------------
 
-struct BannerView::State {
+struct BannerView::State : std::enable_shared_from_this<BannerView::State> {
   BannerView* view = nullptr;  // cleared when the view goes; guarded by mutex
   std::mutex mutex;
   std::string unit;
@@ -279,7 +282,8 @@ struct BannerView::State {
       visible = view && loaded && !hidden;
     }
     if (visible)
-      ads_sandbox::BannerStrip::Show(stripId, kNetworkName, height(), top());
+      ads_sandbox::BannerStrip::Show(stripId, kNetworkName, height(), top(),
+                                     [self = shared_from_this()] { Raise(self, &BannerView::OnAdClicked); });
     else
       ads_sandbox::BannerStrip::Hide(stripId);
   }

@@ -116,7 +116,8 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 
   // Loaded, not shown yet and not destroyed.
   bool CanShowAd() const;
-  // Stops its callbacks; it can no longer be shown.
+  // Stops its callbacks (an advert on screen still reports up to its close); it can no
+  // longer be shown.
   void Destroy();
   ResponseInfo GetResponseInfo() const { return response_; }
   ads_sandbox::Format format() const { return format_; }
@@ -139,6 +140,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   mutable std::mutex mutex_;
   bool destroyed_ = false;
   bool used_ = false;
+  bool presenting_ = false;  // on screen: its callbacks come until it closes
 };
 
 // DONE runs on the SDK thread with the advert, or with none and the error.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
@@ -56,12 +58,17 @@ TEST_F(AdmobAdsSystemTest, WithoutFillEachFormatIsAskedAgainAfterItsInterval) {
   Use({AdFormat::INTERSTITIAL, AdFormat::REWARDED});
   host_.config.m_timeBetweenInterstitialRequests = 6;
   host_.config.m_timeBetweenRewardedAdRequests = 2;
+  // The game time of each request, per format.
+  std::map<AdFormat, std::vector<float>> asked;
+  adapter_->events.OnMetricsUpdated.Subscribe([&](AdFormat f, int requests, int, int) {
+    if (requests > static_cast<int>(asked[f].size())) asked[f].push_back(engine::Time::time());
+  });
   Start();
-  const float start = engine::Time::time();
-  ASSERT_TRUE(Until([&] { return NoFills(AdFormat::INTERSTITIAL) == 3; }));
-  // The third no-fill answers the request made two intervals after the first.
-  EXPECT_GE(engine::Time::time() - start, 12);
-  EXPECT_GE(Requests(AdFormat::REWARDED), 6);  // three times as often meanwhile
+  ASSERT_TRUE(Until([&] { return NoFills(AdFormat::INTERSTITIAL) == 3 && NoFills(AdFormat::REWARDED) >= 3; }));
+  for (const auto& [format, times] : asked) {
+    const float interval = format == AdFormat::INTERSTITIAL ? 6.0f : 2.0f;
+    for (size_t i = 1; i < times.size(); ++i) EXPECT_GT(times[i] - times[i - 1], interval) << ToString(format);
+  }
   EXPECT_EQ(LogCount("[Interstitial.OnFailedToLoadEvent]: No fill"), 3);
 }
 
@@ -73,6 +80,38 @@ TEST_F(AdmobAdsSystemTest, AMalformedAdUnitIsRefusedByTheNetworkAndCountsANoFill
   ASSERT_TRUE(Until([&] { return NoFills(AdFormat::REWARDED) == 1; }));
   EXPECT_EQ(LogCount("[Rewarded.OnFailedToLoadEvent]: Invalid ad unit id 'ca-app-pub-1234/5678'"), 1);
   EXPECT_FALSE(adapter_->IsRewardedAdLoaded());
+}
+
+TEST_F(AdmobAdsSystemTest, BannersAndInterstitialsAskForTheUnitOfThePhaseAtTheMomentOfTheRequest) {
+  host_.config.m_testAds = false;
+  Use({AdFormat::INTERSTITIAL, AdFormat::BANNER});
+  // Units of the wrong form, so the network's refusal names the one asked for.
+  host_.ids.m_interstitial = {"inter-high", "inter-medium", "inter-normal"};
+  host_.ids.m_banner = {"banner-high", "banner-medium", "banner-normal"};
+  struct Case {
+    std::optional<AdPhase> phase;
+    const char* interstitial;
+    const char* banner;
+  };
+  const Case cases[] = {{AdPhase::HIGH_CPM, "inter-high", "banner-high"},
+                        {AdPhase::MEDIUM_CPM, "inter-medium", "banner-medium"},
+                        {AdPhase::NORMAL_CPM, "inter-normal", "banner-normal"},
+                        {std::nullopt, "inter-normal", "banner-normal"}};
+  host_.phase = AdPhase::HIGH_CPM;
+  Start();
+  ASSERT_TRUE(Until([&] { return NoFills(AdFormat::INTERSTITIAL) == 1; }));
+  for (const Case& c : cases) {
+    host_.phase = c.phase;
+    const std::string interstitial = std::string("Invalid ad unit id '") + c.interstitial + "'";
+    const std::string banner = std::string("Invalid ad unit id '") + c.banner + "'";
+    const int failed = NoFills(AdFormat::INTERSTITIAL), named = LogCount(interstitial), bannerNamed = LogCount(banner);
+    driver_.StepSeconds(host_.config.m_timeBetweenInterstitialRequests + 0.1);
+    ASSERT_TRUE(Until([&] { return NoFills(AdFormat::INTERSTITIAL) == failed + 1; }));
+    EXPECT_EQ(LogCount(interstitial), named + 1);
+    adapter_->ShowBanner();
+    EXPECT_TRUE(Until([&] { return LogCount(banner) == bannerNamed + 1; }));
+    adapter_->HideBanner();
+  }
 }
 
 TEST_F(AdmobAdsSystemTest, OneFullScreenAdvertAtATimeAndTheGapAfterOneCloses) {
@@ -102,6 +141,10 @@ TEST_F(AdmobAdsSystemTest, TheBannerHeightIsReservedBelowTheGameWhileItShows) {
   EXPECT_FLOAT_EQ(engine::Screen::reservedBottom(), 100);  // 50 units at two pixels a unit
   EXPECT_FLOAT_EQ(adapter_->GetBannerHeight(), 100.0f / static_cast<float>(engine::Screen::height()));
   EXPECT_LE(engine::Canvas::CanvasToScreen({0, 0}).y, static_cast<float>(engine::Screen::height()) - 100);
+  int clicks = 0;
+  adapter_->events.OnBannerClicked.Subscribe([&clicks] { ++clicks; });
+  driver_.Tap({270, static_cast<float>(engine::Screen::height()) - 50});  // on the banner, below the game
+  EXPECT_TRUE(Until([&] { return clicks == 1; }));
   adapter_->HideBanner();
   EXPECT_FLOAT_EQ(engine::Screen::reservedBottom(), 0);
   EXPECT_FALSE(adapter_->ShouldShowBanner());

@@ -174,6 +174,9 @@ TEST_F(UnitAdsTest, ABannerTakesItsHeightAtTheScreenEdgeOnceLoaded) {
   driver_.Step();
   EXPECT_FLOAT_EQ(banner->GetHeightInPixels(), 100);
   EXPECT_FLOAT_EQ(sdk::ads_sandbox::BannerStrip::Covered(false), 100);
+  banner->OnAdClicked = [&calls] { calls.Record("clicked"); };
+  driver_.Tap({270, static_cast<float>(engine::Screen::height()) - 50});  // on the banner
+  EXPECT_TRUE(calls.WaitFor("clicked"));
   banner->Hide();
   EXPECT_FLOAT_EQ(sdk::ads_sandbox::BannerStrip::Covered(false), 0);
   banner->Show();
