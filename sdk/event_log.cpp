@@ -94,16 +94,25 @@ void EventLog::Run() {
 }
 
 void EventLog::Write(const std::vector<Entry>& batch, const std::string& dir) {
+  // One warning for each place the lines are sent to.
+  if (dir != warnedFor_) {
+    warnedFor_ = dir;
+    warned_ = false;
+  }
   if (dir.empty()) {
     if (!warned_) engine::Log::Warning(fileName_ + ": no data directory yet, events are dropped");
     warned_ = true;
     return;
   }
   const std::string path = (std::filesystem::path(dir) / fileName_).string();
-  if (path != filePath_) {
+  // A file that could not be opened is tried again with the next batch: the data directory may
+  // only be made after the first events were sent.
+  if (path != filePath_ || !file_.is_open()) {
     file_.close();
+    file_.clear();
     filePath_ = path;
     std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
     const auto size = std::filesystem::file_size(path, ec);
     fileBytes_ = ec ? 0 : static_cast<size_t>(size);
     file_.open(path, std::ios::app | std::ios::binary);

@@ -76,7 +76,8 @@ class EventLog {
   std::ofstream file_;
   std::string filePath_;
   size_t fileBytes_ = 0;
-  bool warned_ = false;  // one line per failure kind is enough
+  bool warned_ = false;    // one line per failure kind is enough
+  std::string warnedFor_;  // writer thread only
 };
 
 }  // namespace sdk

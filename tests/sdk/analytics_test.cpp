@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -84,6 +85,23 @@ TEST_F(AnalyticsSdkTest, WithoutADataDirectoryEventsAreDroppedWithOneWarning) {
   FirebaseAnalytics::Flush();
   EXPECT_FALSE(std::filesystem::exists(tempDir().path() / "analytics.jsonl"));
   EXPECT_EQ(logged().Count(engine::LogLevel::Warning, "analytics.jsonl: no data directory"), 1);
+}
+
+TEST_F(AnalyticsSdkTest, ADataDirectoryNotMadeYetIsMadeForTheFirstLinesAndAFailedOpenIsRetried) {
+  const std::filesystem::path later = tempDir().path() / "later";
+  // A file where the directory should be: the first batch cannot be written.
+  { std::ofstream(later) << "in the way"; }
+  FirebaseAnalytics::Initialize(later.string());
+  FirebaseAnalytics::LogEvent("lost", {});
+  FirebaseAnalytics::Flush();
+  EXPECT_EQ(logged().Count(engine::LogLevel::Error, "Cannot write"), 1);
+
+  std::filesystem::remove(later);
+  FirebaseAnalytics::LogEvent("kept", {});
+  FirebaseAnalytics::Flush();
+  const auto lines = ReadEventLines(later / "analytics.jsonl");
+  ASSERT_EQ(lines.size(), 1u) << "the directory is made and the file opened with the next batch";
+  EXPECT_EQ(lines[0].at("name"), "kept");
 }
 
 struct CheckCase {
