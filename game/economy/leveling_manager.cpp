@@ -71,6 +71,7 @@ void LevelingManager::ShowLevel() {
 
 void LevelingManager::Open() {
   opened_ = true;
+  checked_ = closing_ = false;
   engine::RectTransform* panel = _rectTransform.get();
   auto startReviews = [this] {
     if (reviewsSpawner) reviewsSpawner->StartSpawning(_inScreenY);
@@ -208,6 +209,7 @@ void LevelingManager::CloseAndGoToStore() {
     if (GameManager* game = GameManager::Instance())
       if (game->storeManager) game->storeManager->JumpIn();
     if (_rectTransform) _rectTransform->gameObject()->SetActive(false);
+    if (_levelUpGift) _levelUpGift->gameObject()->SetActive(false);
   };
   if (!_rectTransform) {
     toStore();

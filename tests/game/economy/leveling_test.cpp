@@ -41,7 +41,7 @@ class LevelPanelTest : public GameSceneTest {
   // for that table).
   void LoadWith(int experience, int needed) {
     PlayerPrefs::SetInt(LevelingManager::CURRENT_XP_KEY, experience);
-    Load();
+    LoadAndOpen();
     leveling = game->levelingManager;
     leveling->settings._levelsXPNeeded = {needed};
     leveling->Awake();
@@ -149,6 +149,7 @@ TEST_F(LevelPanelTest, ALevelUpShowsTheGiftWhichATapOpensBeforeTheStore) {
   EXPECT_FALSE(gift->readyToBeOpened());
   ASSERT_TRUE(h.StepUntil([this] { return game->storeManager->isOpen(); }, gift->settings._animationDuration + 2));
   EXPECT_FALSE(leveling->_rectTransform->gameObject()->activeSelf());
+  EXPECT_FALSE(gift->gameObject()->activeSelf());
 }
 
 TEST_F(LevelPanelTest, ADayWithoutReviewsGoesStraightToTheStore) {
@@ -213,6 +214,7 @@ TEST(LevelPanelScreens, ThePanelAndTheGiftFitTheScreen) {
     PlayerPrefs::SetInt(LevelingManager::CURRENT_XP_KEY, 12);
     GameManager* game = LoadGameScene(h);
     ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(WaitForTheFrontToOpen(h));
     LevelingManager* leveling = game->levelingManager;
     leveling->settings._levelsXPNeeded = {24};
     leveling->Awake();
