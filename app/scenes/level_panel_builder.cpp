@@ -125,8 +125,11 @@ void BuildGift(Vorozedo::LevelingManager& leveling, Transform* stage, const Voro
   picture->preserveAspect = true;
   Image* character = CentredPicture("Reward character", card, "levels/gift_photo", kPhotoAt, kPhotoSize);
   character->preserveAspect = true;
-  RichText* caption = CentredText("Reward caption", card, kCaptionAt, kCaptionSize, 44);
+  // White with an outline: it reads on the polaroid and, for money, over the shop front.
+  RichText* caption = CentredText("Reward caption", card, kCaptionAt, kCaptionSize, 48);
+  caption->block.style.color = Color::white();
   caption->block.style.bold = true;
+  caption->block.outlineWidth = 48.0f / 14;
   caption->block.minSize = 24;
 
   // The closed box, on top: a tap on it opens the gift.

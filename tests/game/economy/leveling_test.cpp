@@ -87,11 +87,16 @@ TEST_P(LevelPanelDay, EachCardMovesTheBarAndTheCheckKeepsTheDaysExperience) {
   EXPECT_TRUE(leveling->_rectTransform->gameObject()->activeSelf());
 
   const float need = static_cast<float>(c.needed);
+  int ups = 0;
   for (size_t i = 0; i < c.perCard.size(); ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(h.StepUntil([this, &c, i] { return leveling->auxXP() == c.perCard[i]; }, 3));
     const int before = i == 0 ? c.stored : c.perCard[i - 1];
     const bool grows = c.perCard[i] > before && static_cast<float>(before) < need;
+    ups += grows ? 1 : 0;
+    // A growing bar sounds up, any other move down.
+    EXPECT_EQ(h.log().Count("Sound XPUp"), ups);
+    EXPECT_EQ(h.log().Count("Sound XPDown"), static_cast<int>(i) + 1 - ups);
     if (grows) {
       // Half-way through the bar's growth the flame rides its end.
       h.StepSeconds(leveling->settings._scaleBarDuration / 2);
@@ -206,41 +211,71 @@ TEST(LevelingMath, TheExperienceNeededAndEachReviewsExperience) {
   for (auto [stars, xp] : {std::pair{5, 10}, {4, 8}, {3, 6}, {2, -1}, {1, -3}}) EXPECT_EQ(leveling.XPFor(stars), xp);
 }
 
-// The panel fits on screen on 9:16 and 9:21 phones; the pictures go to the temporary folder.
-TEST(LevelPanelScreens, ThePanelAndTheGiftFitTheScreen) {
-  for (int height : {960, 1260}) {
-    SCOPED_TRACE(height);
-    Harness h({1, 540, height});
-    PlayerPrefs::SetInt(LevelingManager::CURRENT_XP_KEY, 12);
-    GameManager* game = LoadGameScene(h);
-    ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(WaitForTheFrontToOpen(h));
-    LevelingManager* leveling = game->levelingManager;
-    leveling->settings._levelsXPNeeded = {24};
-    leveling->Awake();
-    for (int stars : {5, 4}) h.Find<PopReviewsSpawner>()->SaveReview(&game->characterManager->Characters()[0], stars);
-    game->doorClosing->DoorCloses();
-    ASSERT_TRUE(h.StepUntil([leveling] { return leveling->auxXP() == 22; }, 8));
-    const std::string size = "540x" + std::to_string(height);
-    h.SaveScreenshot((std::filesystem::temp_directory_path() / ("forno_level_panel_" + size + ".png")).string());
-    const Vector2 canvas = Canvas::size();
-    for (Vector2 corner : static_cast<RectTransform*>(leveling->_rectTransform.get())->GetCanvasCorners()) {
-      EXPECT_GE(corner.y, 0);
-      EXPECT_LE(corner.y, canvas.y);
+// The panel and each kind of gift fit on 9:16 and 9:21 phones; the pictures go to the
+// temporary folder.
+struct ScreenCase {
+  int height;
+  int rotation;  // which gift comes
+  const char* gift;
+};
+
+class LevelPanelScreens : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(LevelPanelScreens, ThePanelAndTheGiftFitTheScreen) {
+  const ScreenCase& c = GetParam();
+  Harness h({1, 540, c.height});
+  PlayerPrefs::SetInt(LevelingManager::CURRENT_XP_KEY, 12);
+  PlayerPrefs::SetInt(LevelingManager::LAST_REWARD_COUNT_KEY, c.rotation);
+  GameManager* game = LoadGameScene(h);
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(WaitForTheFrontToOpen(h));
+  LevelingManager* leveling = game->levelingManager;
+  leveling->settings._levelsXPNeeded = {24};
+  leveling->Awake();
+  for (int stars : {5, 4}) h.Find<PopReviewsSpawner>()->SaveReview(&game->characterManager->Characters()[0], stars);
+  game->doorClosing->DoorCloses();
+  ASSERT_TRUE(h.StepUntil([leveling] { return leveling->auxXP() == 22; }, 8));
+  const std::string name = std::to_string(540) + "x" + std::to_string(c.height) + "_" + c.gift;
+  const auto shot = [&h, &name](const char* what) {
+    h.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / ("forno_level_" + std::string(what) + "_" + name + ".png")).string());
+  };
+  shot("panel");
+  const Vector2 canvas = Canvas::size();
+  const auto onScreen = [canvas](RectTransform* element) {
+    for (Vector2 corner : element->GetCanvasCorners()) {
       EXPECT_GE(corner.x, 0);
       EXPECT_LE(corner.x, canvas.x);
-    }
-    LevelUpGift* gift = leveling->_levelUpGift;
-    ASSERT_TRUE(h.StepUntil([gift] { return gift->readyToBeOpened(); }, 8));
-    h.SaveScreenshot((std::filesystem::temp_directory_path() / ("forno_level_gift_" + size + ".png")).string());
-    const auto box = static_cast<RectTransform*>(gift->_box.get())->GetCanvasCorners();
-    h.Tap((box[0] + box[2]) * 0.5f, Space::Canvas);
-    h.StepSeconds(1);
-    h.SaveScreenshot((std::filesystem::temp_directory_path() / ("forno_level_gift_open_" + size + ".png")).string());
-    for (Vector2 corner : static_cast<RectTransform*>(gift->_rewardCard.get())->GetCanvasCorners()) {
       EXPECT_GE(corner.y, 0);
       EXPECT_LE(corner.y, canvas.y);
     }
+  };
+  onScreen(leveling->_rectTransform);
+  LevelUpGift* gift = leveling->_levelUpGift;
+  ASSERT_TRUE(h.StepUntil([gift] { return gift->readyToBeOpened(); }, 8));
+  shot("gift");
+  const auto box = static_cast<RectTransform*>(gift->_box.get())->GetCanvasCorners();
+  h.Tap((box[0] + box[2]) * 0.5f, Space::Canvas);
+  h.StepSeconds(1);
+  shot("opened");
+  onScreen(gift->_rewardCard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelPanelScreens,
+                         ::testing::Values(ScreenCase{960, 1, "customer"}, ScreenCase{1260, 0, "topping"},
+                                           ScreenCase{960, 2, "money"}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& p) {
+                           return std::to_string(p.param.height) + "_" + p.param.gift;
+                         });
+
+TEST_F(LevelPanelTest, AStoredRotationOutsideTheGiftsReadsAsTheFirst) {
+  for (int stored : {7, -2}) {
+    SCOPED_TRACE(stored);
+    PlayerPrefs::SetInt(LevelingManager::LAST_REWARD_COUNT_KEY, stored);
+    const int warnings = h.log().Count(LogLevel::Warning, LevelingManager::LAST_REWARD_COUNT_KEY);
+    Load();
+    EXPECT_EQ(game->levelingManager->lastRewardCount(), 0);
+    EXPECT_EQ(h.log().Count(LogLevel::Warning, LevelingManager::LAST_REWARD_COUNT_KEY), warnings + 1);
   }
 }
 
