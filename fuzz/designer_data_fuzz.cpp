@@ -7,6 +7,7 @@
 #include "game/customers/order_data.h"
 #include "game/customers/reviews_data.h"
 #include "game/customers/satisfaction_data.h"
+#include "game/economy/leveling_data.h"
 #include "game/ovens/oven_data.h"
 #include "game/pizza/cutting_data.h"
 #include "game/pizza/deliver_box_data.h"
@@ -34,6 +35,7 @@ constexpr Reader kReaders[] = {
     {"orders", [](const std::string& path) { (void)order_data::ReadFile(path, "data/orders.json"); }},
     {"emojis", [](const std::string& path) { (void)emoji_data::ReadFile(path, "data/emojis.json"); }},
     {"reviews", [](const std::string& path) { (void)reviews_data::ReadFile(path, "data/reviews.json"); }},
+    {"leveling", [](const std::string& path) { (void)leveling_data::ReadFile(path, "data/leveling.json"); }},
 };
 
 void (*Chosen())(const std::string&) {
