@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rich_text.h"
+#include "game/core/game_types.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/character_manager.h"
 #include "game/customers/pop_reviews_spawner.h"
@@ -168,11 +169,22 @@ TEST_F(LevelPanelTest, ADayWithoutReviewsGoesStraightToTheStore) {
 
 TEST_F(LevelPanelTest, TheGiftsRotationGoesOnAcrossRestarts) {
   PlayerPrefs::SetInt(LevelingManager::LAST_REWARD_COUNT_KEY, 1);
+  const auto toppings = [] {
+    int unlocked = 0;
+    for (int i = 0; i < static_cast<int>(IngredientType::Count); ++i)
+      unlocked += ProgressManager::Instance()->IsIngredientUnlocked(static_cast<IngredientType>(i)) ? 1 : 0;
+    return unlocked;
+  };
   std::vector<std::string> gifts;
-  for (int day = 0; day < 3; ++day) {
+  std::vector<size_t> customers;
+  std::vector<int> unlockedToppings;
+  for (int day = 0; day < 4; ++day) {
     SCOPED_TRACE(day);
     LoadWith(0, 5);
     ASSERT_EQ(leveling->CurrentLevel(), day) << "the level is read back";
+    customers.push_back(game->characterManager->SpawneableCharactersList().size());
+    unlockedToppings.push_back(toppings());
+    if (day == 3) break;
     CloseWithReviews({5});
     gifts.push_back(OpenTheGift());
     ASSERT_TRUE(h.StepUntil([this] { return game->storeManager->isOpen(); }, 5));
@@ -180,6 +192,11 @@ TEST_F(LevelPanelTest, TheGiftsRotationGoesOnAcrossRestarts) {
   EXPECT_EQ(gifts, (std::vector<std::string>{LocalizationManager::Translate("newClient"),
                                              "+" + std::to_string(leveling->settings._moneyRewardAmount) + "$",
                                              LocalizationManager::Translate("newIngredient")}));
+  // The new customer comes in from the next day on, and the new topping is unlocked.
+  EXPECT_EQ(customers[1], customers[0] + 1);
+  EXPECT_EQ(customers[3], customers[1]);
+  EXPECT_EQ(unlockedToppings[2], unlockedToppings[0]);
+  EXPECT_EQ(unlockedToppings[3], unlockedToppings[0] + 1);
   h.Quit();
   const nlohmann::json prefs = nlohmann::json::parse(std::ifstream(h.PrefsPath()));
   EXPECT_EQ(prefs.at(LevelingManager::LAST_REWARD_COUNT_KEY).get<int>(), 1);
