@@ -8,6 +8,7 @@
 #include "game/customers/order_data.h"
 #include "game/customers/reviews_data.h"
 #include "game/customers/satisfaction_data.h"
+#include "game/economy/leveling_data.h"
 #include "game/ovens/oven_data.h"
 #include "game/pizza/cutting_data.h"
 #include "game/pizza/deliver_box_data.h"
@@ -36,6 +37,7 @@ constexpr Reader kReaders[] = {
     {"reviews", [](const std::string& path) { (void)reviews_data::ReadFile(path, "data/reviews.json"); }},
     {"orders", [](const std::string& path) { (void)order_data::ReadFile(path, "data/orders.json"); }},
     {"clients", [](const std::string& path) { (void)clients_data::ReadFile(path, "data/clients.json"); }},
+    {"leveling", [](const std::string& path) { (void)leveling_data::ReadFile(path, "data/leveling.json"); }},
 };
 
 void (*Chosen())(const std::string&) {

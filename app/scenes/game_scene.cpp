@@ -5,6 +5,7 @@
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
+#include "app/scenes/level_panel_builder.h"
 #include "app/scenes/oven_builder.h"
 #include "app/scenes/rating_explanation_builder.h"
 #include "app/scenes/shared_managers.h"
@@ -81,6 +82,8 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   front.closing->_reviews = m.reviews;
   front.closing->_leveling = m.leveling;
   front.closing->_store = m.store;
+  // The level panel the closing opens, onto which the day's review cards fly.
+  level_panel_builder::BuildLevelPanel(*m.leveling, *m.reviews);
   return m;
 }
 

@@ -27,9 +27,12 @@ TEST(ReviewsScene, PlaysTheEmojisTheReviewCardsAndTheRatingCard) {
   EXPECT_TRUE(rising);
   auto* leveling = h.Find<LevelingManager>();
   ASSERT_NE(leveling, nullptr);
-  ASSERT_TRUE(h.StepUntil([leveling] { return leveling->levelChecks() == 1; }, 10));
-  EXPECT_EQ(leveling->reviewsReceived(), 5);
-  EXPECT_EQ(leveling->starsReceived(), 15);
+  // The five cards, of 1 to 5 stars, each move the bar before the level check.
+  const LevelingManager::Settings& xp = leveling->settings;
+  const int day = 12 * xp._xpPerReviewStar + xp._xp2StarReview + xp._xp1StarReview;
+  ASSERT_TRUE(h.StepUntil([leveling, day] { return leveling->auxXP() == day; }, 10));
+  EXPECT_FALSE(leveling->checked());
+  ASSERT_TRUE(h.StepUntil([leveling] { return leveling->checked(); }, 2));
   EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, "Sorting layer"), 0);
   for (const engine::LogLine& line : h.log().lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
   RatingExplanation::switchedOn = false;

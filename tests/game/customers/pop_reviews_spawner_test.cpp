@@ -100,11 +100,12 @@ TEST_F(PopReviewsTest, FourReviewsPopFromAlternatingSidesASecondApartThenTheLeve
   EXPECT_FALSE(cards[0].card) << "the first is long gone";
   h.StepSeconds(0.1);
   EXPECT_FALSE(cards[3].card) << "destroyed once received";
-  EXPECT_EQ(leveling->reviewsReceived(), 4);
-  EXPECT_EQ(leveling->starsReceived(), 12);
-  EXPECT_EQ(leveling->levelChecks(), 0);
+  // Every card's experience is on the bar: 5 and 4 stars by the star, 2 and 1 their own.
+  const LevelingManager::Settings& xp = leveling->settings;
+  EXPECT_EQ(leveling->auxXP(), 9 * xp._xpPerReviewStar + xp._xp2StarReview + xp._xp1StarReview);
+  EXPECT_FALSE(leveling->checked());
   h.StepSeconds(spawner->settings._delayToEnd);
-  EXPECT_EQ(leveling->levelChecks(), 1);
+  EXPECT_TRUE(leveling->checked());
   EXPECT_NEAR(Time::time() - cards[3].at, total + spawner->settings._delayToEnd, 0.05f);
 }
 
@@ -150,7 +151,9 @@ TEST_F(PopReviewsTest, ACardShowsItsStarCountsFaceThumbsAndSentenceAndFliesToThe
     h.StepSeconds(s._toUpDuration / 2 + 0.05);
     EXPECT_FALSE(kept) << "destroyed once received";
   }
-  EXPECT_EQ(leveling->reviewsReceived(), 5);
+  const LevelingManager::Settings& xp = leveling->settings;
+  EXPECT_EQ(leveling->auxXP(), 12 * xp._xpPerReviewStar + xp._xp2StarReview + xp._xp1StarReview)
+      << "every card was received";
 }
 
 TEST_F(PopReviewsTest, AStarCountWithoutAFaceLeavesTheCardAsItWas) {
@@ -169,8 +172,8 @@ TEST_F(PopReviewsTest, WithoutACardTheReviewsStillLeadToTheLevelCheckWithOneErro
   for (int stars : {3, 4}) spawner->SaveReview(&character, stars);
   spawner->StartSpawning(kPanelY);
   EXPECT_EQ(h.log().Count(LogLevel::Error, "PopReviewsSpawner"), 1);
-  ASSERT_TRUE(h.StepUntil([this] { return leveling->levelChecks() == 1; }, 3));
-  EXPECT_EQ(leveling->reviewsReceived(), 0);
+  ASSERT_TRUE(h.StepUntil([this] { return leveling->checked(); }, 3));
+  EXPECT_EQ(leveling->auxXP(), 0) << "no card was received";
 }
 
 TEST(ReviewsDataTest, TheShippedFileMatchesTheDefaultsAndNamesSentencesInEveryLanguage) {
