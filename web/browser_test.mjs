@@ -1,5 +1,6 @@
 // The browser build in Debian's headless Chromium, as a player opens it: the page loads, the
-// logo and then the menu are drawn, and nothing is asked of any address but the local server.
+// logo and then the menu are drawn, the preferences outlive a reload (the session counter grows
+// by one), and nothing is asked of any address but the local server.
 // Prints the first frame's time after the page load and the size of the download.
 // Usage: node browser_test.mjs BUILD_DIR OUT_DIR  (puppeteer-core from NODE_PATH)
 import {spawn} from 'node:child_process';
@@ -78,6 +79,14 @@ try {
     requestAnimationFrame(watch);
   });
 
+  // FN's first truthy answer, asked every 100 ms for up to MS; undefined if none came.
+  const poll = async (fn, ms = 20000) => {
+    for (const until = Date.now() + ms; Date.now() < until; await new Promise((r) => setTimeout(r, 100))) {
+      const value = await fn();
+      if (value) return value;
+    }
+    return undefined;
+  };
   // The page's body names the scene the game shows.
   const waitForScene = (name) =>
     page.waitForFunction((n) => document.body.dataset.scene === n, {timeout: 60000}, name).then(() => true, () => false);
@@ -100,16 +109,53 @@ try {
     }, Buffer.from(png).toString('base64'));
   };
 
+  // The stored preferences file as the page's IndexedDB holds it (web/storage.js), or null.
+  const storedPrefs = () => page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.open('forno', 1);
+    request.onerror = () => resolve(null);
+    request.onsuccess = () => {
+      const get = request.result.transaction('files', 'readonly').objectStore('files').get('/libsdl/Forno/Forno/prefs.json');
+      get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result) : null);
+      get.onerror = () => resolve(null);
+    };
+  }));
+
   await page.goto(origin + '/', {waitUntil: 'load'});
   check(await page.evaluate(() => crossOriginIsolated), 'the page is cross-origin isolated, so threads run');
   check(await waitForScene('Logo'), 'the logo scene shows');
   await page.waitForFunction(() => window.fornoFirstFrame !== undefined, {timeout: 30000}).catch(() => {});
   const first = await page.evaluate(() => window.fornoFirstFrame);
   console.log(`first frame: ${first === undefined ? 'never' : Math.round(first) + ' ms after the page load began'}`);
-  check((await colours('logo')) > 3, 'the logo is drawn');
+  check(await poll(async () => (await colours('logo')) > 3), 'the logo is drawn');
   check(await waitForScene('Menu'), 'the menu scene shows');
-  await new Promise((r) => setTimeout(r, 1500));
-  check((await colours('menu')) > 8, 'the menu is drawn');
+  check(await poll(async () => (await colours('menu')) > 8), 'the menu is drawn');
+  // Another tab in front hides the game's page, which then saves as a phone app going to the
+  // background does; the tab stays in front until FN answers.
+  const hiddenUntil = async (fn) => {
+    const other = await browser.newPage();
+    await other.bringToFront();
+    try {
+      return await poll(fn);
+    } finally {
+      await other.close();
+      await page.bringToFront();
+    }
+  };
+  // The session counter the shell keeps (shell/session_counter.h), as stored.
+  const storedSessions = async () => {
+    const text = await storedPrefs();
+    try {
+      return JSON.parse(text)['J0SKv5KFLabRzR2U'];
+    } catch (e) {
+      return undefined;
+    }
+  };
+  const sessions = await hiddenUntil(storedSessions);
+  check(Number.isInteger(sessions) && sessions >= 1, `a hidden page has stored its preferences (sessions: ${sessions})`);
+  await page.reload({waitUntil: 'load'});
+  check(await waitForScene('Menu'), 'after a reload the menu shows again');
+  const again = await hiddenUntil(async () => ((await storedSessions()) > sessions ? storedSessions() : undefined));
+  check(again === sessions + 1, `after a reload the stored session counter has grown by one (${sessions} then ${again})`);
 } finally {
   await browser.close();
   server.kill();

@@ -52,6 +52,13 @@ bool SdlWindowBackend::Open(int width, int height, const std::string& title) {
     height = static_cast<int>(std::lround(cssHeight));
   }
   pageScene_ = SceneManager::sceneLoaded().Subscribe([](const std::string& name) { TellPageScene(name.c_str()); });
+  // A hidden page draws no frames, so it hears at once that it went to the background, and
+  // the game saves there as a phone app does before it may be ended.
+  emscripten_set_visibilitychange_callback(nullptr, false,
+                                           [](int, const EmscriptenVisibilityChangeEvent* e, void*) -> EM_BOOL {
+                                             Application::NotifyPause(e->hidden != 0);
+                                             return false;
+                                           });
 #endif
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
