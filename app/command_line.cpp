@@ -1,7 +1,8 @@
 #include "app/command_line.h"
 
 #include <charconv>
-#include <cmath>
+
+#include "engine/core/number_format.h"
 
 namespace {
 
@@ -11,8 +12,10 @@ bool ParseUnsigned(const std::string& text, unsigned& out) {
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0;
+  const std::optional<double> seconds = engine::ParseDouble(text);
+  if (!seconds || *seconds < 0) return false;
+  out = *seconds;
+  return true;
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {

@@ -126,13 +126,14 @@ int RunForno(const std::vector<std::string>& args) {
 
   const int width = cl.windowWidth > 0 ? cl.windowWidth : Screen::kDefaultWidth;
   const int height = cl.windowHeight > 0 ? cl.windowHeight : Screen::kDefaultHeight;
-  RenderPipeline pipeline;
+  // On the heap, as the backend is: in a browser the loop runs on after this stack frame is gone.
+  auto pipeline = std::make_unique<RenderPipeline>();
   std::unique_ptr<Backend> backend;
   if (!cl.headless) {
     auto window = std::make_unique<SdlWindowBackend>();
     if (window->Open(width, height, "Forno")) {
       SDL_Renderer* renderer = window->renderer();
-      Engine::Get().drawHook = [&pipeline, renderer] { pipeline.DrawFrame(renderer); };
+      Engine::Get().drawHook = [drawing = pipeline.get(), renderer] { drawing->DrawFrame(renderer); };
       backend = std::move(window);
     } else {
       Log::Info("Running headless");
@@ -165,12 +166,12 @@ int RunForno(const std::vector<std::string>& args) {
   }
   if (!cl.screenshot.empty()) {
     bool saved = Screenshot::Capture(Screen::width(), Screen::height(), cl.screenshot, [&pipeline](SDL_Renderer* r) {
-      pipeline.DrawFrame(r);
-      pipeline.Release();
+      pipeline->DrawFrame(r);
+      pipeline->Release();
     });
     if (!saved) code = 1;
   }
-  pipeline.Release();
+  pipeline->Release();
 
   ShutdownGame();
   backend.reset();

@@ -1,7 +1,9 @@
 #include "sdk/image_download.h"
 
 #include <SDL_image.h>
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <mutex>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "sdk/http_threads.h"
 
@@ -23,6 +26,22 @@ namespace fs = std::filesystem;
 constexpr int kMaxSide = 4096;  // pixels; larger pictures are refused after decoding
 constexpr std::string_view kKinds[] = {"png", "jpg", "svg"};
 
+// The bytes as fetched, before the main thread has decoded them.
+struct Fetched {
+  ImageDownload download;
+  std::string bytes;
+  std::string kind;
+};
+
+#ifdef __EMSCRIPTEN__
+// libcurl does not run in a browser, and the page's own fetch is not wired in yet: every
+// download there ends as a connection error, told once in the log.
+void Fetch(const std::string&, const ImageDownloader::Settings&, Fetched& out) {
+  static std::once_flag told;
+  std::call_once(told, [] { engine::Log::Warning("Picture downloads are not available in the browser build"); });
+  out.download = {ImageDownload::Result::ConnectionError, "", "downloads are not available in the browser"};
+}
+#else
 struct Body {
   std::string bytes;
   size_t cap = 0;
@@ -39,13 +58,6 @@ size_t Append(char* data, size_t size, size_t count, void* user) {
   body->bytes.append(data, n);
   return n;
 }
-
-// The bytes as fetched, before the main thread has decoded them.
-struct Fetched {
-  ImageDownload download;
-  std::string bytes;
-  std::string kind;
-};
 
 void Fetch(const std::string& url, const ImageDownloader::Settings& settings, Fetched& out) {
   using Result = ImageDownload::Result;
@@ -92,6 +104,7 @@ void Fetch(const std::string& url, const ImageDownloader::Settings& settings, Fe
     }
   }
 }
+#endif
 
 bool ReadCached(const std::string& path, size_t cap, std::string& bytes) {
   std::error_code ec;
@@ -187,8 +200,10 @@ void ImageDownloader::Download(const std::string& url, std::function<void(const 
   };
   if (!engine::Application::IsWebURL(url)) return refuse("'" + url + "' is not an http or https address");
   if (cacheDir_.empty()) return refuse("there is no cache folder to keep the picture in");
+#ifndef __EMSCRIPTEN__
   static std::once_flag curlReady;
   std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+#endif
 
   HttpThreads::Start([url, dir = cacheDir_, settings = settings, done = std::move(done)] {
     auto fetched = std::make_shared<Fetched>();

@@ -1,7 +1,6 @@
 #include "sdk/remote_config.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "engine/core/number_format.h"
 #include "sdk/http_threads.h"
 
 namespace sdk {
@@ -119,13 +119,7 @@ void RemoteConfig::Fetched::ReadSandbox(const nlohmann::json& sandbox, const std
       errors.push_back(where + " has no setting \"" + name + "\"; ignored");
 }
 
-std::optional<double> ConfigValue::DoubleValue() const {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+std::optional<double> ConfigValue::DoubleValue() const { return engine::ParseDouble(text); }
 
 RemoteConfig& RemoteConfig::Get() {
   static RemoteConfig* service = [] {

@@ -35,7 +35,7 @@ struct Sprite {
   // The drawn part as a fraction of the art: (u0, v0) top-left, (u1, v1) bottom-right.
   void UV(float& u0, float& v0, float& u1, float& v1) const;
 
-  constexpr bool operator==(const Sprite&) const = default;
+  bool operator==(const Sprite&) const = default;  // not constexpr: std::string compares at run time in libc++ 14
 };
 
 }  // namespace engine

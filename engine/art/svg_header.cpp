@@ -1,7 +1,6 @@
 #include "engine/art/svg_header.h"
 
-#include <charconv>
-#include <cmath>
+#include "engine/core/number_format.h"
 
 namespace engine {
 namespace {
@@ -46,11 +45,7 @@ bool IsNameChar(char c) {
 std::optional<double> Number(std::string_view& s) {
   SkipSpace(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  double v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || !std::isfinite(v)) return std::nullopt;
-  s.remove_prefix(static_cast<size_t>(end - s.data()));
-  return v;
+  return TakeDouble(s);
 }
 
 // A length in pixels: a plain number or one in px; other units and percentages cannot be told.

@@ -9,14 +9,14 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(handle_type h) noexcept {
+compat::coroutine_handle<> Routine::FinalAwaiter::await_suspend(handle_type h) noexcept {
   promise_type& p = h.promise();
   if (p.continuation && p.task && !p.task->stopped) {
     p.task->current = p.continuation;
     return p.continuation;
   }
   if (p.task && !p.continuation) p.task->done = true;
-  return std::noop_coroutine();
+  return compat::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -28,7 +28,7 @@ void Routine::promise_type::unhandled_exception() {
   if (task) task->stopped = true;
 }
 
-std::coroutine_handle<> Routine::await_suspend(handle_type parent) noexcept {
+compat::coroutine_handle<> Routine::await_suspend(handle_type parent) noexcept {
   promise_type& child = h_.promise();
   child.task = parent.promise().task;
   child.continuation = parent;

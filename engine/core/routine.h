@@ -5,10 +5,11 @@
 // Routine runs it inline: the awaiting one goes on as soon as it ends, at once if it never waits.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/core/compat_coroutine.h"
 
 namespace engine {
 
@@ -17,19 +18,19 @@ struct RoutineTask;
 class Routine {
  public:
   struct promise_type;
-  using handle_type = std::coroutine_handle<promise_type>;
+  using handle_type = compat::coroutine_handle<promise_type>;
 
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
-    std::coroutine_handle<> await_suspend(handle_type h) noexcept;
+    compat::coroutine_handle<> await_suspend(handle_type h) noexcept;
     void await_resume() noexcept {}
   };
 
   struct promise_type {
     RoutineTask* task = nullptr;
-    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
+    compat::coroutine_handle<> continuation;  // the routine awaiting this one, if any
     Routine get_return_object() { return Routine(handle_type::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    compat::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
@@ -50,7 +51,7 @@ class Routine {
 
   // Awaiting a routine runs it as a child of the awaiting one.
   bool await_ready() const noexcept { return !h_ || h_.done(); }
-  std::coroutine_handle<> await_suspend(handle_type parent) noexcept;
+  compat::coroutine_handle<> await_suspend(handle_type parent) noexcept;
   void await_resume() const noexcept {}
 
  private:

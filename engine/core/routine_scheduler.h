@@ -15,7 +15,7 @@ struct RoutineTask {
   uint64_t id = 0;
   Handle owner;
   Routine::handle_type root;
-  std::coroutine_handle<> current;  // innermost routine of the chain
+  compat::coroutine_handle<> current;  // innermost routine of the chain
   RoutineWait wait;
   int waitFrame = 0;  // the frame the wait was issued in
   bool running = false;

@@ -11,7 +11,9 @@ namespace engine {
 class InputReplay;
 
 // Returns the number of frames run. With REPLAY, recorded events are queued for the frames
-// whose time reaches theirs.
+// whose time reaches theirs. In a browser the page's animation frames run the loop and this
+// call never returns; the caller's stack frame is reused, so what the frames use (BACKEND,
+// REPLAY, the draw hook's captures) must live elsewhere, on the heap.
 int RunAppLoop(Backend& backend, std::optional<double> runSeconds, InputReplay* replay = nullptr);
 
 }  // namespace engine

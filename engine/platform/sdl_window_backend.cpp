@@ -4,12 +4,24 @@
 #include <cmath>
 #include <optional>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 
 namespace engine {
+
+namespace {
+#ifdef __EMSCRIPTEN__
+EM_JS(void, TellPageScene, (const char* name), { document.body.dataset.scene = UTF8ToString(name); });
+#endif
+}  // namespace
 
 SdlWindowBackend::~SdlWindowBackend() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -27,6 +39,25 @@ bool SdlWindowBackend::Open(int width, int height, const std::string& title) {
     return false;
   }
   videoStarted_ = true;
+#ifdef __EMSCRIPTEN__
+  // In a browser the window is the page's canvas, at the size the page lays it out, drawn
+  // through its 2D context (no WebGL needed).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  double cssWidth = 0, cssHeight = 0;
+  if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) == EMSCRIPTEN_RESULT_SUCCESS && cssWidth >= 1 &&
+      cssHeight >= 1) {
+    width = static_cast<int>(std::lround(cssWidth));
+    height = static_cast<int>(std::lround(cssHeight));
+  }
+  pageScene_ = SceneManager::sceneLoaded().Subscribe([](const std::string& name) { TellPageScene(name.c_str()); });
+  // A hidden page draws no frames, so it hears at once that it went to the background, and
+  // the game saves there as a phone app does before it may be ended.
+  emscripten_set_visibilitychange_callback(nullptr, false,
+                                           [](int, const EmscriptenVisibilityChangeEvent* e, void*) -> EM_BOOL {
+                                             Application::NotifyPause(e->hidden != 0);
+                                             return false;
+                                           });
+#endif
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -34,11 +65,11 @@ bool SdlWindowBackend::Open(int width, int height, const std::string& title) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 180, 320);
+#ifndef __EMSCRIPTEN__
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) {
-    Log::Warning(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
+  if (!renderer_) Log::Warning(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
+#endif
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
     return false;
@@ -180,6 +211,9 @@ double SdlWindowBackend::NextFrameDelta() {
 
 void SdlWindowBackend::EndFrame() {
   SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+  return;  // the browser's animation frames pace the loop
+#endif
   // Vsync paces the loop unless the game asks for fewer frames than the display shows.
   const int target = Application::targetFrameRate();
   if (target <= 0 || (vsync_ && target >= Application::screenRefreshRate)) return;

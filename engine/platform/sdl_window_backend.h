@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/platform/backend.h"
 
@@ -60,6 +61,9 @@ class SdlWindowBackend : public Backend {
   bool videoStarted_ = false;
   Uint64 lastFrame_ = 0;
   Uint64 frameStart_ = 0;
+#ifdef __EMSCRIPTEN__
+  ScopedConnection pageScene_;  // tells the page which scene shows: its body's data-scene
+#endif
 };
 
 }  // namespace engine

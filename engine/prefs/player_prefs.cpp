@@ -1,7 +1,6 @@
 #include "engine/prefs/player_prefs.h"
 
 #include <atomic>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/number_format.h"
 #include "engine/prefs/posix_prefs_file_system.h"
 
 namespace engine {
@@ -192,13 +192,7 @@ std::optional<float> AsFloat(const json& value) {
 
 // The double nearest the float's shortest decimal form, so that the file says 0.1 rather than
 // 0.100000001490116 and still reads back as exactly the same float.
-double Widen(float value) {
-  char text[32];
-  auto written = std::to_chars(text, text + sizeof text, value);
-  double result = value;
-  std::from_chars(text, written.ptr, result);
-  return result;
-}
+double Widen(float value) { return ParseDouble(FormatShortest(value)).value_or(value); }
 
 const json* Find(const std::string& key) {
   const json& values = state().values;

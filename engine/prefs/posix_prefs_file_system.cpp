@@ -5,6 +5,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 namespace {
@@ -64,6 +69,11 @@ std::error_code PosixPrefsFileSystem::Flush(const std::filesystem::path& path) {
   if (fd < 0) return LastError();
   std::error_code error;
   if (::fsync(fd) != 0) error = LastError();
+#ifdef __EMSCRIPTEN__
+  // In a browser the folder lives in memory: once flushed, it is written whole to the page's
+  // persistent storage (web/storage.js) in one transaction, so a save there is complete or absent.
+  if (!error && std::filesystem::is_directory(path)) MAIN_THREAD_ASYNC_EM_ASM(fornoStorage.save());
+#endif
   return CloseKeeping(fd, error);
 }
 

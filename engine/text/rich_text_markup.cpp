@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/core/number_format.h"
+
 namespace engine {
 
 namespace {
@@ -25,13 +27,6 @@ std::string Lower(std::string_view s) {
   std::transform(out.begin(), out.end(), out.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
-}
-
-std::optional<float> ParseNumber(std::string_view s) {
-  float v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
 }
 
 // One open tag: its name and what it does to the style beneath it.
@@ -61,7 +56,7 @@ std::optional<Open> ParseOpen(std::string_view body) {
       return open.color ? std::optional(open) : std::nullopt;
     }
     bool percent = !value.empty() && value.back() == '%';
-    auto n = ParseNumber(percent ? value.substr(0, value.size() - 1) : value);
+    auto n = ParseFloat(percent ? value.substr(0, value.size() - 1) : value);
     if (!n || *n <= 0) return std::nullopt;
     (percent ? open.sizePercent : open.size) = *n;
     return open;
@@ -78,7 +73,7 @@ std::optional<Open> ParseOpen(std::string_view body) {
       size_t eq = attr.find('=');
       if (eq == std::string_view::npos) return std::nullopt;
       std::string key = Lower(attr.substr(0, eq));
-      auto n = ParseNumber(attr.substr(eq + 1));
+      auto n = ParseFloat(attr.substr(eq + 1));
       if (!n || *n < 0) return std::nullopt;
       if (key == "amp")
         open.amp = n;
