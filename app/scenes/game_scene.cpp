@@ -1,11 +1,14 @@
 #include "app/scenes/game_scene.h"
 
 #include "app/scenes/characters_builder.h"
+#include "app/scenes/decorations_builder.h"
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
 #include "app/scenes/oven_builder.h"
 #include "app/scenes/shared_managers.h"
+#include "app/scenes/skins_builder.h"
+#include "app/scenes/store_builder.h"
 #include "engine/input/world_button.h"
 #include "engine/render/sorting_layers.h"
 #include "game/core/game_manager.h"
@@ -127,6 +130,12 @@ GameSceneParts BuildGameSceneParts() {
   parts.managers = BuildManagers(parts.kitchen, parts.front, ingredients);
   parts.overlay = game_overlay_builder::BuildGameOverlay(parts.managers.options);
   WireGameController(parts, ingredients);
+  // The store between days, selling the looks of the decorations on the front room's wall.
+  Vorozedo::DecorationManager* decorations =
+      decorations_builder::BuildDecorations(parts.kitchen.clientPlaces.front()->parent());
+  store_builder::BuildStore(parts.managers.store, decorations);
+  parts.managers.store->_playAgainButton = parts.overlay.playAgain;
+  parts.managers.store->_doorClosing = parts.front.closing;
   parts.navigation = kitchen_navigation_builder::BuildKitchenNavigation(
       parts.managers.screens, oven_builder::OvensTop(parts.kitchen.ovenSelector->settings.activeOven));
   parts.managers.object->SetActive(true);
@@ -137,6 +146,7 @@ GameSceneParts BuildGameSceneParts() {
 
 void BuildGameScene() {
   AddSharedManagers();
+  skins_builder::AddSkinManager();
   SortingLayers::SetOrder({"Background", "Furniture", "Clients", "Counter", "Money", "Oven", "Cook", "Box", "Pizza",
                            "BoxTop", "OvenOverPizza", "Default"});
   game_scene::BuildGameSceneParts();

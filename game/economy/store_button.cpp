@@ -1,5 +1,7 @@
 #include "game/economy/store_button.h"
 
+#include <algorithm>
+
 #include "game/core/progress_manager.h"
 #include "game/economy/store_manager.h"
 #include "shell/audio_manager.h"
@@ -78,6 +80,9 @@ void StoreButtonMultiPurchase::InitializeButton() {
     return;
   }
   const size_t i = static_cast<size_t>(std::max(0, GetCurrentPurchaseValueIdx()));
+  if (_levelText)
+    _levelText->SetText(std::to_string(std::min(i + 1, _purchaseValues.size())) + "/" +
+                        std::to_string(_purchaseValues.size()));
   if (i >= _purchaseValues.size()) {
     ShowTag(_purchaseValues.back(), false);
     SetCompleted();

@@ -81,6 +81,8 @@ class StoreButtonOnePurchase : public StoreButton {
 class StoreButtonMultiPurchase : public StoreButton {
  public:
   std::vector<PurchaseValues> _purchaseValues;
+  // The level offered next out of all, "2/3"; the last one once everything is bought.
+  engine::Ref<engine::RichText> _levelText;
 
   void InitializeButton() override;
   bool CanPurchase() const override;

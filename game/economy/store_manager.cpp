@@ -95,6 +95,12 @@ void StoreManager::GoToUpgrades() {
   ShowTab(true);
 }
 
+void StoreManager::TurnPage(int step) {
+  AudioManager::Play("button");
+  engine::SnapScrollView* scroll = upgradesShown_ ? _upgradesScroll.get() : _ingredientsScroll.get();
+  if (scroll) scroll->GoToPanel(scroll->currentPanel() + step);
+}
+
 void StoreManager::ShowTab(bool upgrades) {
   upgradesShown_ = upgrades;
   struct Tab {

@@ -10,10 +10,12 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/snap_scroll_view.h"
 #include "game/core/game_types.h"
 #include "game/economy/store_button.h"
 
@@ -52,14 +54,20 @@ class StoreManager : public engine::Component {
   engine::Ref<engine::CanvasGroup> _group;
   engine::Ref<engine::RichText> _moneyText;
   engine::Ref<engine::RichText> _heartsText;
+  engine::Ref<engine::SnapScrollView> _ingredientsScroll;
   engine::Ref<engine::CanvasGroup> _ingredientsRect;
   engine::Ref<engine::RichText> _ingredientsText;
   engine::Ref<engine::Image> _ingredients;
+  engine::Ref<engine::SnapScrollView> _upgradesScroll;
   engine::Ref<engine::CanvasGroup> _upgradesRect;
   engine::Ref<engine::RichText> _upgradesText;
   engine::Ref<engine::Image> _upgrades;
   std::vector<engine::Ref<StoreButton>> _ingredientButtons;
   std::vector<engine::Ref<StoreButton>> _upgradeButtons;
+  engine::Ref<engine::Button> _nextButton;  // continue
+  // Turn the shown tab's list a page back or on.
+  engine::Ref<engine::Button> _previousPageButton;
+  engine::Ref<engine::Button> _nextPageButton;
   engine::Ref<PlayAgainButton> _playAgainButton;
   engine::Ref<DoorClosing> _doorClosing;
 
@@ -79,6 +87,8 @@ class StoreManager : public engine::Component {
   void JumpOut();
   void GoToIngredients();
   void GoToUpgrades();
+  // STEP pages on (negative: back) in the shown tab's list.
+  void TurnPage(int step);
   void SpendCurrency(float amountSpent, CurrencyType currencyType);
   void UpdateCurrencyText(CurrencyType currencyType = CurrencyType::None);
   void CheckButtonStates();
