@@ -5,6 +5,9 @@
 #include "game/core/progress_data.h"
 #include "game/customers/order_data.h"
 #include "game/customers/satisfaction_data.h"
+#include "game/economy/decoration_data.h"
+#include "game/economy/player_skin_data.h"
+#include "game/economy/store_data.h"
 #include "game/ovens/oven_data.h"
 #include "game/pizza/cutting_data.h"
 #include "game/pizza/deliver_box_data.h"
@@ -30,6 +33,9 @@ constexpr Reader kReaders[] = {
     {"satisfaction",
      [](const std::string& path) { (void)satisfaction_data::ReadFile(path, "data/satisfaction.json"); }},
     {"orders", [](const std::string& path) { (void)order_data::ReadFile(path, "data/orders.json"); }},
+    {"store", [](const std::string& path) { (void)store_data::ReadFile(path, "data/store.json"); }},
+    {"skins", [](const std::string& path) { (void)player_skin_data::ReadFile(path, "data/skins.json"); }},
+    {"decorations", [](const std::string& path) { (void)decoration_data::ReadFile(path, "data/decorations.json"); }},
 };
 
 void (*Chosen())(const std::string&) {

@@ -136,6 +136,9 @@ StoreButton* BuildCard(Transform* strip, size_t index, const Spec& spec, Vorozed
     Image* worn = CardPicture("Worn", card, "store/worn", 780, -14, 104, 104);
     worn->gameObject()->SetActive(false);
     skin->_selectedObject = worn->gameObject();
+    // A bought skin is worn with a tap anywhere on its card.
+    face->raycastTarget = true;
+    go->AddComponent<Button>()->onClick.Subscribe(skin, [skin] { skin->Interact(); });
   }
   button->SetStore(store);
   go->SetActive(true);

@@ -236,6 +236,13 @@ TEST(StoreLayout, EveryButtonIsOnScreenAndUncoveredOnTallAndTallerPhones) {
     expectReachable(store->_nextButton, "continue");
     for (size_t i = 0; i < 4; ++i)
       expectReachable(store->_ingredientButtons[i]->_buyButton, "card " + std::to_string(i));
+    store->GoToUpgrades();
+    h.Step();
+    for (size_t i = 0; i < store->_upgradeButtons.size(); ++i)
+      expectReachable(store->_upgradeButtons[i]->_buyButton, "upgrade " + std::to_string(i));
+    h.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / ("forno_store_upgrades_540x" + std::to_string(height) + ".png"))
+            .string());
   }
 }
 
