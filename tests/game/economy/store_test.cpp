@@ -13,6 +13,9 @@
 #include "game/hud/play_again_button.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
+#include "game/pizza/dough_input_controller.h"
+#include "game/pizza/pizza.h"
+#include "shell/pop_up_rate.h"
 #include "tests/game/economy/store_fixture.h"
 
 namespace forno_test {
@@ -157,19 +160,25 @@ TEST_F(StoreTest, AnUpgradeOffersItsNextLevelUntilTheLastIsBought) {
 TEST_F(StoreTest, ABoughtUpgradeIsInForceTheNextDayAndAfterARestart) {
   struct Case {
     UpgradeType type;
-    std::function<float(GameManager*)> read;
+    std::function<float()> read;  // on the day's opened scene
   };
   const Case cases[] = {
-      {UpgradeType::LongDays, [](GameManager* g) { return g->clock->DayDuration; }},
-      {UpgradeType::BiggerTips, [](GameManager* g) { return g->satisfactionManager->MaxTipAmount(); }},
-      {UpgradeType::OvenDuration, [](GameManager* g) { return g->ovenSelector->GetFirstFreeOven()->timeToCook(); }},
+      {UpgradeType::LongDays, [this] { return game->clock->DayDuration; }},
+      {UpgradeType::BiggerTips, [this] { return game->satisfactionManager->MaxTipAmount(); }},
+      {UpgradeType::OvenDuration, [this] { return game->ovenSelector->GetFirstFreeOven()->timeToCook(); }},
+      {UpgradeType::NumOfRolls,
+       [this] {
+         AskForDough();
+         h.Step();
+         return static_cast<float>(game->activePizza->doughInputController->sequenceLength);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     Store({.money = 1000});
     LoadAndOpen();
     h.StepSeconds(1);
-    const float before = c.read(game);
+    const float before = c.read();
     OpenStore();
     TapUpgradesTab();
     TapBuy(ShowCard<UpgradeButton>([&](const UpgradeButton& b) { return b._upgradeType == c.type; }));
@@ -177,15 +186,35 @@ TEST_F(StoreTest, ABoughtUpgradeIsInForceTheNextDayAndAfterARestart) {
 
     LoadAndOpen();  // the next day
     h.StepSeconds(1);
-    const float nextDay = c.read(game);
+    const float nextDay = c.read();
     EXPECT_NE(nextDay, before);
     Restart();
     LoadAndOpen();
     h.StepSeconds(1);
     EXPECT_EQ(ProgressManager::Instance()->GetUpgradeLevel(c.type), 1);
-    EXPECT_FLOAT_EQ(c.read(game), nextDay);
+    EXPECT_FLOAT_EQ(c.read(), nextDay);
     Fresh();
   }
+}
+
+// After a completed day, with the game not yet rated, the store's entry asks for a rating first
+// and slides in once the prompt is closed.
+TEST_F(StoreTest, TheEntryOpensTheRatingPromptFirstWhileTheGameIsNotRated) {
+  Store({});
+  PlayerPrefs::SetInt(StoreManager::RATED_KEY, 0);
+  PlayerPrefs::SetInt(ProgressManager::COMPLETITIONS_KEY, 1);
+  Load();
+  store = game->storeManager;
+  bool opened = false;
+  store->OnOpenStore.Subscribe([&opened] { opened = true; });
+  store->JumpIn();
+  h.StepSeconds(2);
+  ASSERT_TRUE(game->ratePopUp->shown);
+  EXPECT_FALSE(opened) << "the store waits for the prompt";
+  EXPECT_EQ(PlayerPrefs::GetInt(ProgressManager::COMPLETITIONS_KEY), 0);
+  game->ratePopUp->Back();
+  EXPECT_TRUE(h.StepUntil([&opened] { return opened; }, 2));
+  EXPECT_TRUE(store->_group->interactable);
 }
 
 TEST_F(StoreTest, ContinueSavesSlidesTheStoreAwayAndThePlayAgainButtonStartsTheNextDay) {
