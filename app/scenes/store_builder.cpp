@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "game/economy/skin_manager.h"
 #include "game/economy/store_button_kinds.h"
 #include "game/economy/store_data.h"
 #include "shell/set_text.h"
@@ -56,6 +57,23 @@ Texts::SetText* Localized(RichText* text) {
   return set;
 }
 
+// Whether the scene has what SPEC sells: a button for a skin or a look that does not exist would
+// take the price and grant nothing.
+bool Sells(const Spec& spec, Vorozedo::DecorationManager* decorations) {
+  std::string missing;
+  if (spec.kind == Spec::Kind::Skin) {
+    const Vorozedo::SkinManager* skins = Vorozedo::SkinManager::Instance();
+    if (!skins || !skins->GetSkinWithIdx(spec.skin)) missing = "skin " + std::to_string(spec.skin);
+  } else if (spec.kind == Spec::Kind::Decoration) {
+    const Vorozedo::DecorationItemData* place = decorations ? decorations->Find(spec.decoration) : nullptr;
+    if (!place || spec.look >= static_cast<int>(place->ItemSkins.size()))
+      missing = std::string("look ") + std::to_string(spec.look) + " of " + Vorozedo::DecorationName(spec.decoration);
+  }
+  if (missing.empty()) return true;
+  Log::Error(std::string(store_data::kFile) + ": a button sells " + missing + ", which does not exist; it is left out");
+  return false;
+}
+
 // The button component of a card for SPEC, with what it sells.
 StoreButton* AddKind(GameObject* card, const Spec& spec, Vorozedo::DecorationManager* decorations) {
   switch (spec.kind) {
@@ -74,9 +92,6 @@ StoreButton* AddKind(GameObject* card, const Spec& spec, Vorozedo::DecorationMan
     case Spec::Kind::Decoration: {
       auto* b = card->AddComponent<Vorozedo::DecorationButton>();
       b->_decorationItemData = decorations ? decorations->Find(spec.decoration) : nullptr;
-      if (!b->_decorationItemData)
-        Log::Error(std::string("Store: no decoration place ") + Vorozedo::DecorationName(spec.decoration) +
-                   " in the scene for its button");
       b->_itemSkinIdx = spec.look;
       b->_purchaseValues = spec.values.front();
       return b;
@@ -157,11 +172,12 @@ std::vector<Ref<StoreButton>> BuildList(Transform* page, const char* name, const
   AtTopLeft(strip, 0, 0);
   strip->SetSizeDelta({kListW, kListH});
   std::vector<Ref<StoreButton>> buttons;
-  for (size_t i = 0; i < specs.size(); ++i) buttons.emplace_back(BuildCard(strip, i, specs[i], decorations, store));
+  for (const Spec& spec : specs)
+    if (Sells(spec, decorations)) buttons.emplace_back(BuildCard(strip, buttons.size(), spec, decorations, store));
   scroll = area->gameObject()->AddComponent<SnapScrollView>();
   scroll->content = strip;
   scroll->panelWidth = kPageWidth;
-  scroll->panelCount = std::max(1, static_cast<int>((specs.size() + kCardsPerPage - 1) / kCardsPerPage));
+  scroll->panelCount = std::max(1, static_cast<int>((buttons.size() + kCardsPerPage - 1) / kCardsPerPage));
   return buttons;
 }
 
