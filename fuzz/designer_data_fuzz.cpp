@@ -8,7 +8,10 @@
 #include "game/customers/order_data.h"
 #include "game/customers/reviews_data.h"
 #include "game/customers/satisfaction_data.h"
+#include "game/economy/decoration_data.h"
 #include "game/economy/leveling_data.h"
+#include "game/economy/player_skin_data.h"
+#include "game/economy/store_data.h"
 #include "game/ovens/oven_data.h"
 #include "game/pizza/cutting_data.h"
 #include "game/pizza/deliver_box_data.h"
@@ -38,6 +41,9 @@ constexpr Reader kReaders[] = {
     {"orders", [](const std::string& path) { (void)order_data::ReadFile(path, "data/orders.json"); }},
     {"clients", [](const std::string& path) { (void)clients_data::ReadFile(path, "data/clients.json"); }},
     {"leveling", [](const std::string& path) { (void)leveling_data::ReadFile(path, "data/leveling.json"); }},
+    {"store", [](const std::string& path) { (void)store_data::ReadFile(path, "data/store.json"); }},
+    {"skins", [](const std::string& path) { (void)player_skin_data::ReadFile(path, "data/skins.json"); }},
+    {"decorations", [](const std::string& path) { (void)decoration_data::ReadFile(path, "data/decorations.json"); }},
 };
 
 void (*Chosen())(const std::string&) {

@@ -2,6 +2,7 @@
 
 #include "app/scenes/characters_builder.h"
 #include "app/scenes/clients_builder.h"
+#include "app/scenes/decorations_builder.h"
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
@@ -9,6 +10,8 @@
 #include "app/scenes/oven_builder.h"
 #include "app/scenes/rating_explanation_builder.h"
 #include "app/scenes/shared_managers.h"
+#include "app/scenes/skins_builder.h"
+#include "app/scenes/store_builder.h"
 #include "engine/input/world_button.h"
 #include "engine/render/sorting_layers.h"
 #include "game/core/game_manager.h"
@@ -134,6 +137,11 @@ GameSceneParts BuildGameSceneParts() {
   parts.overlay = game_overlay_builder::BuildGameOverlay(parts.managers.options);
   WireGameController(parts, ingredients);
   rating_explanation_builder::BuildRatingExplanation(parts.managers.satisfaction);
+  // The store between days, selling the looks of the decorations on the front room's wall.
+  Vorozedo::DecorationManager* decorations = decorations_builder::BuildDecorations(parts.kitchen.deliveryScreen);
+  store_builder::BuildStore(parts.managers.store, decorations);
+  parts.managers.store->_playAgainButton = parts.overlay.playAgain;
+  parts.managers.store->_doorClosing = parts.front.closing;
   parts.navigation = kitchen_navigation_builder::BuildKitchenNavigation(
       parts.managers.screens, oven_builder::OvensTop(parts.kitchen.ovenSelector->settings.activeOven));
   parts.managers.object->SetActive(true);
@@ -144,6 +152,7 @@ GameSceneParts BuildGameSceneParts() {
 
 void BuildGameScene() {
   AddSharedManagers();
+  skins_builder::AddSkinManager();
   SortingLayers::SetOrder({"Background", "Furniture", "Clients", "Counter", "Money", "Oven", "Cook", "Box", "Pizza",
                            "BoxTop", "OvenOverPizza", "Default"});
   game_scene::BuildGameSceneParts();

@@ -4,6 +4,7 @@
 
 #include "app/scenes/oven_builder.h"
 #include "app/scenes/scene_kit.h"
+#include "app/scenes/skins_builder.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/input/world_button.h"
@@ -131,14 +132,14 @@ Vorozedo::CookPostures* BuildCook(Transform* camera) {
   auto* body = Sprite("Body", go->transform(), "cook_body", {0, 0, 0}, "Cook", 0, {200, 590});
   Transform* b = body->transform();
   Sprite("Head", b, "cook_head", {0, 5.5f, 0}, "Cook", 1)->sprite = CookHead("cook_head");
-  Sprite("Left arm", b, "cook_arm_left", {-1.36f, 4.9f, 0}, "Cook", 2, {60, 40});
-  Sprite("Right arm", b, "cook_arm_right", {1.36f, 4.9f, 0}, "Cook", 2, {60, 40});
+  SpriteRenderer* leftArm = Sprite("Left arm", b, "cook_arm_left", {-1.36f, 4.9f, 0}, "Cook", 2, {60, 40});
+  SpriteRenderer* rightArm = Sprite("Right arm", b, "cook_arm_right", {1.36f, 4.9f, 0}, "Cook", 2, {60, 40});
   auto* animator = go->AddComponent<Animator>();
   BuildCookAnimator(*animator);
   auto* cook = go->AddComponent<Vorozedo::CookPostures>();
   cook->animator = animator;
   cook->_cookBody = b;
-  cook->Visuals = go->AddComponent<Vorozedo::PlayerVisuals>();
+  cook->Visuals = skins_builder::AddPlayerVisuals(go, body, leftArm, rightArm);
   go->SetActive(true);
   return cook;
 }

@@ -14,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/economy/skin_manager.h"
 #include "game/kitchen/cook_postures.h"
 #include "game/ovens/oven_warning.h"
 #include "game/pizza/pizza.h"
@@ -37,9 +38,8 @@ bool Oven::IsGameActive() {
 }
 
 void Oven::PlayVoice(const char* name) {
-  // The cook's voice follows the worn skin's pitch once skins carry one; until then it plays
-  // at its own pitch.
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayPitchedSound(name, 1);
+  // The cook's voice follows the worn skin's pitch.
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayPitchedSound(name, SkinManager::VoicePitch());
 }
 
 bool Oven::isPizzaInside() const { return static_cast<bool>(pizzaInside); }

@@ -8,6 +8,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/core/game_manager.h"
 #include "game/customers/satisfaction_manager.h"
+#include "game/economy/skin_manager.h"
 #include "game/kitchen/cook_postures.h"
 #include "game/pizza/ingredient_manager.h"
 #include "game/pizza/pizza.h"
@@ -144,7 +145,8 @@ void IngredientInputController::Celebrate() {
   if (pizza) pizza->PlayHeartParticles();
   GameManager* game = GameManager::Instance();
   if (game && game->cook) game->cook->AnimAlegre();
-  PlaySound("woohoo");
+  // The cook's cheer, in the worn skin's voice.
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayPitchedSound("woohoo", SkinManager::VoicePitch());
 }
 
 }  // namespace Vorozedo
