@@ -10,9 +10,11 @@ namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 
 // Cuts a span drawn at [START, START + LENGTH) from the source pixels [FIRST, FIRST + COUNT)
-// down to the whole source pixels that reach into [LOW, HIGH), keeping its scale.
-void CutSpan(float& start, float& length, int& first, int& count, float low, float high) {
-  if (start >= low && start + length <= high) return;
+// down to the whole source pixels that reach into [LOW, HIGH), keeping its scale, then trims
+// what is left past the target's far edge SIZE when that is under a pixel: the renderer draws
+// from whole pixels, and would stretch a copy reaching past the target through a scratch surface.
+void CutSpan(float& start, float& length, int& first, int& count, float low, float high, int size) {
+  if (start >= 0 && start + length <= static_cast<float>(size)) return;
   const float perSource = length / static_cast<float>(count);
   const int from = std::max(0, static_cast<int>(std::floor((low - start) / perSource)));
   const int to = std::min(count, static_cast<int>(std::ceil((high - start) / perSource)));
@@ -21,6 +23,9 @@ void CutSpan(float& start, float& length, int& first, int& count, float low, flo
   length = static_cast<float>(to - from) * perSource;
   first += from;
   count = to - from;
+  const int whole = static_cast<int>(start);
+  if (whole + static_cast<int>(length) > size && start + length < static_cast<float>(size + 1))
+    length = static_cast<float>(size - whole);
 }
 
 }  // namespace
@@ -107,18 +112,18 @@ void DrawDevice::Copy(SDL_Texture* texture, int texW, int texH, const ScreenQuad
 
 void DrawDevice::CopyUpright(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst) {
   // The software renderer stretches a copy reaching past the target whole into a scratch
-  // surface, however little of it shows: cut it to the source pixels that reach the target.
+  // surface, however little of it shows: cut it to the source pixels that reach what shows.
   int w = 0, h = 0;
   OutputSize(w, h);
-  SDL_Rect area{0, 0, w, h};
+  SDL_Rect shown{0, 0, w, h};
   if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
-    SDL_IntersectRect(&area, &clip, &area);
+    SDL_IntersectRect(&shown, &clip, &shown);
   }
-  const auto low = [](int v) { return static_cast<float>(v); };
-  if (dst.x < 0 || dst.x + dst.w > low(w)) CutSpan(dst.x, dst.w, src.x, src.w, low(area.x), low(area.x + area.w));
-  if (dst.y < 0 || dst.y + dst.h > low(h)) CutSpan(dst.y, dst.h, src.y, src.h, low(area.y), low(area.y + area.h));
+  const auto f = [](int v) { return static_cast<float>(v); };
+  CutSpan(dst.x, dst.w, src.x, src.w, f(shown.x), f(shown.x + shown.w), w);
+  CutSpan(dst.y, dst.h, src.y, src.h, f(shown.y), f(shown.y + shown.h), h);
   SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
