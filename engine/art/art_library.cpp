@@ -7,6 +7,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/art/svg_header.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -90,6 +94,24 @@ void ArtLibrary::Clear() {
   DropTextures();
   sources_.clear();
   frame_ = 0;
+  budgetScreens = kBudgetScreens;
+}
+
+namespace {
+size_t BytesOf(const ArtTexture& t) { return t.texture ? size_t{4} * static_cast<size_t>(t.width * t.height) : 0; }
+}  // namespace
+
+size_t ArtLibrary::TextureBudget() const {
+  return static_cast<size_t>(budgetScreens * static_cast<float>(Screen::width()) *
+                             static_cast<float>(Screen::height())) *
+         4;
+}
+
+size_t ArtLibrary::textureBytes() const {
+  size_t n = 0;
+  for (const auto& [art, src] : sources_)
+    for (const Raster& r : src.rasters) n += BytesOf(r.art);
+  return n;
 }
 
 size_t ArtLibrary::textureCount() const {
@@ -336,6 +358,14 @@ void ArtLibrary::Work() {
     std::erase(running_, &job);
     done_.push_back(std::move(job));
     idle_.notify_all();
+#if defined(__GLIBC__)
+    // A batch of rasters leaves large freed blocks in the workers' heaps: hand them back.
+    if (queue_.empty() && running_.empty()) {
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+    }
+#endif
   }
 }
 
@@ -376,12 +406,31 @@ void ArtLibrary::FinishPending() {
 void ArtLibrary::EndFrame() {
   ++frame_;
   TakeFinished();
-  for (auto& [art, src] : sources_)
+  size_t bytes = 0;
+  for (auto& [art, src] : sources_) {
     std::erase_if(src.rasters, [&](Raster& r) {
       if (!r.art.texture || r.prepared || frame_ - r.lastUsed <= kKeepFrames) return false;
       SDL_DestroyTexture(r.art.texture);
       return true;
     });
+    for (const Raster& r : src.rasters) bytes += BytesOf(r.art);
+  }
+  // Over the budget, the least recently drawn go first; rasters drawn in the frame just ended
+  // (lastUsed == frame_ - 1) and those the scene was prepared with stay.
+  while (bytes > TextureBudget()) {
+    Source* owner = nullptr;
+    const Raster* oldest = nullptr;
+    for (auto& [art, src] : sources_)
+      for (const Raster& r : src.rasters)
+        if (r.art.texture && !r.prepared && r.lastUsed + 1 < frame_ && (!oldest || r.lastUsed < oldest->lastUsed)) {
+          oldest = &r;
+          owner = &src;
+        }
+    if (!oldest) break;
+    bytes -= BytesOf(oldest->art);
+    SDL_DestroyTexture(oldest->art.texture);
+    std::erase_if(owner->rasters, [&](const Raster& r) { return &r == oldest; });
+  }
 }
 
 }  // namespace engine

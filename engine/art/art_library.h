@@ -2,8 +2,10 @@
 // current screen. SVGs are rasterised per size step, never larger than the screen can show;
 // a picture already on screen at another size keeps drawing scaled while the new size is
 // rasterised on a worker thread. Pictures a new scene will draw can be prepared ahead on the
-// workers; drawing one still being made waits for it rather than making it twice. A missing, broken or absurdly large
-// file draws as magenta and is reported once.
+// workers; drawing one still being made waits for it rather than making it twice. Textures
+// unused for a few seconds go, and past a budget (so many screenfuls of pixels) the least
+// recently drawn go at once, never one the scene was prepared with or one drawn in the frame
+// just ended. A missing, broken or absurdly large file draws as magenta and is reported once.
 #pragma once
 
 #include <SDL.h>
@@ -39,6 +41,9 @@ class ArtLibrary {
   static constexpr int kMaxDeclaredSide = 8192;
   // A raster's long side is at most the screen's long side times this, rounded up to a size step.
   static constexpr float kScreenFactor = 1.5f;
+  // Texture kept before the least recently drawn are let go, in screenfuls of pixels.
+  static constexpr float kBudgetScreens = 32;
+  float budgetScreens = kBudgetScreens;
 
   static ArtLibrary& Get();
   ~ArtLibrary();
@@ -68,9 +73,12 @@ class ArtLibrary {
   void EndFrame();
   // Waits for the worker's rasters and turns them into textures.
   void FinishPending();
-  // Forgets every texture, every size and every reported file.
+  // Forgets every texture, every size and every reported file, and sets the budget back.
   void Clear();
   size_t textureCount() const;
+  size_t textureBytes() const;
+  // The budget in bytes on the current screen.
+  size_t TextureBudget() const;
   // Pictures rasterised since the start (on any thread), and those on the drawing thread; the
   // benchmarks read them.
   static int rasterisations() { return rasterisations_; }
