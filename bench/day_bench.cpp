@@ -1,5 +1,6 @@
-// The game scene frame by frame, as a day plays: drawn onto a software screen (a whole day
-// from the shop front's opening zoom to its closing, the camera going round every station),
+// The game scene frame by frame, as a day plays: drawn onto a software screen or into a window
+// (a whole day from the shop front's opening zoom to its closing, the camera going round every
+// station; the window's run needs a display, e.g. xvfb-run),
 // and headless with nothing drawn (how much faster than real time a day runs). A counting
 // allocator reports the allocations per drawn frame once the scene has settled, and the
 // process's peak memory is read at the end. FORNO_BENCH_FRAMES=1 lists the frames over 16.7 ms.
@@ -60,16 +61,60 @@ double PeakMiB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// What a drawn day is drawn on: a software screen, or a window on the display (its renderer
+// presenting every frame, without waiting for the display's refresh).
+struct DrawTarget {
+  SDL_Surface* surface = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+
+  static DrawTarget Software() {
+    DrawTarget t;
+    t.surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    t.renderer = SDL_CreateSoftwareRenderer(t.surface);
+    return t;
+  }
+  static DrawTarget Window() {
+    DrawTarget t;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      SDL_SetError("no display");
+      return t;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return t;
+    t.window = SDL_CreateWindow("forno bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    if (t.window) t.renderer = SDL_CreateRenderer(t.window, -1, SDL_RENDERER_ACCELERATED);
+    return t;
+  }
+  void Present() const {
+    if (window)
+      SDL_RenderPresent(renderer);
+    else
+      SDL_RenderFlush(renderer);
+  }
+  void Close() const {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
 // A whole day of the game scene drawn frame by frame, the camera moving on a station every
 // few seconds once the shop front has opened: the slowest frame after the first and the 99th
 // percentile, how many frames miss 60 Hz, and the allocations of a settled frame.
-void BM_GameSceneDrawnDay(benchmark::State& state) {
+void PlayDrawnDay(benchmark::State& state, DrawTarget (*open)()) {
   constexpr int kFrames = 170 * 60, kSettled = 120, kFirstMove = 10 * 60, kMoveEvery = 4 * 60;
   const auto dir = std::filesystem::temp_directory_path() / "forno_day_bench";
   for (auto _ : state) {
     BootGameScene(dir);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    const DrawTarget target = open();
+    if (!target.renderer) {
+      state.SkipWithError((std::string("nothing to draw on: ") + SDL_GetError()).c_str());
+      target.Close();
+      ShutdownGame();
+      break;
+    }
+    SDL_Renderer* renderer = target.renderer;
     RenderPipeline pipeline;
     const int rasterisedBefore = ArtLibrary::rasterisations();
     const int drawingBefore = ArtLibrary::drawingThreadRasterisations();
@@ -87,7 +132,7 @@ void BM_GameSceneDrawnDay(benchmark::State& state) {
       const Clock::time_point start = Clock::now();
       Engine::Get().Frame(kStep);
       pipeline.DrawFrame(renderer);
-      SDL_RenderFlush(renderer);
+      target.Present();
       const double ms = Milliseconds(Clock::now() - start);
       if (settled) {
         settledAllocations += bench::Mallocs() - allocatedBefore;
@@ -114,13 +159,18 @@ void BM_GameSceneDrawnDay(benchmark::State& state) {
     state.counters["engine_allocs_per_settled_frame"] = static_cast<double>(settledNew) / kSettled;
     state.counters["peak_rss_mib"] = PeakMiB();
     pipeline.Release();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    target.Close();
     ShutdownGame();
   }
   std::filesystem::remove_all(dir);
 }
+
+void BM_GameSceneDrawnDay(benchmark::State& state) { PlayDrawnDay(state, DrawTarget::Software); }
 BENCHMARK(BM_GameSceneDrawnDay)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same in a window, with the renderer the window would choose (under Xvfb: Mesa's).
+void BM_GameSceneWindowDay(benchmark::State& state) { PlayDrawnDay(state, DrawTarget::Window); }
+BENCHMARK(BM_GameSceneWindowDay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A minute of the game scene with nothing drawn, after its first ten seconds: how many times
 // faster than real time it runs.

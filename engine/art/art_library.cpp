@@ -21,6 +21,7 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kKeepFrames = 300;  // about five seconds unused before a texture goes
+constexpr int kUploadScreens = 2;      // screenfuls of finished rasters a frame turns into textures
 constexpr int kMaxRaster = 4096;
 constexpr int kWorkers = 4;
 
@@ -369,7 +370,7 @@ void ArtLibrary::Work() {
   }
 }
 
-void ArtLibrary::TakeFinished() {
+void ArtLibrary::TakeFinished(size_t maxBytes) {
   std::vector<Job> finished;
   uint64_t generation = 0;
   {
@@ -378,7 +379,16 @@ void ArtLibrary::TakeFinished() {
     finished.swap(done_);
     generation = generation_;
   }
-  for (Job& job : finished) {
+  size_t uploaded = 0;
+  for (size_t i = 0; i < finished.size(); ++i) {
+    Job& job = finished[i];
+    if (uploaded > 0 && uploaded >= maxBytes) {
+      // The rest wait for the next frame, so one frame never uploads a whole batch.
+      std::lock_guard lock(mutex_);
+      done_.insert(done_.begin(), std::make_move_iterator(finished.begin() + static_cast<std::ptrdiff_t>(i)),
+                   std::make_move_iterator(finished.end()));
+      return;
+    }
     auto it = sources_.find(job.art);
     Raster* target = nullptr;
     if (job.generation == generation && it != sources_.end())
@@ -390,6 +400,7 @@ void ArtLibrary::TakeFinished() {
       if (target) std::erase_if(it->second.rasters, [&](const Raster& r) { return &r == target; });
       continue;
     }
+    uploaded += size_t{4} * static_cast<size_t>(job.surface->w * job.surface->h);
     target->art = Upload(job.art, job.surface);
     if (!target->art.texture) std::erase_if(it->second.rasters, [&](const Raster& r) { return &r == target; });
   }
@@ -405,7 +416,7 @@ void ArtLibrary::FinishPending() {
 
 void ArtLibrary::EndFrame() {
   ++frame_;
-  TakeFinished();
+  TakeFinished(static_cast<size_t>(kUploadScreens * Screen::width() * Screen::height()) * 4);
   size_t bytes = 0;
   for (auto& [art, src] : sources_) {
     std::erase_if(src.rasters, [&](Raster& r) {

@@ -68,8 +68,8 @@ class ArtLibrary {
   // The longest raster side on the current screen.
   static int MaxRasterSide();
 
-  // Ends a frame: rasters finished on the worker become textures, and textures not drawn for
-  // a few seconds are released.
+  // Ends a frame: rasters finished on the worker become textures (a couple of screenfuls a
+  // frame at most, the rest the frames after), and textures not drawn for a few seconds go.
   void EndFrame();
   // Waits for the worker's rasters and turns them into textures.
   void FinishPending();
@@ -136,7 +136,8 @@ class ArtLibrary {
   ArtTexture Placeholder();
   void DropTextures();
   void Enqueue(std::string_view art, const Source& src, int width, int height, int step, ArtStyle style);
-  void TakeFinished();
+  // Turns finished rasters into textures, stopping once MAX_BYTES of them are uploaded.
+  void TakeFinished(size_t maxBytes = SIZE_MAX);
   void Work();
 
   SDL_Renderer* renderer_ = nullptr;
