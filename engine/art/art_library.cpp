@@ -7,10 +7,6 @@
 #include <cmath>
 #include <utility>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/art/svg_header.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -359,14 +355,6 @@ void ArtLibrary::Work() {
     std::erase(running_, &job);
     done_.push_back(std::move(job));
     idle_.notify_all();
-#if defined(__GLIBC__)
-    // A batch of rasters leaves large freed blocks in the workers' heaps: hand them back.
-    if (queue_.empty() && running_.empty()) {
-      lock.unlock();
-      malloc_trim(0);
-      lock.lock();
-    }
-#endif
   }
 }
 
