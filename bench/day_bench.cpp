@@ -1,19 +1,23 @@
-// The game scene frame by frame, as a day plays: drawn onto a software screen (the first ten
-// seconds, the shop front's opening zoom among them), and headless with nothing drawn (how
-// much faster than real time a day runs). A counting allocator reports the allocations per
-// drawn frame once the scene has settled. FORNO_BENCH_FRAMES=1 lists the frames over 16.7 ms.
+// The game scene frame by frame, as a day plays: drawn onto a software screen or into a window
+// (a whole day from the shop front's opening zoom to its closing, the camera going round every
+// station; the window's run needs a display, e.g. xvfb-run),
+// and headless with nothing drawn (how much faster than real time a day runs). A counting
+// allocator reports the allocations per drawn frame once the scene has settled, and the
+// process's peak memory is read at the end. FORNO_BENCH_FRAMES=1 lists the frames over 16.7 ms.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/boot.h"
+#include "bench/counting_allocator.h"
 #include "engine/art/art_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -21,17 +25,7 @@
 #include "engine/core/screen.h"
 #include "engine/data/content.h"
 #include "engine/render/render_pipeline.h"
-
-// Every malloc in the process is counted (operator new lands here too), SDL's own included.
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-extern "C" void* __libc_malloc(size_t size);  // NOLINT: glibc's own allocator
-extern "C" void* malloc(size_t size) {        // NOLINT: counts and hands on
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(size);
-}
+#include "game/kitchen/screen_manager.h"
 
 namespace {
 
@@ -60,57 +54,123 @@ void BootGameScene(const std::filesystem::path& dir) {
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Ten seconds of the game scene drawn frame by frame: the slowest frame after the first, how
-// many frames miss 60 Hz, and the allocations of a settled frame.
-void BM_GameSceneDrawnFrames(benchmark::State& state) {
-  constexpr int kFrames = 600, kSettled = 120;
+// The process's peak resident memory so far, in MiB.
+double PeakMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// What a drawn day is drawn on: a software screen, or a window on the display (its renderer
+// presenting every frame, without waiting for the display's refresh).
+struct DrawTarget {
+  SDL_Surface* surface = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+
+  static DrawTarget Software() {
+    DrawTarget t;
+    t.surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    t.renderer = SDL_CreateSoftwareRenderer(t.surface);
+    return t;
+  }
+  static DrawTarget Window() {
+    DrawTarget t;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      SDL_SetError("no display");
+      return t;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return t;
+    t.window = SDL_CreateWindow("forno bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    if (t.window) t.renderer = SDL_CreateRenderer(t.window, -1, SDL_RENDERER_ACCELERATED);
+    return t;
+  }
+  void Present() const {
+    if (window)
+      SDL_RenderPresent(renderer);
+    else
+      SDL_RenderFlush(renderer);
+  }
+  void Close() const {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+// A whole day of the game scene drawn frame by frame, the camera moving on a station every
+// few seconds once the shop front has opened: the slowest frame after the first and the 99th
+// percentile, how many frames miss 60 Hz, and the allocations of a settled frame.
+void PlayDrawnDay(benchmark::State& state, DrawTarget (*open)()) {
+  constexpr int kFrames = 170 * 60, kSettled = 120, kFirstMove = 10 * 60, kMoveEvery = 4 * 60;
   const auto dir = std::filesystem::temp_directory_path() / "forno_day_bench";
   for (auto _ : state) {
     BootGameScene(dir);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    const DrawTarget target = open();
+    if (!target.renderer) {
+      state.SkipWithError((std::string("nothing to draw on: ") + SDL_GetError()).c_str());
+      target.Close();
+      ShutdownGame();
+      break;
+    }
+    SDL_Renderer* renderer = target.renderer;
     RenderPipeline pipeline;
     const int rasterisedBefore = ArtLibrary::rasterisations();
     const int drawingBefore = ArtLibrary::drawingThreadRasterisations();
-    double first = 0, slowest = 0;
-    int late = 0, lateRasterising = 0;
-    long settledAllocations = 0;
+    std::vector<double> times;
+    times.reserve(kFrames);
+    int lateRasterising = 0;
+    long settledAllocations = 0, settledNew = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-      const long allocatedBefore = allocations.load();
+      // Settled: the last frames before the first move, with the shop front long open.
+      const bool settled = frame >= kFirstMove - kSettled && frame < kFirstMove;
+      if (frame >= kFirstMove && (frame - kFirstMove) % kMoveEvery == 0)
+        if (auto* screens = Engine::Get().FindObjectOfType<Vorozedo::ScreenManager>()) screens->NextScreen();
+      const long allocatedBefore = bench::Mallocs(), newBefore = bench::NewAllocations();
       const int drawingRasters = ArtLibrary::drawingThreadRasterisations();
       const Clock::time_point start = Clock::now();
       Engine::Get().Frame(kStep);
       pipeline.DrawFrame(renderer);
-      SDL_RenderFlush(renderer);
+      target.Present();
       const double ms = Milliseconds(Clock::now() - start);
-      if (frame >= kFrames - kSettled) settledAllocations += allocations.load() - allocatedBefore;
-      if (frame == 0) {
-        first = ms;
-        continue;
+      if (settled) {
+        settledAllocations += bench::Mallocs() - allocatedBefore;
+        settledNew += bench::NewAllocations() - newBefore;
       }
-      slowest = std::max(slowest, ms);
-      if (ms <= 1000.0 / 60) continue;
-      ++late;
+      times.push_back(ms);
+      if (frame == 0 || ms <= 1000.0 / 60) continue;
       const int rastered = ArtLibrary::drawingThreadRasterisations() - drawingRasters;
       lateRasterising += rastered > 0 ? 1 : 0;
       if (std::getenv("FORNO_BENCH_FRAMES"))
         std::fprintf(stderr, "frame %d: %.1f ms, %d pictures rasterised while drawing\n", frame, ms, rastered);
     }
-    state.counters["first_ms"] = first;
-    state.counters["slowest_after_first_ms"] = slowest;
-    state.counters["frames_over_16.7ms"] = late;
+    state.counters["first_ms"] = times.front();
+    times.erase(times.begin());
+    state.counters["frames_over_16.7ms"] =
+        static_cast<double>(std::count_if(times.begin(), times.end(), [](double ms) { return ms > 1000.0 / 60; }));
+    std::sort(times.begin(), times.end());
+    state.counters["slowest_after_first_ms"] = times.back();
+    state.counters["p99_after_first_ms"] = times[times.size() * 99 / 100];
     state.counters["late_frames_rasterising"] = lateRasterising;
     state.counters["rasterisations"] = ArtLibrary::rasterisations() - rasterisedBefore;
     state.counters["rasterised_while_drawing"] = ArtLibrary::drawingThreadRasterisations() - drawingBefore;
     state.counters["allocs_per_settled_frame"] = static_cast<double>(settledAllocations) / kSettled;
+    state.counters["engine_allocs_per_settled_frame"] = static_cast<double>(settledNew) / kSettled;
+    state.counters["peak_rss_mib"] = PeakMiB();
     pipeline.Release();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    target.Close();
     ShutdownGame();
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_GameSceneDrawnFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_GameSceneDrawnDay(benchmark::State& state) { PlayDrawnDay(state, DrawTarget::Software); }
+BENCHMARK(BM_GameSceneDrawnDay)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same in a window, with the renderer the window would choose (under Xvfb: Mesa's).
+void BM_GameSceneWindowDay(benchmark::State& state) { PlayDrawnDay(state, DrawTarget::Window); }
+BENCHMARK(BM_GameSceneWindowDay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A minute of the game scene with nothing drawn, after its first ten seconds: how many times
 // faster than real time it runs.

@@ -1,43 +1,22 @@
 // Tween system costs: stepping many running tweens per frame, and heap allocations per tween
-// started and finished once the pool is warm (counted by replacing the global operator new).
+// started and finished once the pool is warm (counted by the replaced global operator new).
 // Tweens move plain values through getter and setter, or real transforms through DOMove as
 // game code does. Each workload also runs on tweeny, a small header-only tween library, as the
 // yardstick.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
-#include <atomic>
 #include <cstdint>  // before tweeny, whose headers use uint16_t without it
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/counting_allocator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-// Out of line so the compiler does not pair the replaced new and delete with malloc and free.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -161,9 +140,9 @@ void BM_StartAndFinishTweens(benchmark::State& state) {
   batch();  // warm-up: the pool and the lists grow to the batch
   long allocated = 0;
   for (auto _ : state) {
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long before = bench::NewAllocations();
     batch();
-    allocated += allocations.load(std::memory_order_relaxed) - before;
+    allocated += bench::NewAllocations() - before;
   }
   const double started = static_cast<double>(state.iterations()) * kBatch;
   state.SetItemsProcessed(state.iterations() * kBatch);
@@ -212,9 +191,9 @@ void BM_StartAndFinishSequences(benchmark::State& state) {
   batch();
   long allocated = 0;
   for (auto _ : state) {
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long before = bench::NewAllocations();
     batch();
-    allocated += allocations.load(std::memory_order_relaxed) - before;
+    allocated += bench::NewAllocations() - before;
   }
   state.SetItemsProcessed(state.iterations() * kBatch);
   state.counters["allocs_per_sequence"] =

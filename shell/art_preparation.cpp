@@ -1,7 +1,5 @@
 #include "shell/art_preparation.h"
 
-#include <cmath>
-
 #include "engine/art/art_library.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -16,12 +14,10 @@ namespace {
 
 using namespace engine;
 
-// The whole art's pixels for a part of SPRITE shown SHOWN_W × SHOWN_H pixels, as drawing asks.
+// Prepares SPRITE's art for its drawn part shown SHOWN_W × SHOWN_H pixels, as drawing asks.
 void Prepare(const Sprite& sprite, float shownW, float shownH) {
-  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-  sprite.UV(u0, v0, u1, v1);
-  ArtLibrary::Get().Prepare(sprite.art, static_cast<int>(std::ceil(shownW / std::max(std::fabs(u1 - u0), 1e-3f))),
-                            static_cast<int>(std::ceil(shownH / std::max(std::fabs(v1 - v0), 1e-3f))));
+  const Sprite::RasterSize raster = sprite.RasterSizeFor(shownW, shownH);
+  ArtLibrary::Get().Prepare(sprite.art, raster.width, raster.height);
 }
 
 }  // namespace

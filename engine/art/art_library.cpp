@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr uint64_t kKeepFrames = 300;  // about five seconds unused before a texture goes
+constexpr int kUploadScreens = 2;      // screenfuls of finished rasters a frame turns into textures
 constexpr int kMaxRaster = 4096;
 constexpr int kWorkers = 4;
 
@@ -90,6 +91,24 @@ void ArtLibrary::Clear() {
   DropTextures();
   sources_.clear();
   frame_ = 0;
+  budgetScreens = kBudgetScreens;
+}
+
+namespace {
+size_t BytesOf(const ArtTexture& t) { return t.texture ? size_t{4} * static_cast<size_t>(t.width * t.height) : 0; }
+}  // namespace
+
+size_t ArtLibrary::TextureBudget() const {
+  return static_cast<size_t>(budgetScreens * static_cast<float>(Screen::width()) *
+                             static_cast<float>(Screen::height())) *
+         4;
+}
+
+size_t ArtLibrary::textureBytes() const {
+  size_t n = 0;
+  for (const auto& [art, src] : sources_)
+    for (const Raster& r : src.rasters) n += BytesOf(r.art);
+  return n;
 }
 
 size_t ArtLibrary::textureCount() const {
@@ -339,7 +358,7 @@ void ArtLibrary::Work() {
   }
 }
 
-void ArtLibrary::TakeFinished() {
+void ArtLibrary::TakeFinished(size_t maxBytes) {
   std::vector<Job> finished;
   uint64_t generation = 0;
   {
@@ -348,7 +367,16 @@ void ArtLibrary::TakeFinished() {
     finished.swap(done_);
     generation = generation_;
   }
-  for (Job& job : finished) {
+  size_t uploaded = 0;
+  for (size_t i = 0; i < finished.size(); ++i) {
+    Job& job = finished[i];
+    if (uploaded > 0 && uploaded >= maxBytes) {
+      // The rest wait for the next frame, so one frame never uploads a whole batch.
+      std::lock_guard lock(mutex_);
+      done_.insert(done_.begin(), std::make_move_iterator(finished.begin() + static_cast<std::ptrdiff_t>(i)),
+                   std::make_move_iterator(finished.end()));
+      return;
+    }
     auto it = sources_.find(job.art);
     Raster* target = nullptr;
     if (job.generation == generation && it != sources_.end())
@@ -360,6 +388,7 @@ void ArtLibrary::TakeFinished() {
       if (target) std::erase_if(it->second.rasters, [&](const Raster& r) { return &r == target; });
       continue;
     }
+    uploaded += size_t{4} * static_cast<size_t>(job.surface->w * job.surface->h);
     target->art = Upload(job.art, job.surface);
     if (!target->art.texture) std::erase_if(it->second.rasters, [&](const Raster& r) { return &r == target; });
   }
@@ -375,13 +404,32 @@ void ArtLibrary::FinishPending() {
 
 void ArtLibrary::EndFrame() {
   ++frame_;
-  TakeFinished();
-  for (auto& [art, src] : sources_)
+  TakeFinished(static_cast<size_t>(kUploadScreens * Screen::width() * Screen::height()) * 4);
+  size_t bytes = 0;
+  for (auto& [art, src] : sources_) {
     std::erase_if(src.rasters, [&](Raster& r) {
       if (!r.art.texture || r.prepared || frame_ - r.lastUsed <= kKeepFrames) return false;
       SDL_DestroyTexture(r.art.texture);
       return true;
     });
+    for (const Raster& r : src.rasters) bytes += BytesOf(r.art);
+  }
+  // Over the budget, the least recently drawn go first; rasters drawn in the frame just ended
+  // (lastUsed == frame_ - 1) and those the scene was prepared with stay.
+  while (bytes > TextureBudget()) {
+    Source* owner = nullptr;
+    const Raster* oldest = nullptr;
+    for (auto& [art, src] : sources_)
+      for (const Raster& r : src.rasters)
+        if (r.art.texture && !r.prepared && r.lastUsed + 1 < frame_ && (!oldest || r.lastUsed < oldest->lastUsed)) {
+          oldest = &r;
+          owner = &src;
+        }
+    if (!oldest) break;
+    bytes -= BytesOf(oldest->art);
+    SDL_DestroyTexture(oldest->art.texture);
+    std::erase_if(owner->rasters, [&](const Raster& r) { return &r == oldest; });
+  }
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 // current screen. SVGs are rasterised per size step, never larger than the screen can show;
 // a picture already on screen at another size keeps drawing scaled while the new size is
 // rasterised on a worker thread. Pictures a new scene will draw can be prepared ahead on the
-// workers; drawing one still being made waits for it rather than making it twice. A missing, broken or absurdly large
-// file draws as magenta and is reported once.
+// workers; drawing one still being made waits for it rather than making it twice. Textures
+// unused for a few seconds go, and past a budget (so many screenfuls of pixels) the least
+// recently drawn go at once, never one the scene was prepared with or one drawn in the frame
+// just ended. A missing, broken or absurdly large file draws as magenta and is reported once.
 #pragma once
 
 #include <SDL.h>
@@ -39,6 +41,9 @@ class ArtLibrary {
   static constexpr int kMaxDeclaredSide = 8192;
   // A raster's long side is at most the screen's long side times this, rounded up to a size step.
   static constexpr float kScreenFactor = 1.5f;
+  // Texture kept before the least recently drawn are let go, in screenfuls of pixels.
+  static constexpr float kBudgetScreens = 32;
+  float budgetScreens = kBudgetScreens;
 
   static ArtLibrary& Get();
   ~ArtLibrary();
@@ -63,14 +68,17 @@ class ArtLibrary {
   // The longest raster side on the current screen.
   static int MaxRasterSide();
 
-  // Ends a frame: rasters finished on the worker become textures, and textures not drawn for
-  // a few seconds are released.
+  // Ends a frame: rasters finished on the worker become textures (a couple of screenfuls a
+  // frame at most, the rest the frames after), and textures not drawn for a few seconds go.
   void EndFrame();
   // Waits for the worker's rasters and turns them into textures.
   void FinishPending();
-  // Forgets every texture, every size and every reported file.
+  // Forgets every texture, every size and every reported file, and sets the budget back.
   void Clear();
   size_t textureCount() const;
+  size_t textureBytes() const;
+  // The budget in bytes on the current screen.
+  size_t TextureBudget() const;
   // Pictures rasterised since the start (on any thread), and those on the drawing thread; the
   // benchmarks read them.
   static int rasterisations() { return rasterisations_; }
@@ -128,7 +136,8 @@ class ArtLibrary {
   ArtTexture Placeholder();
   void DropTextures();
   void Enqueue(std::string_view art, const Source& src, int width, int height, int step, ArtStyle style);
-  void TakeFinished();
+  // Turns finished rasters into textures, stopping once MAX_BYTES of them are uploaded.
+  void TakeFinished(size_t maxBytes = SIZE_MAX);
   void Work();
 
   SDL_Renderer* renderer_ = nullptr;

@@ -1,5 +1,8 @@
 #include "engine/art/sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/art/art_library.h"
 
 namespace engine {
@@ -32,6 +35,13 @@ void Sprite::UV(float& u0, float& v0, float& u1, float& v1) const {
   v0 = region->y / full.y;
   u1 = (region->x + region->width) / full.x;
   v1 = (region->y + region->height) / full.y;
+}
+
+Sprite::RasterSize Sprite::RasterSizeFor(float shownW, float shownH) const {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  UV(u0, v0, u1, v1);
+  return {static_cast<int>(std::ceil(shownW / std::max(std::fabs(u1 - u0), 1e-3f))),
+          static_cast<int>(std::ceil(shownH / std::max(std::fabs(v1 - v0), 1e-3f)))};
 }
 
 }  // namespace engine

@@ -34,6 +34,12 @@ struct Sprite {
   Vector2 WorldSize() const;
   // The drawn part as a fraction of the art: (u0, v0) top-left, (u1, v1) bottom-right.
   void UV(float& u0, float& v0, float& u1, float& v1) const;
+  // The pixels to rasterise the whole art at for the drawn part to show SHOWN_W × SHOWN_H
+  // pixels, as drawing asks the art library for it.
+  struct RasterSize {
+    int width = 0, height = 0;
+  };
+  RasterSize RasterSizeFor(float shownW, float shownH) const;
 
   bool operator==(const Sprite&) const = default;  // not constexpr: std::string compares at run time in libc++ 14
 };

@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
@@ -10,7 +13,16 @@ namespace {
 // Camera space: origin at the camera, x right and y up, in world units.
 Matrix2D CameraToWorld(const Transform* t) { return Matrix2D::TRS(t->position().xy(), t->eulerAngles().z, {1, 1}); }
 
+std::vector<Camera*>& Cameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
 }  // namespace
+
+Camera::Camera() { Cameras().push_back(this); }
+
+Camera::~Camera() { std::erase(Cameras(), this); }
 
 float Camera::aspect() const {
   Rect vp = pixelRect();
@@ -37,9 +49,14 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Camera* Camera::main() {
-  for (Camera* c : Engine::Get().FindObjectsOfType<Camera>())
-    if (c->isMain && c->enabled()) return c;
-  return nullptr;
+  Camera* persistent = nullptr;
+  for (Camera* c : Cameras()) {
+    if (!c->isMain || !c->gameObject() || c->IsDestroying() || c->gameObject()->IsDestroying()) continue;
+    if (!c->isActiveAndEnabled()) continue;
+    if (!Engine::Get().IsPersistent(c->gameObject())) return c;
+    if (!persistent) persistent = c;
+  }
+  return persistent;
 }
 
 }  // namespace engine

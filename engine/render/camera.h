@@ -15,6 +15,11 @@ class Camera : public Component {
   Color backgroundColor = Color::FromRGB(0x303030);
   bool isMain = true;  // a candidate for main()
 
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
+
   // Width over height of the viewport it draws into.
   float aspect() const;
   // The viewport in screen pixels (Screen::viewport()).
@@ -22,7 +27,8 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
 
-  // The first enabled camera marked isMain in the loaded scenes, or nullptr.
+  // The first enabled camera marked isMain in the loaded scenes (the active scene's before the
+  // persistent one's), or nullptr; a walk of the few cameras there are.
   static Camera* main();
 };
 

@@ -6,7 +6,28 @@
 namespace engine {
 
 namespace {
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+// Cuts a span drawn at [START, START + LENGTH) from the source pixels [FIRST, FIRST + COUNT)
+// down to the whole source pixels that reach into [LOW, HIGH), keeping its scale, then trims
+// what is left past the target's far edge SIZE when that is under a pixel: the renderer draws
+// from whole pixels, and would stretch a copy reaching past the target through a scratch surface.
+void CutSpan(float& start, float& length, int& first, int& count, float low, float high, int size) {
+  if (start >= 0 && start + length <= static_cast<float>(size)) return;
+  const float perSource = length / static_cast<float>(count);
+  const int from = std::max(0, static_cast<int>(std::floor((low - start) / perSource)));
+  const int to = std::min(count, static_cast<int>(std::ceil((high - start) / perSource)));
+  if (to <= from) return;  // nothing of it shows; the renderer skips it
+  start += static_cast<float>(from) * perSource;
+  length = static_cast<float>(to - from) * perSource;
+  first += from;
+  count = to - from;
+  const int whole = static_cast<int>(start);
+  if (whole + static_cast<int>(length) > size && start + length < static_cast<float>(size + 1))
+    length = static_cast<float>(size - whole);
+}
+
 }  // namespace
 
 SDL_Color DrawDevice::ToSDL(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -82,7 +103,28 @@ void DrawDevice::Copy(SDL_Texture* texture, int texW, int texH, const ScreenQuad
   const Vector2 centre = (q.corners[0] + q.corners[2]) * 0.5f;
   const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   const double angle = std::atan2(e1.y, e1.x) * kRad2Deg;
+  if (angle == 0 && flip == SDL_FLIP_NONE) {
+    CopyUpright(texture, src, dst);
+    return;
+  }
   SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawDevice::CopyUpright(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst) {
+  // The software renderer stretches a copy reaching past the target whole into a scratch
+  // surface, however little of it shows: cut it to the source pixels that reach what shows.
+  int w = 0, h = 0;
+  OutputSize(w, h);
+  SDL_Rect shown{0, 0, w, h};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_IntersectRect(&shown, &clip, &shown);
+  }
+  const auto f = [](int v) { return static_cast<float>(v); };
+  CutSpan(dst.x, dst.w, src.x, src.w, f(shown.x), f(shown.x + shown.w), w);
+  CutSpan(dst.y, dst.h, src.y, src.h, f(shown.y), f(shown.y + shown.h), h);
+  SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
 void DrawDevice::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,

@@ -68,6 +68,7 @@ class DrawDevice {
 
   // A rectangle, upright or turned, as one copy, sending the batch first.
   void Copy(SDL_Texture* texture, int texW, int texH, const ScreenQuad& quad, SDL_Color tint);
+  void CopyUpright(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst);
 
   SDL_Renderer* renderer_;
   bool software_ = false;

@@ -7,6 +7,7 @@
 
 #include "engine/art/art_library.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -19,23 +20,9 @@ namespace engine {
 
 namespace {
 
-struct WorldItem {
-  Renderer* renderer;
-  IDrawable* drawable;
-  Renderer::SortKey key;
-};
-
 SDL_Rect Rounded(const Rect& r) {
   const int x0 = static_cast<int>(std::lround(r.xMin())), y0 = static_cast<int>(std::lround(r.yMin()));
   return {x0, y0, static_cast<int>(std::lround(r.xMax())) - x0, static_cast<int>(std::lround(r.yMax())) - y0};
-}
-
-// The masks that act on a renderer at KEY, in a fixed order so groups can be compared.
-std::vector<SpriteMask*> MasksFor(const std::vector<SpriteMask*>& masks, const Renderer::SortKey& key) {
-  std::vector<SpriteMask*> out;
-  for (SpriteMask* m : masks)
-    if (m->Affects(key)) out.push_back(m);
-  return out;
 }
 
 // The screen rect a sprite covers, grown to whole pixels and clipped to CLIP.
@@ -76,7 +63,11 @@ Matrix2D RenderPipeline::WorldToScreen(const Camera& camera) {
 }
 
 void RenderPipeline::DrawFrame(SDL_Renderer* renderer) {
+  // The first frame on a renderer waits for the art prepared for it, so that it never shows a
+  // neighbouring size scaled instead and a picture taken of it is the same every time.
+  const bool fresh = ArtLibrary::Get().renderer() != renderer;
   ArtLibrary::Get().Bind(renderer);
+  if (fresh) ArtLibrary::Get().FinishPending();
   for (const auto& [name, layer] : layers())
     if (layer.bind) layer.bind(renderer);
   if (!device_ || device_->renderer() != renderer) {
@@ -115,26 +106,43 @@ void RenderPipeline::Release() {
   device_.reset();
 }
 
+void RenderPipeline::RefreshWorldList() {
+  if (worldVersion_ == GameObject::structureVersion()) return;
+  worldVersion_ = GameObject::structureVersion();
+  world_.clear();
+  worldMasks_.clear();
+  for (Renderer* rend : Engine::Get().FindObjectsOfType<Renderer>())
+    if (rend->enabled())
+      if (auto* d = dynamic_cast<IDrawable*>(rend)) world_.push_back({rend, d, dynamic_cast<SpriteRenderer*>(rend)});
+  for (SpriteMask* m : Engine::Get().FindObjectsOfType<SpriteMask>())
+    if (m->enabled()) worldMasks_.push_back(m);
+}
+
+void RenderPipeline::MasksFor(size_t index, std::vector<SpriteMask*>& out) const {
+  out.clear();
+  for (SpriteMask* m : worldMasks_)
+    if (m->Affects(items_[index].key)) out.push_back(m);
+}
+
 void RenderPipeline::DrawWorld(DrawDevice& device, const SDL_Rect& clip, bool& offscreen) {
   SDL_Renderer* r = device.renderer();
   Camera* camera = Camera::main();
 
-  std::vector<WorldItem> items;
-  std::vector<SpriteMask*> masks;
+  items_.clear();
   bool anyMasked = false;
   if (camera) {
-    for (Renderer* rend : Engine::Get().FindObjectsOfType<Renderer>())
-      if (rend->enabled())
-        if (auto* d = dynamic_cast<IDrawable*>(rend)) {
-          items.push_back({rend, d, rend->SortingKey()});
-          auto* sr = dynamic_cast<SpriteRenderer*>(rend);
-          anyMasked = anyMasked || (sr && sr->maskInteraction != SpriteMaskInteraction::None);
-        }
-    for (SpriteMask* m : Engine::Get().FindObjectsOfType<SpriteMask>())
-      if (m->enabled()) masks.push_back(m);
+    RefreshWorldList();
+    for (const WorldEntry& e : world_) {
+      items_.push_back({&e, e.renderer->SortingKey(), items_.size()});
+      anyMasked = anyMasked || (e.sprite && e.sprite->maskInteraction != SpriteMaskInteraction::None);
+    }
     // Equal keys keep creation order, so what was made later lies on top.
-    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.key < b.key; });
+    std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
+      if (a.key < b.key) return true;
+      return !(b.key < a.key) && a.index < b.index;
+    });
   }
+  const std::vector<SpriteMask*>& masks = worldMasks_;
 
   int w = 0, h = 0;
   device.OutputSize(w, h);
@@ -156,38 +164,41 @@ void RenderPipeline::DrawWorld(DrawDevice& device, const SDL_Rect& clip, bool& o
   const float ppu = std::sqrt(std::fabs(toScreen.Determinant()));
   const DrawContext ctx{device, toScreen, ppu, 1, Time::time()};
   device.SetClip(&clip);
-  for (size_t i = 0; i < items.size(); ++i) {
-    auto* sr = dynamic_cast<SpriteRenderer*>(items[i].renderer);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const WorldEntry& entry = *items_[i].entry;
+    SpriteRenderer* sr = entry.sprite;
     const SpriteMaskInteraction mode = sr ? sr->maskInteraction : SpriteMaskInteraction::None;
     if (mode == SpriteMaskInteraction::None) {
-      items[i].drawable->Draw(ctx);
+      entry.drawable->Draw(ctx);
       continue;
     }
     if (!offscreen) {
       // With no mask anywhere nothing is revealed; a renderer that cannot mask draws it whole.
-      if (!masks.empty() || mode == SpriteMaskInteraction::VisibleOutsideMask) items[i].drawable->Draw(ctx);
+      if (!masks.empty() || mode == SpriteMaskInteraction::VisibleOutsideMask) entry.drawable->Draw(ctx);
       continue;
     }
-    const std::vector<SpriteMask*> set = MasksFor(masks, items[i].key);
+    MasksFor(i, maskSet_);
     const bool inside = mode == SpriteMaskInteraction::VisibleInsideMask;
-    if (set.empty()) {
-      if (!inside) items[i].drawable->Draw(ctx);  // nothing hides it; nothing reveals it
+    if (maskSet_.empty()) {
+      if (!inside) entry.drawable->Draw(ctx);  // nothing hides it; nothing reveals it
       continue;
     }
     // Neighbours in the order with the same masking are drawn as one group.
     size_t end = i + 1;
     SDL_Rect bounds = ScreenBounds(*sr, toScreen, clip);
-    for (; end < items.size(); ++end) {
-      auto* next = dynamic_cast<SpriteRenderer*>(items[end].renderer);
-      if (!next || next->maskInteraction != mode || MasksFor(masks, items[end].key) != set) break;
+    for (; end < items_.size(); ++end) {
+      const SpriteRenderer* next = items_[end].entry->sprite;
+      if (!next || next->maskInteraction != mode) break;
+      MasksFor(end, nextMaskSet_);
+      if (nextMaskSet_ != maskSet_) break;
       SDL_Rect b = ScreenBounds(*next, toScreen, clip);
       SDL_UnionRect(&bounds, &b, &bounds);
     }
     if (bounds.w > 0 && bounds.h > 0 && masks_.Begin(device, frame_, bounds)) {
-      for (size_t k = i; k < end; ++k) items[k].drawable->Draw(ctx);
+      for (size_t k = i; k < end; ++k) items_[k].entry->drawable->Draw(ctx);
       masks_.End(
           [&](DrawDevice& dev, Color c) {
-            for (const SpriteMask* m : set) m->DrawShapes(dev, toScreen, c);
+            for (const SpriteMask* m : maskSet_) m->DrawShapes(dev, toScreen, c);
             dev.Flush();  // before the compositor changes targets
           },
           inside);

@@ -9,15 +9,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_device.h"
 #include "engine/render/mask_compositor.h"
 #include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
 class Camera;
+class IDrawable;
+class SpriteMask;
+class SpriteRenderer;
 
 class RenderPipeline {
  public:
@@ -45,8 +50,28 @@ class RenderPipeline {
   static void RegisterLayer(const std::string& name, Layer layer);
 
  private:
+  // The world's drawables and masks as the hierarchy last stood, rebuilt when it changes, so a
+  // settled frame draws with no type lookups and no allocation.
+  struct WorldEntry {
+    Renderer* renderer;
+    IDrawable* drawable;
+    SpriteRenderer* sprite;  // null for other renderers, which are never masked
+  };
+  struct WorldItem {
+    const WorldEntry* entry;
+    Renderer::SortKey key;
+    size_t index;  // creation order, which breaks ties between equal keys
+  };
+  void RefreshWorldList();
   void DrawWorld(DrawDevice& device, const SDL_Rect& clip, bool& offscreen);
+  // The masks acting on the item at INDEX, into OUT.
+  void MasksFor(size_t index, std::vector<SpriteMask*>& out) const;
 
+  uint64_t worldVersion_ = UINT64_MAX;
+  std::vector<WorldEntry> world_;
+  std::vector<SpriteMask*> worldMasks_;
+  std::vector<WorldItem> items_;  // this frame's, back to front
+  std::vector<SpriteMask*> maskSet_, nextMaskSet_;
   std::unique_ptr<DrawDevice> device_;
   RenderTarget frame_;
   MaskCompositor masks_;

@@ -1,7 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "engine/art/art_library.h"
 #include "engine/core/transform.h"
@@ -30,11 +29,9 @@ void SpriteRenderer::Draw(const DrawContext& ctx) {
   if (flipX) std::swap(q.u0, q.u1);
   if (flipY) std::swap(q.v0, q.v1);
   // Rasterise the whole art at the scale the drawn part is shown at.
-  const float shownW = (q.corners[1] - q.corners[0]).magnitude();
-  const float shownH = (q.corners[3] - q.corners[0]).magnitude();
-  const float partW = std::fabs(q.u1 - q.u0), partH = std::fabs(q.v1 - q.v0);
-  ArtTexture t = ArtLibrary::Get().Texture(sprite.art, static_cast<int>(std::ceil(shownW / std::max(partW, 1e-3f))),
-                                           static_cast<int>(std::ceil(shownH / std::max(partH, 1e-3f))));
+  const Sprite::RasterSize raster =
+      sprite.RasterSizeFor((q.corners[1] - q.corners[0]).magnitude(), (q.corners[3] - q.corners[0]).magnitude());
+  ArtTexture t = ArtLibrary::Get().Texture(sprite.art, raster.width, raster.height);
   Color tint = color;
   tint.a *= ctx.alpha;
   ctx.device.DrawQuad(t.texture, t.width, t.height, q, tint);

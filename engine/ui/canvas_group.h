@@ -19,6 +19,11 @@ class CanvasGroup : public Component {
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
 
+  CanvasGroup();
+  ~CanvasGroup() override;
+  CanvasGroup(const CanvasGroup&) = delete;
+  CanvasGroup& operator=(const CanvasGroup&) = delete;
+
   // What the enabled groups on an object and its parents add up to.
   struct Effective {
     float alpha = 1;
@@ -35,6 +40,12 @@ class CanvasGroup : public Component {
   };
   static void CollectChain(const GameObject* element, std::vector<Link>& out);
   static Effective Evaluate(const Link* begin, const Link* end);
+
+ private:
+  // Calls F with each live group on GO, in the order they were added: a walk of the few
+  // groups there are, with no type lookup and no allocation.
+  template <class F>
+  static void ForEachOn(const GameObject* go, F&& f);
 };
 
 }  // namespace engine

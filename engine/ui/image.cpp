@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/art/art_library.h"
 #include "engine/ui/rect_transform.h"
@@ -36,9 +36,8 @@ void Image::Draw(const DrawContext& ctx) {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (!sprite.empty()) {
     sprite.UV(u0, v0, u1, v1);
-    const float w = (tr - tl).magnitude() / std::max(std::fabs(u1 - u0), 1e-3f);
-    const float h = (bl - tl).magnitude() / std::max(std::fabs(v1 - v0), 1e-3f);
-    t = ArtLibrary::Get().Texture(sprite.art, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+    const Sprite::RasterSize raster = sprite.RasterSizeFor((tr - tl).magnitude(), (bl - tl).magnitude());
+    t = ArtLibrary::Get().Texture(sprite.art, raster.width, raster.height);
   }
 
   if (type == Type::Simple && t.texture) {

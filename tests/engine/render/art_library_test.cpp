@@ -155,5 +155,33 @@ TEST_F(ArtLibraryTest, PreparedPicturesAreMadeOnTheWorkersAndOutliveDisuseUntilR
   EXPECT_EQ(ArtLibrary::rasterisations() - before, 2);
 }
 
+// Past the budget the least recently drawn textures go at once; those drawn in the frame just
+// ended and those the scene was prepared with stay, however far over it that leaves the library.
+TEST_F(ArtLibraryTest, PastTheBudgetTheLeastRecentlyDrawnGoFirst) {
+  ArtLibrary& library = ArtLibrary::Get();
+  for (const char* name : {"a", "b", "c", "d"}) WriteArt(std::string(name) + ".svg", SolidSvg(100, 100, "#3366CC"));
+  library.Texture("art/a.svg", 100, 100);
+  const size_t one = library.textureBytes();
+  library.budgetScreens =
+      2.5f * static_cast<float>(one) / (4.0f * static_cast<float>(Screen::width() * Screen::height()));
+  const ArtTexture b = library.Texture("art/b.svg", 100, 100);
+  library.Texture("art/c.svg", 100, 100);
+  library.EndFrame();
+  EXPECT_EQ(library.textureCount(), 3u);  // all three drawn in the frame just ended
+  library.Texture("art/b.svg", 100, 100);
+  library.Texture("art/c.svg", 100, 100);
+  library.EndFrame();
+  EXPECT_EQ(library.textureCount(), 2u);  // a, drawn longest ago, went
+  EXPECT_EQ(library.Texture("art/b.svg", 100, 100).texture, b.texture);
+  library.Texture("art/c.svg", 100, 100);
+  library.EndFrame();
+  library.Prepare("art/d.svg", 100, 100);
+  library.FinishPending();
+  library.EndFrame();
+  EXPECT_EQ(library.textureCount(), 2u);  // one of b and c made room; the prepared d stays
+  ASSERT_NE(library.Texture("art/d.svg", 100, 100).texture, nullptr);
+  EXPECT_EQ(library.textureBytes(), 2 * one);
+}
+
 }  // namespace
 }  // namespace forno_test

@@ -55,5 +55,36 @@ TEST_F(DrawDeviceTest, OutsideABatchEveryDrawGoesOutAtOnce) {
   EXPECT_EQ(device().drawCalls, 2);
 }
 
+// A picture reaching far past the target is drawn only where it shows, each part where the
+// whole would put it: four stripes 400 px wide from x = -700, as tall as four screens.
+TEST_F(DrawDeviceTest, AnUprightCopyReachingFarPastTheTargetShowsItsPartInPlace) {
+  WriteArt("stripes.svg",
+           "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect width='10' height='40' "
+           "fill='#FF0000'/><rect x='10' width='10' height='40' fill='#00FF00'/><rect x='20' width='10' "
+           "height='40' fill='#0000FF'/><rect x='30' width='10' height='40' fill='#FFFFFF'/></svg>");
+  const ArtTexture t = ArtLibrary::Get().Texture("art/stripes.svg", 400, 400);
+  const ScreenQuad quad{{{-700, -1900}, {900, -1900}, {900, 2100}, {-700, 2100}}};
+  struct Case {
+    const char* name;
+    SDL_Rect clip;
+    Rgb atLeft, atMiddle, atRight;  // at x = 50, 300 and 530
+  } cases[] = {
+      {"whole target", {0, 0, 540, 960}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}},
+      {"clipped to the left half", {0, 0, 270, 960}, {0, 255, 0}, {0, 0, 0}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device().Clear(Color::black());
+    device().SetClip(&c.clip);
+    device().DrawQuad(t.texture, t.width, t.height, quad, Color::white());
+    device().SetClip(nullptr);
+    for (int y : {5, 480, 955}) {
+      ExpectPixel(50, y, c.atLeft);
+      ExpectPixel(300, y, c.atMiddle);
+      ExpectPixel(530, y, c.atRight);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace forno_test

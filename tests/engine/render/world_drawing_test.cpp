@@ -181,5 +181,32 @@ TEST_F(WorldDrawing, CanvasesStackByTheirOrderAndFadeWithTheirGroups) {
   ExpectPixel(270, 480, {0, 128, 127});
 }
 
+// The drawing pass keeps its list of renderers between frames: each change to what is drawn
+// shows in the very next frame, and a sorting change needs no change to the hierarchy.
+TEST_F(WorldDrawing, EachFrameDrawsTheRenderersAsTheyStandNow) {
+  SpriteRenderer* red = Square("red", {0, 0}, 2);
+  SpriteRenderer* green = Square("green", {0, 0}, 2);
+  DrawFrame();
+  EXPECT_EQ(PixelAt(270, 480), kGreen);
+  green->SetEnabled(false);
+  DrawFrame();
+  EXPECT_EQ(PixelAt(270, 480), kRed);
+  green->SetEnabled(true);
+  red->sortingOrder = 1;
+  DrawFrame();
+  EXPECT_EQ(PixelAt(270, 480), kRed);
+  red->gameObject()->SetActive(false);
+  DrawFrame();
+  EXPECT_EQ(PixelAt(270, 480), kGreen);
+  Destroy(green->gameObject());
+  DrawFrame();
+  EXPECT_EQ(PixelAt(270, 480), kGrey);
+  SpriteRenderer* blue = Square("blue", {0, 0}, 2, "Default", 2);
+  blue->gameObject()->transform()->SetParent(red->transform());
+  red->gameObject()->SetActive(true);
+  DrawFrame();
+  EXPECT_EQ(PixelAt(270, 480), kBlue);
+}
+
 }  // namespace
 }  // namespace forno_test
