@@ -4,6 +4,7 @@
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
+#include "app/scenes/money_builder.h"
 #include "app/scenes/oven_builder.h"
 #include "app/scenes/shared_managers.h"
 #include "engine/input/world_button.h"
@@ -70,6 +71,7 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.leveling = m.object->AddComponent<Vorozedo::LevelingManager>();
   m.store = m.object->AddComponent<Vorozedo::StoreManager>();
   m.moneySpawner = m.object->AddComponent<Vorozedo::MoneySpawner>();
+  money_builder::BuildMoneyPiles(*m.moneySpawner, money_data::Read());
   m.narrative = m.object->AddComponent<Vorozedo::NarrativeManager>();
   m.clock = m.object->AddComponent<Vorozedo::Clock>();
   m.ratePopUp = m.object->AddComponent<PopUpRate>();

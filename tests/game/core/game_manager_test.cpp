@@ -12,6 +12,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "shell/text_shake_tween.h"
 #include "tests/game/core/game_scene_fixture.h"
+#include "tests/game/economy/money_fixture.h"
 
 namespace forno_test {
 namespace {
@@ -66,15 +67,16 @@ TEST_F(GameSceneTest, ADayEndingWithPilesTakesThemAndShowsTheSummaryASecondLater
   game->AddAndSpawnMoney(5, 1);
   game->SpendMoney(3);
   h.Step();
-  ASSERT_EQ(game->moneySpawner->piles().size(), 2u);
+  ASSERT_FLOAT_EQ(MoneyOnTheCounter(*game->moneySpawner), 18);
 
   game->TryClose();
   EXPECT_FALSE(game->gameActive());
-  EXPECT_FALSE(game->moneySpawner->IsMoneySpawned()) << "the piles are taken at once";
+  EXPECT_FLOAT_EQ(MoneyOnTheCounter(*game->moneySpawner), 0) << "the piles are taken at once";
   EXPECT_EQ(game->moneyText->text(), "65.00") << "50 stored + 18 paid - 3 spent";
   EXPECT_FALSE(game->daySummary->shown());
 
   h.StepSeconds(0.9);
+  EXPECT_FALSE(game->moneySpawner->IsMoneySpawned());
   EXPECT_FALSE(game->daySummary->shown());
   h.StepSeconds(0.2);
   ASSERT_TRUE(game->daySummary->shown());
@@ -88,15 +90,15 @@ TEST_F(GameSceneTest, TheAdCustomerRewardDoublesThePilesButNotTheDaysTotals) {
   LoadAndOpen();
   game->clientManager->SetHasCliendAdReward(true);
   game->AddAndSpawnMoney(10, 2);
-  EXPECT_TRUE(game->moneySpawner->piles().empty()) << "the piles appear on the next tween update";
+  EXPECT_FALSE(game->moneySpawner->IsMoneySpawned()) << "the piles appear on the next tween update";
   h.Step();
-  ASSERT_EQ(game->moneySpawner->piles().size(), 1u);
-  EXPECT_FLOAT_EQ(game->moneySpawner->piles()[0], 24);
+  EXPECT_FLOAT_EQ(MoneyOnTheCounter(*game->moneySpawner), 24);
   EXPECT_FLOAT_EQ(game->paymentMoney(), 10);
   EXPECT_FLOAT_EQ(game->tipMoney(), 2);
   EXPECT_FLOAT_EQ(game->totalMoney(), 62);
 
-  game->moneySpawner->TakePile(0);
+  game->moneySpawner->TakeAll();
+  h.StepSeconds(0.6);  // the last pile goes when its punch ends
   EXPECT_FLOAT_EQ(game->visualMoney(), 62) << "once the last pile is gone the counter shows the accounts";
   EXPECT_EQ(game->moneyText->text(), "62.00");
 }
