@@ -61,6 +61,7 @@ Vorozedo::MoneyPile* BuildPile(Transform* root, int index, Vector2 at, const mon
 
 Vorozedo::MoneyTextSpawner* BuildTexts(Transform* root, const money_data::MoneyData& data) {
   GameObject* go = GameObject::Create("Money texts", root);
+  go->SetActive(false);  // wakes with its pool
   auto* spawner = go->AddComponent<Vorozedo::MoneyTextSpawner>();
   spawner->settings = data.text;
   for (int i = 0; i < data.textPool; ++i) {
@@ -73,6 +74,7 @@ Vorozedo::MoneyTextSpawner* BuildTexts(Transform* root, const money_data::MoneyD
     text->sortingOrder = kTextOrder;
     spawner->_textPool.push_back(text);
   }
+  go->SetActive(true);
   return spawner;
 }
 
