@@ -1,6 +1,7 @@
 #include "app/scenes/game_scene.h"
 
 #include "app/scenes/characters_builder.h"
+#include "app/scenes/clock_builder.h"
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
@@ -74,6 +75,7 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   money_builder::BuildMoneyPiles(*m.moneySpawner, money_data::Read());
   m.narrative = m.object->AddComponent<Vorozedo::NarrativeManager>();
   m.clock = m.object->AddComponent<Vorozedo::Clock>();
+  clock_builder::BuildClock(*m.clock, clock_data::Read());
   m.ratePopUp = m.object->AddComponent<PopUpRate>();
 
   // The day's end: the summary closes the door, which then opens the level panel or the store.

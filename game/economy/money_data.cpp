@@ -22,10 +22,8 @@ engine::Vector2 Range(const engine::DataFile& file, std::string_view field, floa
 }
 
 std::vector<engine::Vector2> ReadPlaces(const engine::DataFile& file, const std::vector<engine::Vector2>& def) {
-  if (!file.Has("places")) {
-    file.Complain("places", "is missing");
-    return def;
-  }
+  // A missing field is reported by Objects itself.
+  if (!file.Has("places")) return file.Objects("places"), def;
   const std::vector<engine::DataFile> entries = file.Objects("places");
   if (entries.empty() || entries.size() > static_cast<size_t>(kMostPlaces)) {
     file.Complain("places", "must hold 1 to " + std::to_string(kMostPlaces) + " places");
