@@ -9,6 +9,7 @@
 #include "game/day/clock_visuals.h"
 #include "game/day/day_glosary.h"
 #include "tests/game/core/game_scene_fixture.h"
+#include "tests/game/economy/broken_fields.h"
 #include "tests/support/designer_file.h"
 
 namespace forno_test {
@@ -65,36 +66,21 @@ TEST(ClockData, TheShippedFileReadsCleanlyAndBadValuesGetOneLineAndTheirDefault)
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(shipped.clock, Clock::Settings{}) << "150 s days, 5 % more per long-days level";
   }
-  using Reset = void (*)(clock_data::ClockData&);
-  struct Case {
-    const char* pointer;
-    nlohmann::json value;
-    const char* field;
-    Reset reset;
-  };
-  const Case cases[] = {
-      {"/defaultDayTime", 0, "defaultDayTime", [](clock_data::ClockData& d) { d.clock.defaultDayTime = 150; }},
-      {"/defaultDayTime", 1e12, "defaultDayTime", [](clock_data::ClockData& d) { d.clock.defaultDayTime = 150; }},
-      {"/percDayIncreasePerLevel", 0, "percDayIncreasePerLevel",
-       [](clock_data::ClockData& d) { d.clock.percDayIncreasePerLevel = 20; }},
-      {"/sky", nlohmann::json::array(), "sky",
-       [](clock_data::ClockData& d) { d.visuals.sky = ClockVisuals::Settings{}.sky; }},
-      {"/sky/1/t", 0.99, "sky", [](clock_data::ClockData& d) { d.visuals.sky = ClockVisuals::Settings{}.sky; }},
-      {"/sky/0/color", "blue", "color",
-       [](clock_data::ClockData& d) { d.visuals.sky.front().color = engine::Color::white(); }},
-      {"/sunX", {1}, "sunX", [](clock_data::ClockData& d) { d.visuals.sunX = ClockVisuals::Settings{}.sunX; }},
-      {"/sunY", {0, 1e9}, "sunY", [](clock_data::ClockData& d) { d.visuals.sunY = ClockVisuals::Settings{}.sunY; }},
-  };
-  const clock_data::ClockData shipped = read(file.shipped());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.pointer);
-    engine::LogCapture log;
-    const clock_data::ClockData d = read(file.With(c.pointer, c.value));
-    ExpectOneErrorNaming(log, file.name(), c.field);
-    clock_data::ClockData expected = shipped;
-    c.reset(expected);
-    EXPECT_EQ(d, expected);
-  }
+  ExpectEachBrokenFieldFallsBack<clock_data::ClockData>(
+      file, read,
+      {
+          {"/defaultDayTime", 0, "defaultDayTime", [](clock_data::ClockData& d) { d.clock.defaultDayTime = 150; }},
+          {"/defaultDayTime", 1e12, "defaultDayTime", [](clock_data::ClockData& d) { d.clock.defaultDayTime = 150; }},
+          {"/percDayIncreasePerLevel", 0, "percDayIncreasePerLevel",
+           [](clock_data::ClockData& d) { d.clock.percDayIncreasePerLevel = 20; }},
+          {"/sky", nlohmann::json::array(), "sky",
+           [](clock_data::ClockData& d) { d.visuals.sky = ClockVisuals::Settings{}.sky; }},
+          {"/sky/1/t", 0.99, "sky", [](clock_data::ClockData& d) { d.visuals.sky = ClockVisuals::Settings{}.sky; }},
+          {"/sky/0/color", "blue", "color",
+           [](clock_data::ClockData& d) { d.visuals.sky.front().color = engine::Color::white(); }},
+          {"/sunX", {1}, "sunX", [](clock_data::ClockData& d) { d.visuals.sunX = ClockVisuals::Settings{}.sunX; }},
+          {"/sunY", {0, 1e9}, "sunY", [](clock_data::ClockData& d) { d.visuals.sunY = ClockVisuals::Settings{}.sunY; }},
+      });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/game/economy/broken_fields.h"
 #include "tests/support/designer_file.h"
 
 namespace forno_test {
@@ -43,46 +44,30 @@ TEST_F(MoneyDataTest, AMissingFileKeepsEveryDefault) {
 }
 
 TEST_F(MoneyDataTest, BadValuesGetOneLineNamingFileAndFieldAndTheirDefault) {
-  // Each case breaks one field; RESET puts that field's default into the shipped values.
-  using Reset = void (*)(MoneyData&);
-  struct Case {
-    const char* pointer;
-    nlohmann::json value;
-    const char* field;
-    Reset reset;
-  };
-  const Case cases[] = {
-      {"/places", nlohmann::json::array(), "places", [](MoneyData& d) { d.places = MoneyData{}.places; }},
-      {"/places", nlohmann::json(std::vector<nlohmann::json>(9, {{"x", 0}, {"y", 0}})), "places",
-       [](MoneyData& d) { d.places = MoneyData{}.places; }},
-      {"/places/0/x", 40, "x", [](MoneyData& d) { d.places[0].x = 0; }},
-      {"/notesPerPile", -1, "notesPerPile", [](MoneyData& d) { d.notesPerPile = MoneyData{}.notesPerPile; }},
-      {"/coinsPerPile", 1e9, "coinsPerPile", [](MoneyData& d) { d.coinsPerPile = MoneyData{}.coinsPerPile; }},
-      {"/noteValue", 0.5, "noteValue", [](MoneyData&) {}},  // below the coin's value: both keep theirs
-      {"/coinValue", 0, "coinValue", [](MoneyData& d) { d.pile.coinValue = MoneyData{}.pile.coinValue; }},
-      {"/amountPortions", 0, "amountPortions", [](MoneyData& d) { d.spawner = MoneyData{}.spawner; }},
-      {"/fallTime", 0, "fallTime", [](MoneyData& d) { d.pile.fallTime = MoneyData{}.pile.fallTime; }},
-      {"/jumpTimeRange",
-       {5, 3},
-       "jumpTimeRange",
-       [](MoneyData& d) { d.pile.jumpTimeRange = MoneyData{}.pile.jumpTimeRange; }},
-      {"/jumpHeightRange",
-       {1},
-       "jumpHeightRange",
-       [](MoneyData& d) { d.pile.jumpHeightRange = MoneyData{}.pile.jumpHeightRange; }},
-      {"/textPool", 500, "textPool", [](MoneyData& d) { d.textPool = MoneyData{}.textPool; }},
-      {"/textDuration", 1e30, "textDuration", [](MoneyData& d) { d.text.duration = MoneyData{}.text.duration; }},
-  };
-  const MoneyData shipped = Read(file.shipped());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.pointer);
-    LogCapture log;
-    const MoneyData d = Read(file.With(c.pointer, c.value));
-    ExpectOneErrorNaming(log, file.name(), c.field);
-    MoneyData expected = shipped;
-    c.reset(expected);
-    EXPECT_EQ(d, expected);
-  }
+  ExpectEachBrokenFieldFallsBack<MoneyData>(
+      file, [this](const std::string& path) { return Read(path); },
+      {
+          {"/places", nlohmann::json::array(), "places", [](MoneyData& d) { d.places = MoneyData{}.places; }},
+          {"/places", nlohmann::json(std::vector<nlohmann::json>(9, {{"x", 0}, {"y", 0}})), "places",
+           [](MoneyData& d) { d.places = MoneyData{}.places; }},
+          {"/places/0/x", 40, "x", [](MoneyData& d) { d.places[0].x = 0; }},
+          {"/notesPerPile", -1, "notesPerPile", [](MoneyData& d) { d.notesPerPile = MoneyData{}.notesPerPile; }},
+          {"/coinsPerPile", 1e9, "coinsPerPile", [](MoneyData& d) { d.coinsPerPile = MoneyData{}.coinsPerPile; }},
+          {"/noteValue", 0.5, "noteValue", [](MoneyData&) {}},  // below the coin's value: both keep theirs
+          {"/coinValue", 0, "coinValue", [](MoneyData& d) { d.pile.coinValue = MoneyData{}.pile.coinValue; }},
+          {"/amountPortions", 0, "amountPortions", [](MoneyData& d) { d.spawner = MoneyData{}.spawner; }},
+          {"/fallTime", 0, "fallTime", [](MoneyData& d) { d.pile.fallTime = MoneyData{}.pile.fallTime; }},
+          {"/jumpTimeRange",
+           {5, 3},
+           "jumpTimeRange",
+           [](MoneyData& d) { d.pile.jumpTimeRange = MoneyData{}.pile.jumpTimeRange; }},
+          {"/jumpHeightRange",
+           {1},
+           "jumpHeightRange",
+           [](MoneyData& d) { d.pile.jumpHeightRange = MoneyData{}.pile.jumpHeightRange; }},
+          {"/textPool", 500, "textPool", [](MoneyData& d) { d.textPool = MoneyData{}.textPool; }},
+          {"/textDuration", 1e30, "textDuration", [](MoneyData& d) { d.text.duration = MoneyData{}.text.duration; }},
+      });
 }
 
 }  // namespace
