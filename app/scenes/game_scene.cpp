@@ -2,6 +2,7 @@
 
 #include "app/scenes/characters_builder.h"
 #include "app/scenes/clock_builder.h"
+#include "app/scenes/day_summary_builder.h"
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
@@ -20,6 +21,7 @@
 #include "game/customers/satisfaction_manager.h"
 #include "game/day/clock.h"
 #include "game/day/day_glosary.h"
+#include "game/day/summary_data.h"
 #include "game/economy/leveling_manager.h"
 #include "game/economy/money_spawner.h"
 #include "game/economy/store_manager.h"
@@ -62,7 +64,7 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.ingredients = m.object->AddComponent<Vorozedo::IngredientManager>();
   ingredients_builder::BuildDrawerShelf(kitchen.ingredientsScreen, *m.ingredients, ingredients);
   m.reviews = m.object->AddComponent<Vorozedo::PopReviewsSpawner>();
-  m.summary = m.object->AddComponent<Vorozedo::DayGlosary>();
+  m.summary = day_summary_builder::BuildDaySummary(summary_data::Read(), front.closing);
   m.options = m.object->AddComponent<OptionsPopUp>();
   m.screens = m.object->AddComponent<Vorozedo::ScreenManager>();
   m.satisfaction = m.object->AddComponent<Vorozedo::SatisfactionManager>();
@@ -79,7 +81,6 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.ratePopUp = m.object->AddComponent<PopUpRate>();
 
   // The day's end: the summary closes the door, which then opens the level panel or the store.
-  m.summary->_doorClosing = front.closing;
   front.closing->_reviews = m.reviews;
   front.closing->_leveling = m.leveling;
   front.closing->_store = m.store;
@@ -132,6 +133,7 @@ GameSceneParts BuildGameSceneParts() {
   parts.managers = BuildManagers(parts.kitchen, parts.front, ingredients);
   parts.overlay = game_overlay_builder::BuildGameOverlay(parts.managers.options);
   WireGameController(parts, ingredients);
+  day_summary_builder::OfferNextDay(*parts.managers.store, *parts.overlay.playAgain);
   parts.navigation = kitchen_navigation_builder::BuildKitchenNavigation(
       parts.managers.screens, oven_builder::OvensTop(parts.kitchen.ovenSelector->settings.activeOven));
   parts.managers.object->SetActive(true);

@@ -80,6 +80,7 @@ TEST_F(GameSceneTest, ADayEndingWithPilesTakesThemAndShowsTheSummaryASecondLater
   EXPECT_FALSE(game->daySummary->shown());
   h.StepSeconds(0.2);
   ASSERT_TRUE(game->daySummary->shown());
+  ASSERT_TRUE(h.StepUntil([this] { return game->daySummary->figuresIn(); }, 1));
   EXPECT_FLOAT_EQ(game->daySummary->payments(), 15);
   EXPECT_FLOAT_EQ(game->daySummary->tips(), 3);
   EXPECT_FLOAT_EQ(game->daySummary->moneySpent(), 3);
