@@ -33,7 +33,7 @@ const char* CommandLine::Usage() {
          "             [--run-seconds S] [--screenshot FILE] [--replay FILE] [--record FILE]\n"
          "             [--log-file FILE] [--language CODE] [--country CODE] [--remote-config FILE]\n"
          "             [--ads-sandbox FILE] [--window WxH] [--font FILE] [--play-sound NAME]\n"
-         "             [--help] [--version]\n";
+         "             [--explain-ratings] [--help] [--version]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -70,6 +70,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (a == "--version") {
       cl.version = true;
+      continue;
+    }
+    if (a == "--explain-ratings") {
+      cl.explainRatings = true;
       continue;
     }
 

@@ -9,6 +9,8 @@ struct CommandLine {
   bool headless = false;
   bool help = false;
   bool version = false;
+  // Shows a card after each judged pizza that explains its rating.
+  bool explainRatings = false;
   std::string dataDir;
   std::string contentDir;
   std::optional<unsigned> seed;

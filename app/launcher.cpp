@@ -26,6 +26,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/text/font_library.h"
+#include "game/customers/rating_explanation.h"
 #include "sdk/remote_config.h"
 
 namespace {
@@ -110,6 +111,7 @@ int RunForno(const std::vector<std::string>& args) {
   else
     Content::SetRoot(content);
   FontLibrary::Get().SetOverride(cl.font);
+  Vorozedo::RatingExplanation::switchedOn = cl.explainRatings;
   if (!cl.playSound.empty()) {
     const int played = PreviewSound(cl.playSound, Application::dataPath, cl.headless);
     ShutdownGame();

@@ -3,6 +3,10 @@
 
 #include "fuzz/fuzz_input.h"
 #include "game/core/progress_data.h"
+#include "game/customers/clients_data.h"
+#include "game/customers/emoji_data.h"
+#include "game/customers/order_data.h"
+#include "game/customers/reviews_data.h"
 #include "game/customers/satisfaction_data.h"
 #include "game/ovens/oven_data.h"
 #include "game/pizza/cutting_data.h"
@@ -28,6 +32,10 @@ constexpr Reader kReaders[] = {
     {"progress", [](const std::string& path) { (void)progress_data::ReadProgressFile(path, "data/progress.json"); }},
     {"satisfaction",
      [](const std::string& path) { (void)satisfaction_data::ReadFile(path, "data/satisfaction.json"); }},
+    {"emojis", [](const std::string& path) { (void)emoji_data::ReadFile(path, "data/emojis.json"); }},
+    {"reviews", [](const std::string& path) { (void)reviews_data::ReadFile(path, "data/reviews.json"); }},
+    {"orders", [](const std::string& path) { (void)order_data::ReadFile(path, "data/orders.json"); }},
+    {"clients", [](const std::string& path) { (void)clients_data::ReadFile(path, "data/clients.json"); }},
 };
 
 void (*Chosen())(const std::string&) {

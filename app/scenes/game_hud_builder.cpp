@@ -1,5 +1,6 @@
 #include "app/scenes/game_hud_builder.h"
 
+#include "app/scenes/order_builder.h"
 #include "app/scenes/scene_kit.h"
 #include "app/scenes/trash_can_builder.h"
 #include "engine/core/game_object.h"
@@ -43,6 +44,8 @@ GameHud BuildGameHud() {
   auto* canvas = GameObject::CreateWith<RectTransform>("Kitchen HUD")->AddComponent<Canvas>();
   Transform* page = canvas->transform();
   GameHud hud;
+  // Under the counter: the paper slides out from behind it.
+  hud.orderManager = order_builder::BuildOrders(page);
   hud.moneyText = BuildMoneyCounter(page);
   hud.trashCan = trash_can_builder::BuildTrashCan(page);
   return hud;

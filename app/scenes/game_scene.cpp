@@ -1,6 +1,7 @@
 #include "app/scenes/game_scene.h"
 
 #include "app/scenes/characters_builder.h"
+#include "app/scenes/clients_builder.h"
 #include "app/scenes/clock_builder.h"
 #include "app/scenes/day_summary_builder.h"
 #include "app/scenes/deliver_box_builder.h"
@@ -8,6 +9,7 @@
 #include "app/scenes/ingredients_builder.h"
 #include "app/scenes/money_builder.h"
 #include "app/scenes/oven_builder.h"
+#include "app/scenes/rating_explanation_builder.h"
 #include "app/scenes/shared_managers.h"
 #include "engine/input/world_button.h"
 #include "engine/render/sorting_layers.h"
@@ -61,6 +63,7 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.clients = m.object->AddComponent<Vorozedo::ClientManager>();
   m.clients->deliveryPoint = kitchen.deliveryPoint;
   m.clients->_clientAdPopUp = m.object->AddComponent<Vorozedo::ClientAdPopUp>();
+  clients_builder::BuildClients(*m.clients, kitchen.deliveryScreen);
   m.ingredients = m.object->AddComponent<Vorozedo::IngredientManager>();
   ingredients_builder::BuildDrawerShelf(kitchen.ingredientsScreen, *m.ingredients, ingredients);
   m.reviews = m.object->AddComponent<Vorozedo::PopReviewsSpawner>();
@@ -69,7 +72,6 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.screens = m.object->AddComponent<Vorozedo::ScreenManager>();
   m.satisfaction = m.object->AddComponent<Vorozedo::SatisfactionManager>();
   m.satisfaction->settings = satisfaction_data::Read();
-  m.orders = m.object->AddComponent<Vorozedo::OrderManager>();
   m.characters = characters_builder::AddCharacterManager(m.object);
   m.leveling = m.object->AddComponent<Vorozedo::LevelingManager>();
   m.store = m.object->AddComponent<Vorozedo::StoreManager>();
@@ -93,7 +95,7 @@ void WireGameController(const GameSceneParts& parts, const ingredients_data::Ing
   Vorozedo::GameManager* game = m.game;
   game->screenManager = m.screens;
   game->satisfactionManager = m.satisfaction;
-  game->orderManager = m.orders;
+  game->orderManager = parts.hud.orderManager;
   game->clientManager = m.clients;
   game->characterManager = m.characters;
   game->ingredientManager = m.ingredients;
@@ -134,6 +136,7 @@ GameSceneParts BuildGameSceneParts() {
   parts.overlay = game_overlay_builder::BuildGameOverlay(parts.managers.options);
   WireGameController(parts, ingredients);
   day_summary_builder::OfferNextDay(*parts.managers.store, *parts.overlay.playAgain);
+  rating_explanation_builder::BuildRatingExplanation(parts.managers.satisfaction);
   parts.navigation = kitchen_navigation_builder::BuildKitchenNavigation(
       parts.managers.screens, oven_builder::OvensTop(parts.kitchen.ovenSelector->settings.activeOven));
   parts.managers.object->SetActive(true);

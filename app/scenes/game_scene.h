@@ -22,7 +22,6 @@ class IngredientManager;
 class LevelingManager;
 class MoneySpawner;
 class NarrativeManager;
-class OrderManager;
 class PopReviewsSpawner;
 class SatisfactionManager;
 class ScreenManager;
@@ -42,7 +41,6 @@ struct Managers {
   OptionsPopUp* options = nullptr;
   Vorozedo::ScreenManager* screens = nullptr;
   Vorozedo::SatisfactionManager* satisfaction = nullptr;
-  Vorozedo::OrderManager* orders = nullptr;
   Vorozedo::CharacterManager* characters = nullptr;
   Vorozedo::LevelingManager* leveling = nullptr;
   Vorozedo::StoreManager* store = nullptr;

@@ -43,13 +43,11 @@ SpriteRenderer* Sprite(const std::string& name, Transform* parent, const std::st
 
 using scene_kit::Marker;
 
-// The counter: customers stand at x -4.5, 0 and 4.5 behind it, money piles lie on it.
-std::vector<Transform*> BuildDeliveryScreen(Transform* root) {
+// The counter: the customers stand behind it (their places are the customers' builder's),
+// money piles lie on it.
+void BuildDeliveryScreen(Transform* root) {
   Sprite("Background", root, "bg_delivery", {0, 0, 0}, "Background");
   Sprite("Counter top", root, "counter_top", {0, -5.45f, 0}, "Counter");
-  std::vector<Transform*> places;
-  for (float x : {-4.5f, 0.0f, 4.5f}) places.push_back(Marker("Client place", root, {x, -6.9f, 0}));
-  return places;
 }
 
 // The worktable; the dough button sits at its lower left, clear of the pizza and the trash can.
@@ -163,7 +161,8 @@ Kitchen BuildKitchen() {
   auto* delivery = Marker("Delivery screen", kitchenRoot, {ScreenManager::PivotX(GameScreen::delivery), 0, 0});
   auto* ingredients = Marker("Ingredients screen", kitchenRoot, {ScreenManager::PivotX(GameScreen::ingredients), 0, 0});
   auto* oven = Marker("Oven screen", kitchenRoot, {ScreenManager::PivotX(GameScreen::oven), 0, 0});
-  k.clientPlaces = BuildDeliveryScreen(delivery);
+  BuildDeliveryScreen(delivery);
+  k.deliveryScreen = delivery;
   k.doughButton = BuildIngredientsScreen(ingredients);
   k.ingredientsScreen = ingredients;
   k.ovenSelector = BuildOvenScreen(oven);

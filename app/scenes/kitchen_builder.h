@@ -3,8 +3,6 @@
 // x 30), the camera that visits them and the cook who travels with it.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "game/core/object_template.h"
@@ -18,9 +16,9 @@ namespace kitchen_builder {
 
 struct Kitchen {
   engine::Camera* camera = nullptr;
-  engine::Transform* spawnPoint = nullptr;     // where a new dough appears (travels with the camera)
-  engine::Transform* deliveryPoint = nullptr;  // where a finished pizza's box is put
-  std::vector<engine::Transform*> clientPlaces;
+  engine::Transform* spawnPoint = nullptr;         // where a new dough appears (travels with the camera)
+  engine::Transform* deliveryPoint = nullptr;      // where a finished pizza's box is put
+  engine::Transform* deliveryScreen = nullptr;     // the counter, where the customers' places go
   engine::Transform* ingredientsScreen = nullptr;  // the worktable, where the drawer shelf goes
   engine::GameObject* doughButton = nullptr;       // asks for a new dough (a WorldButton)
   Vorozedo::CookPostures* cook = nullptr;

@@ -4,6 +4,7 @@
 #include "app/scenes/game_scene.h"
 #include "app/scenes/logo_scene.h"
 #include "app/scenes/menu_scene.h"
+#include "app/scenes/reviews_scene.h"
 #include "engine/core/scene_manager.h"
 
 void RegisterScenes() {
@@ -11,6 +12,7 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene("Menu", BuildMenuScene);
   engine::SceneManager::RegisterScene("Game", BuildGameScene);
   engine::SceneManager::RegisterScene("Gallery", BuildGalleryScene);
+  engine::SceneManager::RegisterScene("Reviews", BuildReviewsScene);
 }
 
 std::string FirstSceneName() { return "Logo"; }

@@ -263,6 +263,8 @@ void GameManager::SpawnDough() {
 void GameManager::ShowSpawnDoughButton(Pizza*) { SetDoughButtonShown(true); }
 
 void GameManager::MovePizzaToBox() {
+  // One box per pizza: a pizza already boxed is not boxed again.
+  if (!activePizza || activePizza->inBox()) return;
   if (!deliverBoxTemplate) {
     Log::Error("GameManager: no deliver box template");
     return;
@@ -270,7 +272,7 @@ void GameManager::MovePizzaToBox() {
   engine::Transform* parent = clientManager ? clientManager->deliveryPoint.get() : nullptr;
   engine::GameObject* go = deliverBoxTemplate.Instantiate(parent);
   DeliveryBox = go->GetComponent<DeliverBox>();
-  if (activePizza && DeliveryBox) activePizza->MoveToBox(DeliveryBox.get(), 0.25f);
+  if (DeliveryBox) activePizza->MoveToBox(DeliveryBox.get(), 0.25f);
 }
 
 // ---- Rewarded ads ----

@@ -25,12 +25,12 @@ DeliveredPizza DeliveredPizza::Of(const Pizza& pizza) {
 
 void SatisfactionManager::Start() {
   const std::vector<float>& table = settings._maxTipAmountByLevel;
-  const ProgressManager* progress = ProgressManager::Instance();
-  const int level = progress ? progress->GetUpgradeLevel(UpgradeType::BiggerTips) : 0;
   if (table.empty()) return;
+  const ProgressManager* progress = ProgressManager::Instance();
+  const int level = progress ? std::max(0, progress->GetUpgradeLevel(UpgradeType::BiggerTips)) : 0;
   // A level past the table (a store selling more than the designers priced) keeps the last tip.
-  const size_t index = std::clamp<size_t>(static_cast<size_t>(std::max(level, 0)), 0, table.size() - 1);
-  if (static_cast<size_t>(std::max(level, 0)) != index)
+  const size_t index = std::min(static_cast<size_t>(level), table.size() - 1);
+  if (index != static_cast<size_t>(level))
     engine::Log::Warning("Satisfaction: no largest tip for BiggerTips level " + std::to_string(level) +
                          ", the last one is used");
   _maxTipAmount = table[index];

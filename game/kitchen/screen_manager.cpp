@@ -6,6 +6,8 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "game/core/game_manager.h"
+#include "game/customers/order.h"
+#include "game/customers/order_manager.h"
 #include "game/hud/pop_button.h"
 #include "game/kitchen/clients_screen_trickery.h"
 #include "game/kitchen/cook_postures.h"
@@ -202,9 +204,12 @@ void ScreenManager::SubscribeToEvents() {
     Log::Warning("ScreenManager: no free oven to follow; the ovens offer no way back or on");
   }
   OnEndChangeScreen.Subscribe(this, &ScreenManager::CheckButtons);
-  // The order paper is not in the scene yet: the dough button is offered at once instead of
-  // when an order shows.
-  Show(toDoughButton);
+  // A pizza is started for an order: the dough button comes with the order paper.
+  Order* order = game->orderManager ? game->orderManager->order.get() : nullptr;
+  if (order)
+    order->OnShow.Subscribe(this, &ScreenManager::ShowDeliverScreenButtons);
+  else
+    Log::Warning("ScreenManager: no order paper; no order will offer the dough button");
 }
 
 void ScreenManager::CheckButtons(GameScreen screen) {

@@ -1,15 +1,21 @@
 #include "game/pizza/deliver_box.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/pointer_event.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/render_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "game/core/game_manager.h"
+#include "game/customers/client.h"
 #include "game/kitchen/screen_manager.h"
 #include "game/pizza/pizza.h"
+#include "services/firebase_events_launcher.h"
+#include "shell/audio_manager.h"
 
 namespace Vorozedo {
 
@@ -83,8 +89,30 @@ void DeliverBox::OnPointerUp(const engine::PointerEvent&) {
   if (!_holding) return;
   SetColliders(true);
   _holding = false;
-  // Handing over to a customer comes with the customers; until then every release slides back.
-  SlideBack();
+  if (Client* client = _client.get(); client && client->Attended()) {
+    Deliver(client);
+  } else {
+    SlideBack();
+  }
+}
+
+void DeliverBox::Deliver(Client* client) {
+  delivered_ = true;
+  _draggable = false;
+  SetColliders(false);
+  if (_pizza)
+    if (FirebaseEventsLauncher* analytics = FirebaseEventsLauncher::Instance())
+      analytics->PizzaProcessEvent("deliver", engine::Time::time() - _pizza->SpawnTimeStamp);
+  if (GameManager* game = GameManager::Instance(); game && game->DeliveryBox.get() == this) game->DeliveryBox = nullptr;
+  const Vector3 target = client->PizzaBoxTarget();
+  client->DeliverPizza(_pizza.get());
+  AudioManager::Play("comer");
+  engine::DOKill(transform(), false);
+  engine::DOMove(transform(), target, kDeliverFlyTime).OnComplete([this] {
+    for (const auto& r : _boxRends)
+      if (r) engine::DOFade(r.get(), 0, kDeliverFadeTime);
+    engine::Destroy(gameObject(), kDeliverDestroyDelay);
+  });
 }
 
 void DeliverBox::SlideBack() {

@@ -1,6 +1,6 @@
 // The pizza box on the delivery screen: the pizza lies in it while it is cut, the lid closes
 // over it, and the closed box is dragged up towards the customers, drawn smaller the higher it
-// goes. Let go anywhere but over a customer being served and it slides back.
+// goes. Let go over a customer being served, it is handed to them; anywhere else it slides back.
 #pragma once
 
 #include <vector>
@@ -22,6 +22,8 @@ class SpriteRenderer;
 
 namespace Vorozedo {
 
+class Client;
+
 class DeliverBox : public engine::Component,
                    public engine::IPointerDownHandler,
                    public engine::IDragHandler,
@@ -31,6 +33,8 @@ class DeliverBox : public engine::Component,
   static constexpr const char* kLidLayer = "BoxTop";
   // How long after the lid starts closing the box can be dragged, whatever the lid's animation.
   static constexpr float kDraggableDelay = 0.5f;
+  // A handed-over box flies to the customer, fades, and is gone this long after the fade starts.
+  static constexpr float kDeliverFlyTime = 0.25f, kDeliverFadeTime = 0.15f, kDeliverDestroyDelay = 0.45f;
 
   // Scene data.
   // The lid: shows _closed while the box is carried and _halfOpen at rest.
@@ -42,6 +46,8 @@ class DeliverBox : public engine::Component,
   // Plays the lid's closing on the trigger "Close".
   engine::Ref<engine::Animator> _anim;
   std::vector<engine::Ref<engine::Collider2D>> _colls;
+  // The customer the carried box is over; set and cleared by the customer.
+  engine::Ref<Client> _client;
 
   // The designer's values (content/data/box.json, read by deliver_box_data); the only defaults.
   struct Settings {
@@ -81,14 +87,18 @@ class DeliverBox : public engine::Component,
   bool closed() const { return closed_; }
   bool draggable() const { return _draggable; }
   bool reseting() const { return _reseting; }
+  bool delivered() const { return delivered_; }
 
  private:
   void SetColliders(bool on);
   void SlideBack();
+  // Hands the pizza to CLIENT and sends the box after it.
+  void Deliver(Client* client);
   bool ScreensLocked() const;
 
   engine::Ref<Pizza> _pizza;
   bool closed_ = false;
+  bool delivered_ = false;
   bool _draggable = false;
   bool _holding = false;
   bool _reseting = false;

@@ -117,9 +117,13 @@ void Pizza::EndDough() {
 
 // ---- Screens ----
 
+// Only a pizza on its way between the table and the ovens changes stage with the screen: the
+// dough being shaped stays on the table, a pizza in its box stays there, and one baking stays
+// in its oven (to be dragged out once the kitchen is back at the ovens).
 void Pizza::ChangeScreen(GameScreen screen) {
   if (_collider) _collider->SetEnabled(false);
-  if (State == PizzaState::tosh) return;
+  if (State != PizzaState::ingredients && State != PizzaState::oven) return;
+  if (_isInsideOven && screen != GameScreen::oven) return;
   switch (screen) {
     case GameScreen::delivery:
       if (GameManager* game = GameManager::Instance()) game->MovePizzaToBox();
@@ -321,11 +325,16 @@ void Pizza::StartDeliverPhase() {
 
 void Pizza::OnDestroy() {
   destroying_ = true;
-  if (State == PizzaState::tosh) OnTosh.Raise(this);
-  if (State == PizzaState::box) OnDeliver.Raise(this);
+  // A pizza ended with its scene (the day over, the player gone to the menu) was neither handed
+  // over nor thrown away.
+  GameManager* game = GameManager::Instance();
+  if (game && !game->IsDestroying()) {
+    if (State == PizzaState::tosh) OnTosh.Raise(this);
+    if (State == PizzaState::box) OnDeliver.Raise(this);
+  }
   engine::Tweens::Kill(transform(), true);
   moveSequence_.Kill(true);
-  if (GameManager* game = GameManager::Instance()) {
+  if (game) {
     game->OnDestroyPizza.Raise(this);
     if (ScreenManager* screens = game->screenManager.get())
       screens->OnStartChangeScreen.Unsubscribe(this, &Pizza::ChangeScreen);

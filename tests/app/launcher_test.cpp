@@ -8,6 +8,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/system_language.h"
+#include "game/customers/rating_explanation.h"
 #include "tests/support/temp_dir.h"
 
 namespace forno_test {
@@ -64,6 +65,17 @@ TEST_F(Launcher, TheLanguageFlagIsThePhonesLanguage) {
   auto json = nlohmann::json::parse(prefs, nullptr, false);
   EXPECT_EQ(json.value("Language", -1), 1) << "the first run starts in the phone's language, Spanish";
   engine::Application::systemLanguage = saved;
+}
+
+TEST_F(Launcher, TheExplainRatingsFlagSwitchesTheRatingCardsOn) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    TempDir dir;
+    std::vector<std::string> args{"--headless", "--run-seconds", "0.1", "--data-dir", dir.str()};
+    if (on) args.push_back("--explain-ratings");
+    ASSERT_EQ(RunForno(args), 0);
+    EXPECT_EQ(Vorozedo::RatingExplanation::switchedOn, on);
+  }
 }
 
 // Headless, --play-sound writes the sound beside the saves as a WAV; an unknown name is a bad argument.

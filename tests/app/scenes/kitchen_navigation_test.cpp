@@ -7,6 +7,9 @@
 #include "engine/data/content.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/core/game_manager.h"
+#include "game/customers/order.h"
+#include "game/customers/order_decision.h"
+#include "game/customers/order_manager.h"
 #include "game/kitchen/clients_screen_trickery.h"
 #include "game/kitchen/cook_postures.h"
 #include "game/kitchen/screen_manager.h"
@@ -42,6 +45,8 @@ class KitchenNavigation : public ::testing::Test {
     screens = game->screenManager.get();
     ASSERT_NE(screens, nullptr);
     ASSERT_TRUE(h.StepUntil([this] { return game->doorOpening->opened(); }, 8));
+    // An order on the paper: the counter offers the dough button for it.
+    game->orderManager->order->SetUpAndAccept(Vorozedo::TutorialOrder().mask);
   }
   // Waits until BUTTON has slid in and taps it where it shows.
   void TapWhenShown(PopButton* button, Vector2 at) {

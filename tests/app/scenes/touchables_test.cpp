@@ -25,6 +25,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
+#include "game/customers/order.h"
+#include "game/customers/order_decision.h"
+#include "game/customers/order_manager.h"
 #include "game/kitchen/cook_postures.h"
 #include "game/kitchen/screen_manager.h"
 #include "game/ovens/oven.h"
@@ -197,6 +200,8 @@ class Touchables : public ::testing::TestWithParam<Case> {
 
   // Plays up to MOMENT the way a player does.
   void Reach(Moment moment) {
+    // An order on the paper: the counter offers the dough button for it.
+    game->orderManager->order->SetUpAndAccept(Vorozedo::TutorialOrder().mask);
     h.StepSeconds(1);
     if (moment == Moment::CounterOpen) return;
     TapNavigation(screens->toDoughButton.get(), GameScreen::ingredients);

@@ -4,6 +4,7 @@
 
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
+#include "game/customers/client.h"
 #include "game/customers/client_manager.h"
 #include "game/day/clock.h"
 #include "game/day/day_glosary.h"
@@ -39,15 +40,19 @@ TEST_F(GameSceneTest, TheCounterStartsAtTheStoredMoneyAndFollowsThePickedUpMoney
 
 TEST_F(GameSceneTest, TryCloseRetriesEverySecondUntilNoCustomerAndTheNarrativeEventIsDone) {
   LoadAndOpen();
-  game->clientManager->_clientsActive = 1;
+  ClientManager* clients = game->clientManager;
+  ASSERT_TRUE(h.StepUntil([clients] { return clients->IsClientActive(); }, 2)) << "the day's first customer";
+  Client* served = clients->GetFirstActiveClient();
+  ASSERT_TRUE(h.StepUntil([served] { return served->clickable(); }, 4));
+  clients->SetActiveClient(served);
   game->narrativeManager->_events = {{2, 0}};
   game->TryClose();
   EXPECT_TRUE(game->closing());
-  EXPECT_EQ(game->clientManager->leaveRequests(), 1);
 
   h.StepSeconds(1.05);
+  EXPECT_TRUE(served->Popped()) << "a customer being served is not sent away";
   EXPECT_TRUE(game->gameActive()) << "a customer is still being served";
-  game->clientManager->_clientsActive = 0;
+  served->LeaveForced();
   h.StepSeconds(1.0);
   EXPECT_TRUE(game->gameActive()) << "today's narrative event is not over";
   game->narrativeManager->_events[0].index = 2;
@@ -58,7 +63,8 @@ TEST_F(GameSceneTest, TryCloseRetriesEverySecondUntilNoCustomerAndTheNarrativeEv
   EXPECT_TRUE(game->daySummary->shown());
 
   h.StepSeconds(3);
-  EXPECT_EQ(game->clientManager->leaveRequests(), 1) << "customers are sent away once";
+  EXPECT_FALSE(clients->IsClientActive()) << "no customer comes in once the day is closing";
+  EXPECT_FALSE(clients->spawning());
 }
 
 TEST_F(GameSceneTest, ADayEndingWithPilesTakesThemAndShowsTheSummaryASecondLater) {
@@ -66,6 +72,7 @@ TEST_F(GameSceneTest, ADayEndingWithPilesTakesThemAndShowsTheSummaryASecondLater
   game->AddAndSpawnMoney(10, 2);
   game->AddAndSpawnMoney(5, 1);
   game->SpendMoney(3);
+  EXPECT_FALSE(game->moneySpawner->IsMoneySpawned()) << "the piles appear on the next tween update";
   h.Step();
   ASSERT_FLOAT_EQ(MoneyOnTheCounter(*game->moneySpawner), 18);
 
@@ -98,7 +105,10 @@ TEST_F(GameSceneTest, TheAdCustomerRewardDoublesThePilesButNotTheDaysTotals) {
   EXPECT_FLOAT_EQ(game->tipMoney(), 2);
   EXPECT_FLOAT_EQ(game->totalMoney(), 62);
 
+  float taken = 0;
+  game->moneySpawner->OnMoneyTaken.Subscribe([&taken](float amount) { taken += amount; });
   game->moneySpawner->TakeAll();
+  EXPECT_FLOAT_EQ(taken, 24);
   h.StepSeconds(0.6);  // the last pile goes when its punch ends
   EXPECT_FLOAT_EQ(game->visualMoney(), 62) << "once the last pile is gone the counter shows the accounts";
   EXPECT_EQ(game->moneyText->text(), "62.00");

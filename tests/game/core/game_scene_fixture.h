@@ -8,6 +8,9 @@
 #include "engine/data/content.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
+#include "game/customers/order.h"
+#include "game/customers/order_decision.h"
+#include "game/customers/order_manager.h"
 #include "game/hud/pop_button.h"
 #include "game/kitchen/screen_manager.h"
 #include "game/shop_front/door_opening.h"
@@ -58,9 +61,18 @@ class GameSceneTest : public ::testing::Test {
     const auto corners = static_cast<engine::RectTransform*>(element->transform())->GetCanvasCorners();
     h.Tap((corners[0] + corners[2]) * 0.5f, Space::Canvas);
   }
-  // From the counter, takes the kitchen to the worktable with its navigation button.
+  // Puts an order of sauce, cheese and ham on the order paper, as a served customer does; the
+  // counter offers the dough button once the paper is out.
+  void ShowAnOrder() {
+    Vorozedo::Order* order = game->orderManager->order;
+    order->SetUpAndAccept(Vorozedo::TutorialOrder().mask);
+    ASSERT_TRUE(h.StepUntil([order] { return order->isShown(); }, 2));
+  }
+  // From the counter, takes the kitchen to the worktable with its navigation button, showing an
+  // order first when none is on the paper.
   void GoToTable() {
     Vorozedo::ScreenManager* screens = game->screenManager;
+    if (!game->orderManager->order->IsActive()) ShowAnOrder();
     ASSERT_TRUE(h.StepUntil([screens] { return screens->toDoughButton->isShown(); }, 2));
     TapElement(screens->toDoughButton);
     ASSERT_TRUE(h.StepUntil(

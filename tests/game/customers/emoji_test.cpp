@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/game/core/game_scene_fixture.h"
 #include "tests/support/designer_file.h"
 #include "tests/support/harness.h"
 
@@ -28,6 +29,7 @@ class EmojiTest : public ::testing::Test {
       head = GameObject::Create("Head")->transform();
       emojis = emoji_builder::BuildEmojis(head);
     });
+    UseProjectContent();
     h.LoadScene("Emojis");
     ASSERT_EQ(emojis.size(), static_cast<size_t>(EmojiData::Settings{}.count));
   }

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/progress_manager.h"
+#include "tests/game/customers/delivered_pizzas.h"
 #include "tests/game/pizza/toppings_station.h"
 #include "tests/support/engine_test.h"
 
@@ -20,18 +21,6 @@ using namespace Vorozedo;
 
 using T = IngredientType;
 using Kind = Loss::Kind;
-
-EnumMask Order(std::initializer_list<T> types) {
-  EnumMask mask;
-  for (T t : types) mask.Set(static_cast<int>(t), true);
-  return mask;
-}
-
-DeliveredPizza Made(float sauce, float cheese, std::initializer_list<std::pair<T, int>> pieces, bool burnt = false) {
-  DeliveredPizza p{.sauceCoverage = sauce, .cheeseCoverage = cheese, .burnt = burnt};
-  for (auto [type, n] : pieces) p.pieces[static_cast<size_t>(type)] = n;
-  return p;
-}
 
 // A judge with a loss unit of 5, 3 pieces for a full topping and wrong layers weighing 4 units.
 class SatisfactionManagerTest : public EngineTest {

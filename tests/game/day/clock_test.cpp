@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/customers/client.h"
 #include "game/customers/client_manager.h"
 #include "game/day/clock_data.h"
 #include "game/day/clock_visuals.h"
 #include "game/day/day_glosary.h"
 #include "tests/game/core/game_scene_fixture.h"
+#include "tests/game/customers/client_fixture.h"
 #include "tests/game/economy/broken_fields.h"
 #include "tests/support/designer_file.h"
 
@@ -17,28 +19,31 @@ namespace {
 
 using namespace Vorozedo;
 
-TEST_F(GameSceneTest, TheSkyRunsFromDawnToDuskAndTheShopWaitsForItsLastCustomer) {
-  LoadAndOpen();
+TEST_F(ClientTest, TheSkyRunsFromDawnToDuskAndTheShopWaitsForItsLastCustomer) {
+  Open();
   Clock* clock = game->clock;
   ClockVisuals* sky = clock->_clockVisuals;
   ASSERT_NE(sky, nullptr);
   ASSERT_TRUE(clock->started());
   EXPECT_EQ(sky->_sky->color, sky->settings.sky.front().color) << "dawn";
 
-  h.StepSeconds(clock->DayDuration / 2);
+  Client* c = WaitForCustomer(0);
+  TakeOrder(c);  // an attended customer is not sent away at closing time
+  h.StepSeconds(clock->DayDuration / 2 - clock->TimePassed());
   EXPECT_NEAR(sky->time(), 0.5f, 0.02f);
 
-  game->clientManager->_clientsActive = 1;  // a customer still at the counter
   h.StepSeconds(clock->DayDuration / 2 + 3);
   EXPECT_FLOAT_EQ(sky->time(), 1);
   EXPECT_EQ(sky->_sky->color, sky->settings.sky.back().color) << "dusk";
   EXPECT_EQ(sky->_sun->anchoredPosition(), (engine::Vector2{sky->settings.sunX.back(), sky->settings.sunY.back()}))
       << "the sun is down";
   EXPECT_TRUE(game->closing());
+  ASSERT_TRUE(clients()->IsClientActive());
   EXPECT_TRUE(game->gameActive()) << "the shop stays open for the customer";
   EXPECT_FALSE(game->daySummary->shown());
 
-  game->clientManager->_clientsActive = 0;
+  c->LeaveForced();
+  ASSERT_TRUE(h.StepUntil([this] { return !clients()->IsClientActive(); }, 5));
   h.StepSeconds(1.1);
   EXPECT_FALSE(game->gameActive());
   EXPECT_TRUE(game->daySummary->shown());

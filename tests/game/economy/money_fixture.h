@@ -14,6 +14,14 @@ inline float MoneyOnTheCounter(const Vorozedo::MoneySpawner& spawner) {
   return sum;
 }
 
+// Fills every pile to the brim (the display only, not the accounts).
+inline void FillTheCounter(Vorozedo::MoneySpawner& spawner) {
+  float room = 0;
+  for (const auto& pile : spawner._piles)
+    if (pile) room += pile->maxAmount() - pile->CurrentAmount;
+  spawner.AddMoney(room);
+}
+
 // Where a tap lands on PILE: the middle of its collider, in the world.
 inline engine::Vector2 PileTapPoint(const Vorozedo::MoneyPile& pile) {
   return pile.transform()->position().xy() + pile._collider->offset;

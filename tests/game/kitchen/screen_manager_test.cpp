@@ -15,6 +15,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
+#include "game/customers/order.h"
+#include "game/customers/order_manager.h"
 #include "game/kitchen/clients_screen_trickery.h"
 #include "game/kitchen/cook_postures.h"
 #include "game/ovens/oven.h"
@@ -55,7 +57,7 @@ PopButton* NavButton(const std::string& name, engine::Transform* canvas, bool fr
 }
 
 // The kitchen reduced to what the screens work with: the camera with the cook on it, the
-// customers' screen, two ovens (the first is the free one), the four buttons, and a game
+// customers' screen, two ovens (the first is the free one), the four buttons, the order paper, and a game
 // controller that holds them but does not start, so that nothing wires the rules but the test.
 void RegisterScreensScene() {
   engine::SceneManager::RegisterScene("ScreensTest", [] {
@@ -82,6 +84,10 @@ void RegisterScreensScene() {
     PopButton* toIngredients = NavButton("Back to table", canvas, true);
     PopButton* toBox = NavButton("To box", canvas, false);
 
+    auto* paper = GameObject::CreateWith<RectTransform>("Order paper", canvas);
+    auto* orders = paper->AddComponent<OrderManager>();
+    orders->order = paper->AddComponent<Order>();
+
     auto* managers = GameObject::Create("Game managers");
     managers->SetActive(false);
     auto* game = managers->AddComponent<GameManager>();
@@ -91,6 +97,7 @@ void RegisterScreensScene() {
     game->mainCamera = camera;
     game->cook = cook;
     game->ovenSelector = selector;
+    game->orderManager = orders;
     game->deliverBoxTemplate = {"Box", [](GameObject& go) { go.AddComponent<DeliverBox>(); }};
     screens->_clientsScreenTrickery = trickery;
     screens->toDoughButton = toDough;
@@ -114,6 +121,7 @@ class ScreenManagerTest : public ::testing::Test {
     trickery = h.Find<ClientsScreenTrickery>();
     firstOven = game->ovenSelector->GetOven(OvenType::stone, 0);
     secondOven = game->ovenSelector->GetOven(OvenType::stone, 1);
+    order = game->orderManager->order;
     screens->OnStartChangeScreen.Subscribe([this](GameScreen s) { starts.push_back(s); });
     screens->OnEndChangeScreen.Subscribe([this](GameScreen s) { ends.push_back(s); });
   }
@@ -159,6 +167,7 @@ class ScreenManagerTest : public ::testing::Test {
   ClientsScreenTrickery* trickery = nullptr;
   Oven* firstOven = nullptr;
   Oven* secondOven = nullptr;
+  Order* order = nullptr;
   std::vector<GameScreen> starts, ends;
 };
 
@@ -317,7 +326,15 @@ void PlaceATopping(ScreenManagerTest& t) {
 void IntoTheOven(ScreenManagerTest& t) { t.firstOven->OnInsertPizza.Raise(t.firstOven); }
 void OutOfTheOven(ScreenManagerTest& t) { t.firstOven->OnExitPizza.Raise(t.firstOven); }
 
+void AcceptAnOrder(ScreenManagerTest& t) { t.order->SetUpAndAccept(EnumMask(0b1011)); }
+
 const RuleCase kRules[] = {
+    {"WiringTheRulesOffersNothingBeforeAnOrderShows", [](ScreenManagerTest&) {}, [](ScreenManagerTest&) {}, {}},
+    {"AShownOrderOffersTheDoughButton", [](ScreenManagerTest&) {}, AcceptAnOrder, {Nav::Dough}},
+    {"AnOrderShownAtTheOvensOffersTheDoughButtonThereToo",
+     [](ScreenManagerTest& t) { t.AtTheOvens(); },
+     AcceptAnOrder,
+     {Nav::Back, Nav::Dough}},
     {"LeavingTheCounterPutsTheDoughButtonAway",
      [](ScreenManagerTest& t) { t.screens->toDoughButton->SetShow(); },
      Next,

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -31,11 +32,19 @@ class DoughTest : public GameSceneTest {
   // Opens the shop with LEVEL of the rolls upgrade and taps for a dough. SEQUENCE, when given,
   // replaces the drawn one.
   void Spawn(int rollsLevel = 0, std::optional<std::vector<Vorozedo::DoughMovements>> sequence = std::nullopt) {
+    OpenShop(rollsLevel);
+    TakeDough(std::move(sequence));
+  }
+  // Every tutorial done, the shop open, with LEVEL of the rolls upgrade.
+  void OpenShop(int rollsLevel = 0) {
     engine::PlayerPrefs::SetInt(Vorozedo::TutorialManager::PP_tutorialType,
                                 (1 << static_cast<int>(Vorozedo::TutorialType::Count)) - 1);
     LoadAndOpen();
     for (int i = 0; i < rollsLevel; ++i)
       Vorozedo::ProgressManager::Instance()->PurchaseUpgrade(Vorozedo::UpgradeType::NumOfRolls);
+  }
+  // Taps for a dough and waits for it to land and show its first move.
+  void TakeDough(std::optional<std::vector<Vorozedo::DoughMovements>> sequence = std::nullopt) {
     AskForDough();
     pizza = game->activePizza;
     ASSERT_NE(pizza, nullptr);
