@@ -112,6 +112,8 @@ float MoneyPile::Take() {
 }
 
 void MoneyPile::Take(int spriteCount) {
+  // An earlier tap's punch ends first, while this tap's money is still on the pile.
+  _punchTween.Kill(true);
   StopIdle();
   _spawnSequence.Complete();
   float sum = 0;
@@ -123,7 +125,6 @@ void MoneyPile::Take(int spriteCount) {
     sum += CurrentAmount;
     CurrentAmount = 0;
   }
-  _punchTween.Kill(true);
   engine::Ref<MoneyPile> self = this;
   _punchTween = engine::DOPunchScale(transform(), {0.1f, 0.3f, 0}, 0.5f, 10, 1).OnComplete([self] {
     if (!self) return;
@@ -144,7 +145,8 @@ void MoneyPile::Take(int spriteCount) {
 }
 
 void MoneyPile::OnPointerClick(const engine::PointerEvent&) {
-  if (shownPictures() == 0) return;
+  // A pile may hold a fraction that no picture shows; a tap takes that too.
+  if (shownPictures() == 0 && CurrentAmount <= 0) return;
   Take(std::max(settings.takeSpriteAmount, shownPictures() / 2));
 }
 

@@ -54,7 +54,7 @@ class MoneyTest : public GameSceneTest {
   }
   MoneyPile* AShownPile() {
     for (auto& pile : spawner()._piles)
-      if (pile->gameObject()->activeSelf() && pile->shownPictures() > 0) return pile.get();
+      if (pile->gameObject()->activeSelf() && pile->_collider->enabled()) return pile.get();
     return nullptr;
   }
 };
