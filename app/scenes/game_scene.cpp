@@ -2,11 +2,14 @@
 
 #include "app/scenes/characters_builder.h"
 #include "app/scenes/clients_builder.h"
+#include "app/scenes/clock_builder.h"
+#include "app/scenes/day_summary_builder.h"
 #include "app/scenes/decorations_builder.h"
 #include "app/scenes/deliver_box_builder.h"
 #include "app/scenes/dough_builder.h"
 #include "app/scenes/ingredients_builder.h"
 #include "app/scenes/level_panel_builder.h"
+#include "app/scenes/money_builder.h"
 #include "app/scenes/oven_builder.h"
 #include "app/scenes/rating_explanation_builder.h"
 #include "app/scenes/shared_managers.h"
@@ -24,6 +27,7 @@
 #include "game/customers/satisfaction_manager.h"
 #include "game/day/clock.h"
 #include "game/day/day_glosary.h"
+#include "game/day/summary_data.h"
 #include "game/economy/leveling_manager.h"
 #include "game/economy/money_spawner.h"
 #include "game/economy/store_manager.h"
@@ -67,7 +71,7 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.ingredients = m.object->AddComponent<Vorozedo::IngredientManager>();
   ingredients_builder::BuildDrawerShelf(kitchen.ingredientsScreen, *m.ingredients, ingredients);
   m.reviews = m.object->AddComponent<Vorozedo::PopReviewsSpawner>();
-  m.summary = m.object->AddComponent<Vorozedo::DayGlosary>();
+  m.summary = day_summary_builder::BuildDaySummary(summary_data::Read(), front.closing);
   m.options = m.object->AddComponent<OptionsPopUp>();
   m.screens = m.object->AddComponent<Vorozedo::ScreenManager>();
   m.satisfaction = m.object->AddComponent<Vorozedo::SatisfactionManager>();
@@ -76,12 +80,13 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.leveling = m.object->AddComponent<Vorozedo::LevelingManager>();
   m.store = m.object->AddComponent<Vorozedo::StoreManager>();
   m.moneySpawner = m.object->AddComponent<Vorozedo::MoneySpawner>();
+  money_builder::BuildMoneyPiles(*m.moneySpawner, money_data::Read());
   m.narrative = m.object->AddComponent<Vorozedo::NarrativeManager>();
   m.clock = m.object->AddComponent<Vorozedo::Clock>();
+  clock_builder::BuildClock(*m.clock, clock_data::Read());
   m.ratePopUp = m.object->AddComponent<PopUpRate>();
 
   // The day's end: the summary closes the door, which then opens the level panel or the store.
-  m.summary->_doorClosing = front.closing;
   front.closing->_reviews = m.reviews;
   front.closing->_leveling = m.leveling;
   front.closing->_store = m.store;

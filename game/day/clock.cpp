@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_manager.h"
+#include "game/day/clock_visuals.h"
 #include "services/remote_config_manager.h"
 
 namespace Vorozedo {
@@ -66,6 +67,10 @@ void Clock::BuildEndDaySequence() {
                                 .AppendInterval(wait > 0 ? wait : 0)
                                 .AppendCallback([] {
                                   if (GameManager* game = GameManager::Instance()) game->TryClose();
+                                })
+                                .OnUpdate([this] {
+                                  if (_clockVisuals && DayDuration > 0)
+                                    _clockVisuals->UpdateTime(TimePassed() / DayDuration);
                                 })
                                 .SetTarget(this);
   engine::Log::Info("Clock: the day ends in " + std::to_string(static_cast<int>(wait)) + " s");

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/tween/tween.h"
 
 namespace Vorozedo {
+
+class ClockVisuals;
 
 class Clock : public engine::Component {
  public:
@@ -15,8 +18,11 @@ class Clock : public engine::Component {
     float defaultDayTime = 150;  // seconds, when the remote configuration says nothing
     // Each level of the long-days upgrade adds the base length divided by this.
     float percDayIncreasePerLevel = 20;
+    bool operator==(const Settings&) const = default;
   };
   Settings settings;
+  // The sky picture, moved on as the day passes.
+  engine::Ref<ClockVisuals> _clockVisuals;
 
   float DayDuration = Settings{}.defaultDayTime;  // seconds, set when the day starts
   float TimePassed() const;

@@ -1,35 +1,51 @@
-// The money piles on the counter. For now each payment is one pile holding its amount, taken
-// at once (there is no pile to tap yet): taking a pile moves its money onto the counter display,
-// and when the last pile is gone the display is set back to the accounted total.
+// The money on the counter: a fixed set of pile places, each payment shared out among them in
+// random portions. Only the display lives here: the accounts are the game controller's, and
+// when the last pile is gone the counter display is set back to the accounted total.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace Vorozedo {
 
+class MoneyPile;
+class MoneyTextSpawner;
+
 class MoneySpawner : public engine::Component {
  public:
-  // Puts a payment on the counter; for now it is taken at once.
-  void AddMoney(float amount);
-  bool FitsMoney(float amount) const;
-  bool IsMoneySpawned() const { return !_piles.empty(); }
-  // Takes every pile, as if the player had tapped them all.
-  void TakeAll();
-  // Takes one pile; false when there is none.
-  bool TakePile(size_t index);
-  const std::vector<float>& piles() const { return _piles; }
+  struct Settings {
+    int amountPortions = 5;  // random portions a payment is split into
+    bool operator==(const Settings&) const = default;
+  };
+  Settings settings;
 
-  float _maxAmount = 1000;
+  engine::Ref<MoneyTextSpawner> _moneyTextSpawner;
+  std::vector<engine::Ref<MoneyPile>> _piles;
 
   // Money was taken off the counter (the amount): a customer waiting for room may pay now.
   engine::Event<float> OnMoneyTaken;
 
+  // Puts a payment on the counter; what finds no room is not shown.
+  void AddMoney(float amount);
+  // Whether AMOUNT fits in the room left on all the piles.
+  bool FitsMoney(float amount) const;
+  bool IsMoneySpawned() const { return !_pilesInUse.empty(); }
+  // Every pile pays out all it shows, as when the shop closes.
+  void TakeAll();
+  void SpawnMoney(float amount);
+  // A random pile that is not full, or the next one that is not; null when all are.
+  MoneyPile* GetCurrentPile() const;
+  void DespawnPile(MoneyPile* pile);
+  void SpawnText(float amount, engine::Vector3 initPos);
+
+  const std::vector<engine::Ref<MoneyPile>>& pilesInUse() const { return _pilesInUse; }
+
  private:
-  void DespawnPile(size_t index);
-  std::vector<float> _piles;
+  std::vector<engine::Ref<MoneyPile>> _pilesInUse;
 };
 
 }  // namespace Vorozedo

@@ -13,6 +13,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "shell/text_shake_tween.h"
 #include "tests/game/core/game_scene_fixture.h"
+#include "tests/game/economy/money_fixture.h"
 
 namespace forno_test {
 namespace {
@@ -66,23 +67,27 @@ TEST_F(GameSceneTest, TryCloseRetriesEverySecondUntilNoCustomerAndTheNarrativeEv
   EXPECT_FALSE(clients->spawning());
 }
 
-// Until the counter has money piles to tap, a payment is taken onto the counter at once.
-TEST_F(GameSceneTest, PaymentsReachTheCounterAtOnceAndTheSummaryOpensWithTheAccountedTotals) {
+TEST_F(GameSceneTest, ADayEndingWithPilesTakesThemAndShowsTheSummaryASecondLater) {
   LoadAndOpen();
-  float taken = 0;
-  game->moneySpawner->OnMoneyTaken.Subscribe([&taken](float amount) { taken += amount; });
   game->AddAndSpawnMoney(10, 2);
   game->AddAndSpawnMoney(5, 1);
   game->SpendMoney(3);
-  EXPECT_FLOAT_EQ(taken, 0) << "the money reaches the counter on the next tween update";
+  EXPECT_FALSE(game->moneySpawner->IsMoneySpawned()) << "the piles appear on the next tween update";
   h.Step();
-  EXPECT_FLOAT_EQ(taken, 18);
-  EXPECT_FALSE(game->moneySpawner->IsMoneySpawned());
-  EXPECT_EQ(game->moneyText->text(), "65.00") << "50 stored + 18 paid - 3 spent";
+  ASSERT_FLOAT_EQ(MoneyOnTheCounter(*game->moneySpawner), 18);
 
   game->TryClose();
   EXPECT_FALSE(game->gameActive());
+  EXPECT_FLOAT_EQ(MoneyOnTheCounter(*game->moneySpawner), 0) << "the piles are taken at once";
+  EXPECT_EQ(game->moneyText->text(), "65.00") << "50 stored + 18 paid - 3 spent";
+  EXPECT_FALSE(game->daySummary->shown());
+
+  h.StepSeconds(0.9);
+  EXPECT_FALSE(game->moneySpawner->IsMoneySpawned());
+  EXPECT_FALSE(game->daySummary->shown());
+  h.StepSeconds(0.2);
   ASSERT_TRUE(game->daySummary->shown());
+  ASSERT_TRUE(h.StepUntil([this] { return game->daySummary->figuresIn(); }, 1));
   EXPECT_FLOAT_EQ(game->daySummary->payments(), 15);
   EXPECT_FLOAT_EQ(game->daySummary->tips(), 3);
   EXPECT_FLOAT_EQ(game->daySummary->moneySpent(), 3);
@@ -91,16 +96,20 @@ TEST_F(GameSceneTest, PaymentsReachTheCounterAtOnceAndTheSummaryOpensWithTheAcco
 
 TEST_F(GameSceneTest, TheAdCustomerRewardDoublesThePilesButNotTheDaysTotals) {
   LoadAndOpen();
-  float taken = 0;
-  game->moneySpawner->OnMoneyTaken.Subscribe([&taken](float amount) { taken += amount; });
   game->clientManager->SetHasCliendAdReward(true);
   game->AddAndSpawnMoney(10, 2);
-  EXPECT_FLOAT_EQ(taken, 0) << "the piles appear on the next tween update";
+  EXPECT_FALSE(game->moneySpawner->IsMoneySpawned()) << "the piles appear on the next tween update";
   h.Step();
-  EXPECT_FLOAT_EQ(taken, 24);
+  EXPECT_FLOAT_EQ(MoneyOnTheCounter(*game->moneySpawner), 24);
   EXPECT_FLOAT_EQ(game->paymentMoney(), 10);
   EXPECT_FLOAT_EQ(game->tipMoney(), 2);
   EXPECT_FLOAT_EQ(game->totalMoney(), 62);
+
+  float taken = 0;
+  game->moneySpawner->OnMoneyTaken.Subscribe([&taken](float amount) { taken += amount; });
+  game->moneySpawner->TakeAll();
+  EXPECT_FLOAT_EQ(taken, 24);
+  h.StepSeconds(0.6);  // the last pile goes when its punch ends
   EXPECT_FLOAT_EQ(game->visualMoney(), 62) << "once the last pile is gone the counter shows the accounts";
   EXPECT_EQ(game->moneyText->text(), "62.00");
 }

@@ -79,8 +79,7 @@ TEST_F(GameSceneTest, AWholeDayPaysItsNetIntoTheStoreAndQuittingFlushesIt) {
   const float price = game->ingredientManager->settings.doughPrice;
 
   // The day runs its clock out, then the summary takes the figures.
-  ASSERT_TRUE(h.StepUntil([this] { return game->daySummary->shown(); }, game->clock->DayDuration + 2));
-  h.Step();
+  ASSERT_TRUE(h.StepUntil([this] { return game->daySummary->figuresIn(); }, game->clock->DayDuration + 3));
   EXPECT_FLOAT_EQ(game->daySummary->earnings(), -price);
   EXPECT_EQ(ProgressManager::Instance()->DaysPlayed(), 1);
   game->daySummary->DisappearAnimation();

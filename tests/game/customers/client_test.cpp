@@ -16,6 +16,7 @@
 #include "game/pizza/pizza.h"
 #include "shell/scale_idle_animation.h"
 #include "tests/game/customers/client_fixture.h"
+#include "tests/game/economy/money_fixture.h"
 #include "tests/game/pizza/kitchen_station.h"
 
 namespace forno_test {
@@ -169,7 +170,7 @@ TEST_F(ClientTest, WithNoRoomOnTheCounterACustomerWaitsToPayUntilMoneyIsTaken) {
   OpenWith([this] { judge()->settings._unacceptablePercentage = 0; });
   Client* c = WaitForCustomer(0);
   TakeOrder(c);
-  game->moneySpawner->_maxAmount = 1;  // a counter too small for any payment
+  FillTheCounter(*game->moneySpawner);  // no room for any payment
   game->SpawnDough();
   c->DeliverPizza(game->activePizza);
   ASSERT_GT(c->priceAndSatisfaction().tip, 0) << "a pizza worth paying for";
@@ -177,8 +178,7 @@ TEST_F(ClientTest, WithNoRoomOnTheCounterACustomerWaitsToPayUntilMoneyIsTaken) {
   EXPECT_TRUE(c->gameObject()->activeSelf()) << "still present, waiting for room";
   EXPECT_FLOAT_EQ(game->paymentMoney(), 0);
 
-  game->moneySpawner->_maxAmount = 1000;
-  game->moneySpawner->OnMoneyTaken.Raise(5);  // the player picks money up
+  game->moneySpawner->TakeAll();  // the player picks the money up
   ASSERT_TRUE(h.StepUntil([c] { return !c->gameObject()->activeSelf(); }, 3)) << "it pays and leaves";
   EXPECT_FLOAT_EQ(game->paymentMoney(), c->priceAndSatisfaction().price);
 }

@@ -13,6 +13,11 @@
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
 #include "game/day/clock.h"
+#include "game/economy/store_manager.h"
+#include "game/hud/play_again_button.h"
+#include "game/shop_front/door_closing.h"
+#include "shell/pop_up_rate.h"
+#include "shell/text_shake_tween.h"
 #include "tests/game/core/game_scene_fixture.h"
 
 namespace forno_test {
@@ -26,8 +31,7 @@ GameManager* PlayADayToTheSummary(Harness& h) {
   if (!game || !WaitForTheFrontToOpen(h)) return nullptr;
   game->AddAndSpawnMoney(10, 2);
   game->SpendMoney(3);
-  if (!h.StepUntil([game] { return game->daySummary->shown(); }, game->clock->DayDuration + 2)) return nullptr;
-  h.Step();
+  if (!h.StepUntil([game] { return game->daySummary->figuresIn(); }, game->clock->DayDuration + 3)) return nullptr;
   return game;
 }
 
@@ -74,6 +78,132 @@ TEST(DayGlosary, ClosingTheSummaryPaysNothingMoreAndTheBonusOnce) {
   game->daySummary->DisappearAnimation();
   EXPECT_FLOAT_EQ(progress->Money(), paid + bonus);
   EXPECT_EQ(progress->DaysPlayed(), 1);
+}
+
+// The summary played through its panel: the shop opens on DAYS days already played, takes a
+// payment and spends, and the clock runs out until the panel is in and its buttons have grown.
+GameManager* PlayToThePanel(Harness& h, int days, float payments, float tips, float spent) {
+  engine::PlayerPrefs::SetInt(ProgressManager::DAYS_KEY, days);
+  GameManager* game = LoadGameScene(h);
+  if (!game || !WaitForTheFrontToOpen(h)) return nullptr;
+  game->AddAndSpawnMoney(payments, tips);
+  game->SpendMoney(spent);
+  DayGlosary* summary = game->daySummary;
+  if (!h.StepUntil([summary] { return summary->figuresIn() && summary->_group->interactable; },
+                   game->clock->DayDuration + 4))
+    return nullptr;
+  h.StepSeconds(2);
+  return game;
+}
+
+// Taps the middle of an interface element.
+void TapOn(Harness& h, engine::Component* element) {
+  const auto corners = static_cast<engine::RectTransform*>(element->transform())->GetCanvasCorners();
+  h.Tap((corners[0] + corners[2]) * 0.5f, Space::Canvas);
+}
+
+TEST(DaySummary, TheFiguresShowTheDaysTakingsExpensesAndSignedNet) {
+  struct Case {
+    float payments, tips, spent;
+    const char *takings, *expenses, *net;
+  };
+  for (const Case c :
+       {Case{50, 8, 60, "58.00", "60.00", "<wiggle>-2.00"}, Case{10, 2, 3, "12.00", "3.00", "<wiggle>+9.00"}}) {
+    SCOPED_TRACE(c.net);
+    Harness h;
+    GameManager* game = PlayToThePanel(h, 0, c.payments, c.tips, c.spent);
+    ASSERT_NE(game, nullptr);
+    const DayGlosary& summary = *game->daySummary;
+    EXPECT_EQ(summary._dayText->text(), "Day 1") << "the finished day counts";
+    EXPECT_EQ(summary._profitText->text(), c.takings);
+    EXPECT_EQ(summary._expensesText->text(), c.expenses);
+    EXPECT_EQ(summary._totalMoneyText->text(), c.net);
+    EXPECT_FALSE(summary._rewardedButton->gameObject()->activeSelf()) << "no ad is ready to watch";
+    EXPECT_FLOAT_EQ(ProgressManager::Instance()->Money(), 50 + c.payments + c.tips - c.spent);
+  }
+}
+
+TEST(DaySummary, TheBonusOnOfferGrowsWithTheDaysPlayed) {
+  struct Case {
+    int daysBefore;
+    float bonus;
+  };
+  for (const Case c : {Case{0, 40}, Case{1, 40}, Case{2, 80}, Case{4, 80}, Case{5, 120}, Case{30, 120}}) {
+    SCOPED_TRACE(c.daysBefore);
+    Harness h;
+    GameManager* game = PlayToThePanel(h, c.daysBefore, 0, 0, 0);
+    ASSERT_NE(game, nullptr);
+    EXPECT_FLOAT_EQ(game->daySummary->currentRewardMoney(), c.bonus);
+    EXPECT_EQ(game->daySummary->_rewardText->text(), "+" + std::to_string(static_cast<int>(c.bonus)));
+  }
+}
+
+TEST(DaySummary, ContinueTappedTwicePaysOnceClosesTheDoorAndOffersTheNextDay) {
+  Harness h;
+  GameManager* game = PlayToThePanel(h, 0, 10, 2, 3);
+  ASSERT_NE(game, nullptr);
+  DayGlosary* summary = game->daySummary;
+  ProgressManager* progress = ProgressManager::Instance();
+  EXPECT_FLOAT_EQ(progress->Money(), 59);
+  TapOn(h, summary->_continueButton);
+  TapOn(h, summary->_continueButton);
+  EXPECT_FLOAT_EQ(progress->Money(), 59);
+  EXPECT_EQ(progress->DaysPlayed(), 1);
+
+  ASSERT_TRUE(h.StepUntil([game] { return game->storeManager->isOpen(); }, 5)) << "the door closes";
+  EXPECT_FALSE(summary->shown());
+  // The first finished day asks for a rating on the way into the store.
+  if (game->ratePopUp->shown) game->ratePopUp->Back();
+  ASSERT_TRUE(h.StepUntil([game] { return game->storeManager->_group->interactable; }, 2));
+  TapOn(h, game->storeManager->_nextButton);  // the store's continue
+  auto* nextDay = h.Find<PlayAgainButton>();
+  ASSERT_TRUE(h.StepUntil([nextDay] { return nextDay->_button->transform()->localScale().x == 1; }, 2));
+  TapOn(h, nextDay->_button);
+  ASSERT_TRUE(h.StepUntil(
+      [] {
+        GameManager* next = GameManager::Instance();
+        return next && next->daySummary && !next->daySummary->figuresIn() && next->doorOpening &&
+               next->doorOpening->opened();
+      },
+      10))
+      << "the next day opens";
+  EXPECT_EQ(GameManager::Instance()->moneyText->text(), "59.00") << "with the stored money";
+  EXPECT_EQ(progress->DaysPlayed(), 1);
+}
+
+TEST(DaySummary, AGrantedBonusIsPaidOnceAndClosesTheSummaryByItself) {
+  Harness h;
+  GameManager* game = PlayToThePanel(h, 0, 10, 0, 0);
+  ASSERT_NE(game, nullptr);
+  DayGlosary* summary = game->daySummary;
+  ProgressManager* progress = ProgressManager::Instance();
+  game->SolveRewarded(MyRewards::extraMoney);
+  game->SolveRewarded(MyRewards::extraMoney);
+  EXPECT_FLOAT_EQ(progress->Money(), 50 + 10 + 40);
+  EXPECT_EQ(summary->_totalMoneyText->text(), "<wiggle>+50.00");
+  EXPECT_FALSE(summary->_continueButton->interactable);
+  EXPECT_FALSE(summary->_rewardedButton->interactable);
+  h.StepSeconds(2.9);
+  EXPECT_TRUE(summary->shown());
+  EXPECT_TRUE(h.StepUntil([summary] { return !summary->shown(); }, 2));
+  EXPECT_FLOAT_EQ(progress->Money(), 100);
+}
+
+TEST(DaySummary, QuittingMidDayPaysNothingAndLosesNothingStored) {
+  Harness h;
+  engine::PlayerPrefs::SetInt(ProgressManager::DAYS_KEY, 2);
+  engine::PlayerPrefs::SetFloat(ProgressManager::MONEY_KEY, 75);
+  GameManager* game = LoadGameScene(h);
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(WaitForTheFrontToOpen(h));
+  game->AddAndSpawnMoney(20, 5);
+  game->SpendMoney(4);
+  h.StepSeconds(3);
+  h.Quit();
+  const nlohmann::json prefs = OnDisk(h);
+  ASSERT_TRUE(prefs.is_object());
+  EXPECT_FLOAT_EQ(prefs.value(ProgressManager::MONEY_KEY, -1.0f), 75);
+  EXPECT_EQ(prefs.value(ProgressManager::DAYS_KEY, -1), 2);
 }
 
 }  // namespace

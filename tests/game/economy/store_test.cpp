@@ -231,9 +231,10 @@ TEST_F(StoreTest, ContinueSavesSlidesTheStoreAwayAndThePlayAgainButtonStartsTheN
   ASSERT_TRUE(again->_button->gameObject()->activeSelf());
   EXPECT_TRUE(ReachesTheDisk(h, PeperoniOnDisk));
 
-  GameManager* today = game;
+  // A reference that empties when today's scene goes: the next day's controller may reuse its memory.
+  engine::Ref<GameManager> today = game;
   TapElement(again->_button);
-  ASSERT_TRUE(h.StepUntil([today] { return GameManager::Instance() && GameManager::Instance() != today; }, 5));
+  ASSERT_TRUE(h.StepUntil([&today] { return !today && GameManager::Instance(); }, 5));
   EXPECT_TRUE(ProgressManager::Instance()->IsIngredientUnlocked(IngredientType::Peperoni));
 }
 
