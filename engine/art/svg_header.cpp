@@ -119,13 +119,15 @@ SvgHeader ReadSvgHeader(std::string_view text) {
   if (!selfClosed && s.find("</svg") == std::string_view::npos) return header;
   header.wellFormed = true;
 
-  // As the rasteriser does: a side not given takes the viewBox's.
-  std::optional<double> w = width ? Length(*width) : std::nullopt;
-  std::optional<double> h = height ? Length(*height) : std::nullopt;
+  // As the rasteriser does: a side not given takes the viewBox's; one given but unreadable
+  // leaves the size unknown.
   const std::optional<ViewBox> box = viewBox ? ReadViewBox(*viewBox) : std::nullopt;
-  if (!w && !width && box) w = box->width;
-  if (!h && !height && box) h = box->height;
-  if (w && h) header.size = Vector2{static_cast<float>(std::ceil(*w)), static_cast<float>(std::ceil(*h))};
+  const auto side = [&box](const std::optional<std::string_view>& given, double ViewBox::*boxSide) {
+    if (given) return Length(*given).value_or(-1.0);
+    return box ? (*box).*boxSide : -1.0;
+  };
+  const double w = side(width, &ViewBox::width), h = side(height, &ViewBox::height);
+  if (w >= 0 && h >= 0) header.size = Vector2{static_cast<float>(std::ceil(w)), static_cast<float>(std::ceil(h))};
   return header;
 }
 
