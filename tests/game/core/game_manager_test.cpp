@@ -89,7 +89,7 @@ TEST_F(GameSceneTest, PaymentsReachTheCounterAtOnceAndTheSummaryOpensWithTheAcco
   EXPECT_FLOAT_EQ(game->daySummary->earnings(), 15);
 }
 
-TEST_F(GameSceneTest, TheAdCustomerRewardDoublesThePilesButNotTheDaysTotals) {
+TEST_F(GameSceneTest, TheAdCustomerRewardDoublesThePilesAndPaysTheDoubleAsTheDaysAdBonus) {
   LoadAndOpen();
   float taken = 0;
   game->moneySpawner->OnMoneyTaken.Subscribe([&taken](float amount) { taken += amount; });
@@ -100,9 +100,10 @@ TEST_F(GameSceneTest, TheAdCustomerRewardDoublesThePilesButNotTheDaysTotals) {
   EXPECT_FLOAT_EQ(taken, 24);
   EXPECT_FLOAT_EQ(game->paymentMoney(), 10);
   EXPECT_FLOAT_EQ(game->tipMoney(), 2);
-  EXPECT_FLOAT_EQ(game->totalMoney(), 62);
-  EXPECT_FLOAT_EQ(game->visualMoney(), 62) << "once the last pile is gone the counter shows the accounts";
-  EXPECT_EQ(game->moneyText->text(), "62.00");
+  EXPECT_FLOAT_EQ(game->adBonusMoney(), 12);
+  EXPECT_FLOAT_EQ(game->totalMoney(), 74) << "the ad bonus is part of the day's accounts";
+  EXPECT_FLOAT_EQ(game->visualMoney(), 74) << "once the last pile is gone the counter shows the accounts";
+  EXPECT_EQ(game->moneyText->text(), "74.00");
 }
 
 TEST_F(GameSceneTest, WithEveryTutorialDoneThereIsNoTutorialManagerAndAllCountAsDone) {
