@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/customers/client_ad_pop_up.h"
@@ -63,35 +62,39 @@ TEST_F(ClientAdTest, TheAdCustomerHopsToTheMiddleAndADeclineStartsTheDay) {
   EXPECT_FALSE(game->clientManager->hasClientAdReward);
 }
 
-TEST_F(ClientAdTest, OnlyAnAdWatchedToTheEndDoublesThePaymentsAndPaysTheAdBonus) {
-  OpenWithTheOffer();
-  TapButton("Offer watch");
-  ASSERT_EQ(fake->rewardedShows, 1);
-  // Closed early: the network reports no reward.
-  engine::Application::NotifyPause(true);
-  h.Step();
-  engine::Application::NotifyPause(false);
-  h.StepSeconds(0.5);
-  EXPECT_FALSE(game->clientManager->hasClientAdReward);
-  EXPECT_TRUE(PopUp()->shown() && PopUp()->clickable()) << "the offer stays to be tried again or declined";
-  EXPECT_FALSE(DayRunning());
+TEST_F(ClientAdTest, OnlyASandboxAdWatchedToTheEndDoublesThePaymentsAndPaysTheAdBonus) {
+  LoadThroughTheMenuWithTheSandbox();
+  ASSERT_TRUE(WaitForTheFrontToOpen(h));
+  ASSERT_TRUE(h.StepUntil([this] { return PopUp()->clickable(); }, 5)) << "a rewarded ad was ready as the day opened";
 
   TapButton("Offer watch");
-  ASSERT_EQ(fake->rewardedShows, 2);
-  Quillborn::AdsManager::OnRewardEarned.Raise();  // watched to the end
-  EXPECT_TRUE(game->clientManager->hasClientAdReward);
+  ASSERT_TRUE(Driver::StepUntilForReal([] { return Overlay() != nullptr; }));
+  h.StepSeconds(1.2);
+  TapCloseOnTheAd();
+  ASSERT_TRUE(Driver::StepUntilForReal([] { return Overlay() == nullptr; }));
+  Driver::StepForReal(0.1);
+  EXPECT_FALSE(game->clientManager->hasClientAdReward) << "closed before its end";
+  EXPECT_TRUE(PopUp()->shown() && PopUp()->clickable());
+  EXPECT_FALSE(DayRunning());
+
+  ASSERT_TRUE(Driver::StepUntilForReal([this] { return ads->IsRewardedAdLoaded(); }));
+  TapButton("Offer watch");
+  ASSERT_TRUE(Driver::StepUntilForReal([] { return Overlay() != nullptr; }));
+  h.StepSeconds(3.1);
+  TapCloseOnTheAd();
+  ASSERT_TRUE(Driver::StepUntilForReal([this] { return game->clientManager->hasClientAdReward; }));
   EXPECT_TRUE(h.StepUntil([this] { return DayRunning(); }, 2));
 
   const float before = game->totalMoney();
   float onPiles = 0;
   game->moneySpawner->OnMoneyTaken.Subscribe([&onPiles](float amount) { onPiles += amount; });
-  game->AddAndSpawnMoney(10, 2);
+  game->AddAndSpawnMoney(10, 2);  // a customer pays 10 and tips 2
   h.Step();
   EXPECT_FLOAT_EQ(onPiles, 24);
   EXPECT_FLOAT_EQ(game->paymentMoney(), 10);
   EXPECT_FLOAT_EQ(game->tipMoney(), 2);
   EXPECT_FLOAT_EQ(game->adBonusMoney(), 12);
-  EXPECT_FLOAT_EQ(game->totalMoney(), before + 24);
+  EXPECT_FLOAT_EQ(game->totalMoney(), before + 24) << "the shown double is paid";
 }
 
 }  // namespace
