@@ -18,7 +18,7 @@ void AdsCentral::Start() { AdsManager::OnRewardEarned.Subscribe(this, &AdsCentra
 void AdsCentral::OnDestroy() { AdsManager::OnRewardEarned.Unsubscribe(this, &AdsCentral::SetReward); }
 
 void AdsCentral::Update() {
-  if (!_timeCheck && engine::Time::unscaledTime() - createdAt_ >= _interstitialsTime) TimeCheck();
+  if (!_timeCheck && engine::Time::unscaledTime() - createdAt_ >= settings.interstitialsTime) TimeCheck();
   if (askedAt_ >= 0 && engine::Time::unscaledTime() - askedAt_ > kOpeningGrace) askedAt_ = -1;
   if (interstitialWaiting_ && !engine::EventSystem::IsAnyPointerHeld()) {
     interstitialWaiting_ = false;

@@ -10,8 +10,12 @@ namespace Vorozedo {
 
 class AdsCentral : public engine::Singleton<AdsCentral> {
  public:
-  // Seconds after creation before interstitials may be allowed.
-  float _interstitialsTime = 60;
+  // The designer's values (content/data/ad_placements.json, read by ads_central_data); the only defaults.
+  struct Settings {
+    // Seconds after creation before interstitials may be allowed.
+    float interstitialsTime = 60;
+    bool operator==(const Settings&) const = default;
+  } settings;
   // Longest wait for a requested full-screen ad to open before another may be asked for.
   static constexpr float kOpeningGrace = 2;
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/input/event_system.h"
+#include "game/core/ads_central_data.h"
 #include "game/customers/client_manager.h"
 #include "game/pizza/pizza.h"
 #include "tests/game/core/ads_scene_fixture.h"
+#include "tests/support/designer_file.h"
 
 namespace forno_test {
 namespace {
@@ -15,9 +18,23 @@ using namespace Vorozedo;
 
 constexpr float kClosed = 1e6f;  // a time gate that never opens within a test
 
+TEST(AdPlacementsData, TheWaitBeforeInterstitialsIsReadAndAnAbsurdOneKeepsTheDefault) {
+  engine::Log::SetEcho(false);
+  const DesignerFile file{"data/ad_placements.json"};
+  const auto read = [&file](const std::string& path) { return ads_central_data::ReadFile(path, file.name()); };
+  EXPECT_EQ(read(file.shipped()), AdsCentral::Settings{});
+  EXPECT_FLOAT_EQ(read(file.With("/interstitialsTime", 0)).interstitialsTime, 0);
+  for (const nlohmann::json& bad : {nlohmann::json(-5), nlohmann::json(1e9), nlohmann::json("soon")}) {
+    SCOPED_TRACE(bad.dump());
+    engine::LogCapture log;
+    EXPECT_EQ(read(file.With("/interstitialsTime", bad)), AdsCentral::Settings{});
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "interstitialsTime"), 1);
+  }
+}
+
 TEST_F(AdsSceneTest, TheTimeGateAloneLetsNoInterstitialThrough) {
   LoadWithAds();
-  central->_interstitialsTime = 0;
+  central->settings.interstitialsTime = 0;
   h.Step();
   central->ShowInterstitial();
   EXPECT_FALSE(central->showInterstitials()) << "no day has started";
@@ -26,7 +43,7 @@ TEST_F(AdsSceneTest, TheTimeGateAloneLetsNoInterstitialThrough) {
 
 TEST_F(AdsSceneTest, InterstitialsComeOnlyOnceTheDayHasStartedAndTheTimeHasPassed) {
   LoadWithAds(false);
-  central->_interstitialsTime = kClosed;
+  central->settings.interstitialsTime = kClosed;
   ASSERT_TRUE(WaitForTheFrontToOpen(h));
   h.Step();
   ASSERT_TRUE(game->clientManager->spawning()) << "no rewarded ad: the day starts normally";
@@ -34,7 +51,7 @@ TEST_F(AdsSceneTest, InterstitialsComeOnlyOnceTheDayHasStartedAndTheTimeHasPasse
   central->ShowInterstitial();
   EXPECT_EQ(fake->interstitialShows, 0) << "the game gate alone";
 
-  central->_interstitialsTime = 0;
+  central->settings.interstitialsTime = 0;
   h.Step();
   EXPECT_TRUE(central->showInterstitials());
   central->ShowInterstitial();
@@ -44,7 +61,7 @@ TEST_F(AdsSceneTest, InterstitialsComeOnlyOnceTheDayHasStartedAndTheTimeHasPasse
 
 TEST_F(AdsSceneTest, OneFullScreenAdAtATime) {
   LoadWithAds(false);
-  central->_interstitialsTime = 0;
+  central->settings.interstitialsTime = 0;
   ASSERT_TRUE(WaitForTheFrontToOpen(h));
   h.Step();
   fake->loaded = true;
@@ -70,7 +87,7 @@ TEST_F(AdsSceneTest, OneFullScreenAdAtATime) {
 
 TEST_F(AdsSceneTest, AnInterstitialWaitsForTheFingerOnTheDoughToLift) {
   LoadWithAds(false);
-  central->_interstitialsTime = 0;
+  central->settings.interstitialsTime = 0;
   ASSERT_TRUE(WaitForTheFrontToOpen(h));
   AskForDough();
   ASSERT_TRUE(h.StepUntil([this] { return game->activePizza && game->activePizza->State == PizzaState::dough; }, 2));
