@@ -22,8 +22,8 @@ namespace client_ad_builder {
 
 namespace {
 
-constexpr int kCanvasOrder = 105;         // over the kitchen's interface, under the game overlay
-constexpr Vector2 kPanelSize{900, 1100};  // popup_panel.svg drawn taller
+constexpr int kCanvasOrder = 105;        // over the kitchen's interface, under the game overlay
+constexpr Vector2 kPanelSize{900, 780};  // popup_panel.svg
 constexpr Vector2 kBreathScale{1.03f, 0.97f};
 
 // Halfway between the first and the last place at the counter.
@@ -47,8 +47,10 @@ Vorozedo::ClientAd* BuildCustomer(Vorozedo::ClientManager& manager, Transform* d
                                              Vorozedo::Client::kBodyOrder, {220, 820});
   auto* ad = root->AddComponent<Vorozedo::ClientAd>();
   ad->settings = settings;
-  ad->happySprite = scene_kit::Art("client_ad/ad_customer_happy");
+  // Both pictures stand on the body's feet: the pivot WorldArt gave the first.
+  ad->happySprite = body->sprite;
   ad->talkSprite = scene_kit::Art("client_ad/ad_customer_talk");
+  ad->talkSprite.pivot = body->sprite.pivot;
   ad->_customer = customer;
   ad->_clientSprite = body;
   ad->_idleAnimation = breath;
@@ -63,11 +65,26 @@ RectTransform* Centred(const std::string& name, Transform* parent, Vector2 size,
   return rt;
 }
 
+// An element X right of and Y down from the panel's top-left corner.
+RectTransform* InPanel(const std::string& name, Transform* panel, float x, float y, float w, float h) {
+  return Centred(name, panel, {w, h}, {x + (w - kPanelSize.x) / 2, (kPanelSize.y - h) / 2 - y});
+}
+
+// A text of the panel, the full width inside its margins, showing the text table's KEY.
+RichText* PanelText(const std::string& name, Transform* panel, const std::string& key, float y, float h, float size) {
+  auto* text = InPanel(name, panel, 60, y, kPanelSize.x - 120, h)->gameObject()->AddComponent<RichText>();
+  scene_kit::Localize(text->gameObject(), key);
+  text->raycastTarget = false;
+  text->block.style.size = size;
+  return text;
+}
+
 Button* OfferButton(const std::string& name, Transform* panel, const std::string& art, float x,
                     const std::string& key) {
-  Button* button = scene_kit::LabelledButton(name, panel, art, x, 900, 360, 125);
-  scene_kit::Localize(scene_kit::Label(button->transform(), "", 50)->gameObject(), key);
-  return button;
+  RectTransform* rt = InPanel(name, panel, x, 600, 360, 125);
+  rt->gameObject()->AddComponent<Image>()->sprite = scene_kit::Art(art);
+  scene_kit::Localize(scene_kit::Label(rt, "", 50)->gameObject(), key);
+  return rt->gameObject()->AddComponent<Button>();
 }
 
 Vorozedo::ClientAdPopUp* BuildOffer(const Vorozedo::ClientAdPopUp::Settings& settings) {
@@ -83,15 +100,13 @@ Vorozedo::ClientAdPopUp* BuildOffer(const Vorozedo::ClientAdPopUp::Settings& set
 
   RectTransform* panel = Centred("Offer panel", root, kPanelSize, {0, settings.bubbleOutScreenY});
   panel->gameObject()->AddComponent<Image>()->sprite = scene_kit::Art("popup_panel");
-  RichText* title = scene_kit::Text("Offer title", panel, "", 60, 40, kPanelSize.x - 120, 150, 54);
+  RichText* title = PanelText("Offer title", panel, "clientAdTitle", 28, 150, 46);
   title->block.style.color = Color::white();
   title->block.style.bold = true;
   title->block.outlineWidth = 4;
-  scene_kit::Localize(title->gameObject(), "clientAdTitle");
-  scene_kit::Picture("Offer icon", panel, "client_ad/offer_icon", 270, 260, 360, 240);
-  RichText* offer = scene_kit::Text("Offer text", panel, "", 70, 560, kPanelSize.x - 140, 260, 46);
-  offer->block.style.color = scene_kit::kCocoa;
-  scene_kit::Localize(offer->gameObject(), "clientAdOffer");
+  InPanel("Offer icon", panel, 300, 200, 300, 200)->gameObject()->AddComponent<Image>()->sprite =
+      scene_kit::Art("client_ad/offer_icon");
+  PanelText("Offer text", panel, "clientAdOffer", 420, 150, 42)->block.style.color = scene_kit::kCocoa;
 
   auto* popUp = root->gameObject()->AddComponent<Vorozedo::ClientAdPopUp>();
   popUp->settings = settings;
