@@ -33,7 +33,6 @@ class AdsCentral : public engine::Singleton<AdsCentral> {
   // The player has started playing: one of the two conditions for interstitials.
   void GameCheck();
   void AllowInterstitials();
-  bool showInterstitials() const { return _showInterstitials; }
   bool InterstitialsAllowed() const { return _showInterstitials; }
   bool WillInterstitialBeShown() const;
   // Shows an interstitial when the gate and the manager allow it; asked for while a pointer is

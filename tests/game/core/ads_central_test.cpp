@@ -37,7 +37,7 @@ TEST_F(AdsSceneTest, TheTimeGateAloneLetsNoInterstitialThrough) {
   central->settings.interstitialsTime = 0;
   h.Step();
   central->ShowInterstitial();
-  EXPECT_FALSE(central->showInterstitials()) << "no day has started";
+  EXPECT_FALSE(central->InterstitialsAllowed()) << "no day has started";
   EXPECT_EQ(fake->interstitialShows, 0);
 }
 
@@ -53,10 +53,23 @@ TEST_F(AdsSceneTest, InterstitialsComeOnlyOnceTheDayHasStartedAndTheTimeHasPasse
 
   central->settings.interstitialsTime = 0;
   h.Step();
-  EXPECT_TRUE(central->showInterstitials());
+  EXPECT_TRUE(central->InterstitialsAllowed());
   central->ShowInterstitial();
   EXPECT_EQ(fake->interstitialShows, 1);
   EXPECT_TRUE(h.log().Contains("Allow Interstitials"));
+}
+
+TEST_F(AdsSceneTest, ACustomerSentAwayBringsAnInterstitialAtTheEndOfItsLeaving) {
+  LoadWithAds(false);
+  central->settings.interstitialsTime = 0;
+  ASSERT_TRUE(WaitForTheFrontToOpen(h));
+  ASSERT_TRUE(h.StepUntil([this] { return game->clientManager->IsClientActive(); }, 30));
+  fake->loaded = true;
+  h.StepSeconds(2);  // in its place at the counter
+  ASSERT_EQ(fake->interstitialShows, 0);
+  game->clientManager->TryClientsLeave();  // closing time
+  EXPECT_TRUE(h.StepUntil([this] { return fake->interstitialShows == 1; }, 3));
+  EXPECT_FALSE(game->clientManager->IsClientActive());
 }
 
 TEST_F(AdsSceneTest, OneFullScreenAdAtATime) {
