@@ -1,6 +1,7 @@
 #include "app/scenes/game_scene.h"
 
 #include "app/scenes/characters_builder.h"
+#include "app/scenes/client_ad_builder.h"
 #include "app/scenes/clients_builder.h"
 #include "app/scenes/clock_builder.h"
 #include "app/scenes/day_summary_builder.h"
@@ -19,7 +20,6 @@
 #include "engine/render/sorting_layers.h"
 #include "game/core/game_manager.h"
 #include "game/customers/character_manager.h"
-#include "game/customers/client_ad_pop_up.h"
 #include "game/customers/client_manager.h"
 #include "game/customers/order_manager.h"
 #include "game/customers/pop_reviews_spawner.h"
@@ -66,8 +66,8 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.game = m.object->AddComponent<Vorozedo::GameManager>();
   m.clients = m.object->AddComponent<Vorozedo::ClientManager>();
   m.clients->deliveryPoint = kitchen.deliveryPoint;
-  m.clients->_clientAdPopUp = m.object->AddComponent<Vorozedo::ClientAdPopUp>();
   clients_builder::BuildClients(*m.clients, kitchen.deliveryScreen);
+  client_ad_builder::BuildClientAd(*m.clients, kitchen.deliveryScreen);
   m.ingredients = m.object->AddComponent<Vorozedo::IngredientManager>();
   ingredients_builder::BuildDrawerShelf(kitchen.ingredientsScreen, *m.ingredients, ingredients);
   m.reviews = m.object->AddComponent<Vorozedo::PopReviewsSpawner>();

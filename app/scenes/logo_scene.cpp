@@ -1,5 +1,6 @@
 #include "app/scenes/logo_scene.h"
 
+#include "app/scenes/app_open_ad_loading.h"
 #include "app/scenes/scene_kit.h"
 #include "app/scenes/shared_managers.h"
 #include "engine/core/game_object.h"
@@ -19,6 +20,25 @@ void BuildLogoScene() {
   Image* cover = scene_kit::FullScreen("Cover", page)->gameObject()->AddComponent<Image>();
   cover->color = Color{scene_kit::kCream.r, scene_kit::kCream.g, scene_kit::kCream.b, 0};
 
-  auto* logo = GameObject::Create("Logo")->AddComponent<LogoScene>();
-  logo->_fade = cover;
+  // The logo's own clock starts only once the loading screen lets the start-up go on.
+  GameObject* logoObject = GameObject::Create("Logo");
+  logoObject->SetActive(false);
+  logoObject->AddComponent<LogoScene>()->_fade = cover;
+
+  // The loading screen, over the logo while an app-open ad may come.
+  Image* loading = scene_kit::FullScreen("Loading screen", page)->gameObject()->AddComponent<Image>();
+  loading->color = scene_kit::kCream;
+  RichText* loadingText = scene_kit::Text("Loading text", loading->transform(), "", 140, 1500, 800, 80, 54);
+  loadingText->block.style.color = scene_kit::kCocoa;
+  scene_kit::Localize(loadingText->gameObject(), "loading");
+  auto* appOpen = GameObject::Create("App-open ad loading")->AddComponent<Quillborn::AppOpenAdLoading>();
+  appOpen->m_loadingScreen = loading->gameObject();
+  loading->gameObject()->SetActive(false);
+  Ref<GameObject> held = logoObject;
+  appOpen->m_StopApp.Subscribe(appOpen, [held] {
+    if (held) held->SetActive(false);
+  });
+  appOpen->m_InitApp.Subscribe(appOpen, [held] {
+    if (held) held->SetActive(true);
+  });
 }

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/data/content.h"
 #include "game/core/ads_central.h"
+#include "game/core/ads_central_data.h"
 #include "game/core/progress_data.h"
 #include "game/core/progress_manager.h"
 #include "services/firebase_events_launcher.h"
@@ -44,7 +45,7 @@ void AddSharedManagers() {
         ads->settings = ads_data::Read();
         ads->attachAdapter = &Quillborn::AttachNetworkAdapter;
         m.AddComponent<Quillborn::SingularAdImpressionTracker>();
-        m.AddComponent<Vorozedo::AdsCentral>();
+        m.AddComponent<Vorozedo::AdsCentral>()->settings = ads_central_data::Read();
       }};
   go->SetActive(true);
 }

@@ -193,6 +193,12 @@ void Route(const Input::PointerSample& s) {
 
 }  // namespace
 
+bool EventSystem::IsAnyPointerHeld() {
+  for (const auto& [id, st] : pointers())
+    if (Usable(st.claimer.get())) return true;
+  return false;
+}
+
 void EventSystem::Install() {
   Engine& engine = Engine::Get();
   // Left alone when already set: the hook may be running right now.

@@ -39,6 +39,8 @@ class EventSystem {
   };
   // What a pointer at this screen point would hit. Nothing is hit on the letterbox bars.
   static Hit Raycast(Vector2 screenPosition);
+  // Whether some pointer is down and claimed by a live component (a drag or a press in progress).
+  static bool IsAnyPointerHeld();
 
   // The interface that pointers are cast through before the world, registered at boot by the
   // module above input that draws it. Unset, nothing is over the world.

@@ -185,11 +185,11 @@ void GameManager::TakeMoneyAndClose() {
 // ---- Money ----
 
 void GameManager::AddAndSpawnMoney(float amount, float tip) {
-  _totalMoney += amount + tip;
+  const float bonus = AccrueAdBonus(amount, tip);
+  _totalMoney += amount + tip + bonus;
   _paymentMoney += amount;
   _tipMoney += tip;
-  const bool doubled = clientManager && clientManager->hasClientAdReward;
-  const float onCounter = doubled ? 2 * amount + 2 * tip : amount + tip;
+  const float onCounter = amount + tip + bonus;
   // The piles appear on the next tween update, after the paying customer's own frame.
   engine::Tweens::DelayedCall(0, [spawner = moneySpawner, onCounter] {
     if (spawner) spawner->AddMoney(onCounter);
@@ -276,6 +276,12 @@ void GameManager::MovePizzaToBox() {
 }
 
 // ---- Rewarded ads ----
+
+float GameManager::AccrueAdBonus(float amount, float tip) {
+  if (!clientManager || !clientManager->hasClientAdReward) return 0;
+  _adBonusMoney += amount + tip;
+  return amount + tip;
+}
 
 void GameManager::Rewarded() {
   if (AdsCentral* ads = AdsCentral::Instance()) ads->ShowRewarded(MyRewards::extraMoney);

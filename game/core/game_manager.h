@@ -124,6 +124,11 @@ class GameManager : public engine::Singleton<GameManager> {
   float moneySpent() const { return _moneySpent; }
   float visualMoney() const { return _visualMoney; }
   int pizzasToday() const { return _pizzasToday; }
+  // What the advertising customer's reward adds to the day: each payment's price and tip once
+  // more while the reward is on. Part of the total, paid with the net.
+  float adBonusMoney() const { return _adBonusMoney; }
+  // The ad bonus a payment of AMOUNT and TIP earns now (zero without the reward), added to the day.
+  float AccrueAdBonus(float amount, float tip);
 
   // Pizzas.
   void SpawnDough();
@@ -167,6 +172,7 @@ class GameManager : public engine::Singleton<GameManager> {
   float _tipMoney = 0;
   float _moneySpent = 0;
   float _visualMoney = 0;
+  float _adBonusMoney = 0;
   int _pizzasToday = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "game/core/game_manager.h"
 #include "game/customers/client.h"
+#include "game/customers/client_ad.h"
 #include "game/customers/client_ad_pop_up.h"
 #include "game/customers/order.h"
 #include "game/customers/order_manager.h"
@@ -119,7 +120,12 @@ void ClientManager::TutorialClient() {
 void ClientManager::ForceTutorialOvenClient() { _clientSpawnTimer = settings.timeBetweenClients + 1; }
 
 void ClientManager::SpawnAdClient() {
-  if (_clientAdPopUp) _clientAdPopUp->PopIn();
+  if (!_clientAdPopUp) return;
+  if (ClientAd* ad = _clientAdPopUp->_clientAd.get()) {
+    ad->Enter();
+  } else {
+    _clientAdPopUp->PopIn();
+  }
 }
 
 }  // namespace Vorozedo

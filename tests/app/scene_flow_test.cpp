@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/scenes/app_open_ad_loading.h"
 #include "app/scenes/scenes.h"
 #include "engine/core/application.h"
 #include "engine/core/scene_manager.h"
@@ -39,6 +40,13 @@ TEST(SceneFlow, LaunchShowsTheLogoThenTheMenuWithoutTheLoader) {
   h.LoadScene(FirstSceneName());
   EXPECT_EQ(ActiveScene(), "Logo");
   auto* cover = h.FindObject("Cover")->GetComponent<engine::Image>();
+  // A first launch tries no app-open ad: the loading screen stays its two seconds, then the logo's time starts.
+  auto* loading = h.Find<Quillborn::AppOpenAdLoading>();
+  ASSERT_NE(loading, nullptr);
+  h.Step();
+  EXPECT_TRUE(loading->m_loadingScreen->activeSelf());
+  h.StepSeconds(2.05);
+  EXPECT_FALSE(loading->m_loadingScreen->activeSelf());
 
   h.StepSeconds(3.0);
   EXPECT_EQ(ActiveScene(), "Logo");
@@ -120,7 +128,7 @@ TEST(SceneFlow, SceneChangeAsksForPendingValuesAndPauseFlushesThem) {
 TEST(SceneFlow, EveryLaunchCountsOnceWhicheverSceneComesFirst) {
   Harness h;
   h.LoadScene(FirstSceneName());
-  h.StepSeconds(4);  // logo, then menu: the same managers go on
+  h.StepSeconds(6);  // loading screen, logo, then menu: the same managers go on
   EXPECT_EQ(ActiveScene(), "Menu");
   EXPECT_EQ(h.FindAll<SessionCounter>().size(), 1u);
   EXPECT_EQ(SessionCounter::Instance()->SessionCount(), 1);

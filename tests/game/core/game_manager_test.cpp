@@ -94,7 +94,7 @@ TEST_F(GameSceneTest, ADayEndingWithPilesTakesThemAndShowsTheSummaryASecondLater
   EXPECT_FLOAT_EQ(game->daySummary->earnings(), 15);
 }
 
-TEST_F(GameSceneTest, TheAdCustomerRewardDoublesThePilesButNotTheDaysTotals) {
+TEST_F(GameSceneTest, TheAdCustomerRewardDoublesThePilesAndPaysTheDoubleAsTheDaysAdBonus) {
   LoadAndOpen();
   game->clientManager->SetHasCliendAdReward(true);
   game->AddAndSpawnMoney(10, 2);
@@ -103,15 +103,16 @@ TEST_F(GameSceneTest, TheAdCustomerRewardDoublesThePilesButNotTheDaysTotals) {
   EXPECT_FLOAT_EQ(MoneyOnTheCounter(*game->moneySpawner), 24);
   EXPECT_FLOAT_EQ(game->paymentMoney(), 10);
   EXPECT_FLOAT_EQ(game->tipMoney(), 2);
-  EXPECT_FLOAT_EQ(game->totalMoney(), 62);
+  EXPECT_FLOAT_EQ(game->adBonusMoney(), 12);
+  EXPECT_FLOAT_EQ(game->totalMoney(), 74) << "the ad bonus is part of the day's accounts";
 
   float taken = 0;
   game->moneySpawner->OnMoneyTaken.Subscribe([&taken](float amount) { taken += amount; });
   game->moneySpawner->TakeAll();
   EXPECT_FLOAT_EQ(taken, 24);
   h.StepSeconds(0.6);  // the last pile goes when its punch ends
-  EXPECT_FLOAT_EQ(game->visualMoney(), 62) << "once the last pile is gone the counter shows the accounts";
-  EXPECT_EQ(game->moneyText->text(), "62.00");
+  EXPECT_FLOAT_EQ(game->visualMoney(), 74) << "once the last pile is gone the counter shows the accounts";
+  EXPECT_EQ(game->moneyText->text(), "74.00");
 }
 
 TEST_F(GameSceneTest, WithEveryTutorialDoneThereIsNoTutorialManagerAndAllCountAsDone) {
