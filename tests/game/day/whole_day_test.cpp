@@ -1,10 +1,12 @@
-// One whole short day, played with real pointer events only: a customer is served and pays,
-// its money is tapped up from the counter, the clock runs out, the summary shows the day's
-// figures, its net reaches the store once, and the next day starts with the stored money.
+// Whole days played with real pointer events only: a customer is served and pays, its money is
+// tapped up from the counter, the clock runs out, the summary shows the day's figures, its net
+// reaches the store once, the level panel and the store follow, and the next day starts with
+// the stored money and whatever was bought.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/client.h"
 #include "game/customers/client_manager.h"
@@ -12,6 +14,7 @@
 #include "game/day/clock.h"
 #include "game/day/day_glosary.h"
 #include "game/economy/level_up_gift.h"
+#include "game/economy/store_button_kinds.h"
 #include "game/economy/store_manager.h"
 #include "game/hud/play_again_button.h"
 #include "shell/pop_up_rate.h"
@@ -25,88 +28,170 @@ namespace {
 
 using namespace Vorozedo;
 
-TEST_F(PizzaRoadTest, AWholeDayIsPlayedPaidPickedUpSummedUpAndStoredOnce) {
+// The steps of a day as a player takes them, each with real pointer events only.
+class WholeDayTest : public PizzaRoadTest {
+ protected:
+  // Serves the first customer what it ordered and hands the box over; what it paid.
+  PizzaJudgement ServeTheFirstCustomer() {
+    Client* customer = game->clientManager->GetClient(0);
+    EXPECT_TRUE(h.StepUntil([customer] { return customer->clickable(); }, 6));
+    TapCustomer(h, customer);
+    EXPECT_TRUE(h.StepUntil([customer] { return !customer->shownBubble(); }, 4));
+    const EnumMask order = customer->ingredientMask();
+    std::vector<IngredientType> toppings;
+    for (int t = static_cast<int>(IngredientType::Peperoni); t < static_cast<int>(IngredientType::Count); ++t)
+      if (order.Get(t)) toppings.push_back(static_cast<IngredientType>(t));
+    TakeDough();
+    Shape();
+    Top(order.Get(static_cast<int>(IngredientType::Sauce)), order.Get(static_cast<int>(IngredientType::Cheese)),
+        toppings, game->satisfactionManager->settings._normalAmountMin);
+    Navigate(game->screenManager->toOvenButton, GameScreen::oven);
+    Bake();
+    CutAndBox();
+    if (!game->DeliveryBox) {
+      ADD_FAILURE() << "no box to hand over";
+      return {};
+    }
+    const engine::Vector2 from = game->DeliveryBox->transform()->position().xy();
+    h.Drag({from, (from + BodyOf(customer)) * 0.5f, BodyOf(customer)}, Space::World, 0.5);
+    EXPECT_TRUE(h.StepUntil([this] { return game->moneySpawner->IsMoneySpawned(); }, 8)) << "it pays onto the counter";
+    return customer->priceAndSatisfaction();
+  }
+  // Taps the piles on the counter until none is left.
+  void PickUpThePiles() {
+    for (int taps = 0; game->moneySpawner->IsMoneySpawned() && taps < 40; ++taps) {
+      for (const auto& pile : game->moneySpawner->_piles)
+        if (pile->gameObject()->activeSelf() && pile->_collider->enabled()) {
+          h.Tap(PileTapPoint(*pile), Space::World);
+          break;
+        }
+      h.StepSeconds(0.3);
+    }
+    EXPECT_FALSE(game->moneySpawner->IsMoneySpawned()) << "every pile picked up";
+  }
+  // Waits for the clock to run out and the summary to show its figures.
+  DayGlosary* WaitForTheSummary() {
+    DayGlosary* summary = game->daySummary;
+    EXPECT_TRUE(h.StepUntil([summary] { return summary->figuresIn() && summary->_group->interactable; },
+                            game->clock->TimeLeft() + 15));
+    h.StepSeconds(2);
+    return summary;
+  }
+  // From the summary's continue, through the level panel (tapping a level-up's gift) and a
+  // rating prompt, into the store, ready for taps.
+  void GoOnToTheStore(DayGlosary* summary) {
+    TapElement(summary->_continueButton);
+    TapElement(summary->_continueButton);
+    auto* gift = h.Find<LevelUpGift>();
+    ASSERT_TRUE(h.StepUntil(
+        [this, gift] {
+          return game->storeManager->isOpen() || game->ratePopUp->shown || (gift && gift->readyToBeOpened());
+        },
+        20));
+    if (gift && gift->readyToBeOpened()) TapElement(gift->_box);
+    ASSERT_TRUE(h.StepUntil([this] { return game->storeManager->isOpen() || game->ratePopUp->shown; }, 10));
+    if (game->ratePopUp->shown) game->ratePopUp->Back();
+    ASSERT_TRUE(h.StepUntil([this] { return game->storeManager->_group->interactable; }, 3));
+  }
+  // The store's continue, then the next day's button; waits for the next day's door to open.
+  void PlayTheNextDay() {
+    TapElement(game->storeManager->_nextButton);
+    auto* nextDay = h.Find<PlayAgainButton>();
+    ASSERT_TRUE(h.StepUntil([nextDay] { return nextDay->_button->transform()->localScale().x == 1; }, 2));
+    TapElement(nextDay->_button);
+    ASSERT_TRUE(h.StepUntil(
+        [] {
+          GameManager* next = GameManager::Instance();
+          return next && next->daySummary && !next->daySummary->figuresIn() && next->doorOpening &&
+                 next->doorOpening->opened();
+        },
+        10));
+    game = GameManager::Instance();
+  }
+};
+
+TEST_F(WholeDayTest, AWholeDayIsPlayedPaidPickedUpSummedUpAndStoredOnce) {
   OpenShop(2);
   game->clock->SetDayTime(90);  // a short day
   ProgressManager* progress = ProgressManager::Instance();
   const float stored = progress->Money();
 
-  Client* customer = game->clientManager->GetClient(0);
-  ASSERT_TRUE(h.StepUntil([customer] { return customer->clickable(); }, 6));
-  TapCustomer(h, customer);
-  ASSERT_TRUE(h.StepUntil([customer] { return !customer->shownBubble(); }, 4));
-  const EnumMask order = customer->ingredientMask();
-  std::vector<IngredientType> toppings;
-  for (int t = static_cast<int>(IngredientType::Peperoni); t < static_cast<int>(IngredientType::Count); ++t)
-    if (order.Get(t)) toppings.push_back(static_cast<IngredientType>(t));
-  TakeDough();
-  Shape();
-  Top(order.Get(static_cast<int>(IngredientType::Sauce)), order.Get(static_cast<int>(IngredientType::Cheese)), toppings,
-      game->satisfactionManager->settings._normalAmountMin);
-  Navigate(game->screenManager->toOvenButton, GameScreen::oven);
-  Bake();
-  CutAndBox();
-  const engine::Vector2 from = game->DeliveryBox->transform()->position().xy();
-  h.Drag({from, (from + BodyOf(customer)) * 0.5f, BodyOf(customer)}, Space::World, 0.5);
-  ASSERT_TRUE(h.StepUntil([this] { return game->moneySpawner->IsMoneySpawned(); }, 8)) << "it pays onto the counter";
-  const PizzaJudgement paid = customer->priceAndSatisfaction();
+  const PizzaJudgement paid = ServeTheFirstCustomer();
   const float spent = game->moneySpent();
   ASSERT_GT(paid.price, 0);
 
   // The player taps the piles up; the display follows, the accounts do not move.
   const float accounts = game->totalMoney();
-  for (int taps = 0; game->moneySpawner->IsMoneySpawned() && taps < 40; ++taps) {
-    for (const auto& pile : game->moneySpawner->_piles)
-      if (pile->gameObject()->activeSelf() && pile->_collider->enabled()) {
-        h.Tap(PileTapPoint(*pile), Space::World);
-        break;
-      }
-    h.StepSeconds(0.3);
-  }
-  EXPECT_FALSE(game->moneySpawner->IsMoneySpawned()) << "every pile picked up";
+  PickUpThePiles();
   EXPECT_FLOAT_EQ(game->totalMoney(), accounts);
   EXPECT_FLOAT_EQ(game->visualMoney(), accounts);
 
   // The clock runs out and the summary adds the day up.
-  DayGlosary* summary = game->daySummary;
-  ASSERT_TRUE(h.StepUntil([summary] { return summary->figuresIn() && summary->_group->interactable; },
-                          game->clock->TimeLeft() + 15));
-  h.StepSeconds(2);
+  DayGlosary* summary = WaitForTheSummary();
   const float net = paid.price + paid.tip - spent;
   EXPECT_EQ(summary->_profitText->text(), DayGlosary::Money(paid.price + paid.tip));
   EXPECT_EQ(summary->_expensesText->text(), DayGlosary::Money(spent));
   EXPECT_EQ(summary->_totalMoneyText->text(), DayGlosary::Net(net));
   EXPECT_FLOAT_EQ(progress->Money(), stored + net);
 
-  TapElement(summary->_continueButton);
-  TapElement(summary->_continueButton);
-  // The day's review goes onto the level panel; a level-up's gift waits for its tap.
-  auto* gift = h.Find<LevelUpGift>();
-  ASSERT_TRUE(h.StepUntil(
-      [this, gift] {
-        return game->storeManager->isOpen() || game->ratePopUp->shown || (gift && gift->readyToBeOpened());
-      },
-      20));
-  if (gift && gift->readyToBeOpened()) TapElement(gift->_box);
-  ASSERT_TRUE(h.StepUntil([this] { return game->storeManager->isOpen() || game->ratePopUp->shown; }, 10));
+  // The day's review goes onto the level panel; then the store, and the next day.
+  GoOnToTheStore(summary);
   EXPECT_FLOAT_EQ(progress->Money(), stored + net) << "paid once";
-  // The first finished day asks for a rating on the way into the store; then the store's continue.
-  if (game->ratePopUp->shown) game->ratePopUp->Back();
-  ASSERT_TRUE(h.StepUntil([this] { return game->storeManager->_group->interactable; }, 3));
-  TapElement(game->storeManager->_nextButton);
-
-  auto* nextDay = h.Find<PlayAgainButton>();
-  ASSERT_TRUE(h.StepUntil([nextDay] { return nextDay->_button->transform()->localScale().x == 1; }, 2));
-  TapElement(nextDay->_button);
-  ASSERT_TRUE(h.StepUntil(
-      [] {
-        GameManager* next = GameManager::Instance();
-        return next && next->daySummary && !next->daySummary->figuresIn() && next->doorOpening &&
-               next->doorOpening->opened();
-      },
-      10));
-  EXPECT_EQ(GameManager::Instance()->moneyText->text(), GameManager::FormatMoney(stored + net));
+  PlayTheNextDay();
+  EXPECT_EQ(game->moneyText->text(), GameManager::FormatMoney(stored + net));
   EXPECT_EQ(progress->DaysPlayed(), 1);
+}
+
+// Three days in a row: each served, summed up, levelled and shopped; the long-days upgrade,
+// bought on the second visit to the store (the first when its upgrades tab opens), makes the
+// third day longer.
+TEST_F(WholeDayTest, ThreeDaysPlayedOneAfterTheOtherAndTheLongDaysBoughtOnTheSecondVisitLengthenTheThird) {
+  engine::PlayerPrefs::SetFloat(ProgressManager::MONEY_KEY, 400);  // enough for an upgrade
+  OpenShop(2);
+  ProgressManager* progress = ProgressManager::Instance();
+  std::vector<float> dayLengths;
+  for (int day = 1; day <= 3; ++day) {
+    SCOPED_TRACE(day);
+    dayLengths.push_back(game->clock->DayDuration);
+    game->clock->SetDayTime(60);  // short days, lengthened by the upgrade as a full one is
+    const float shortDay = game->clock->DayDuration;
+    const PizzaJudgement paid = ServeTheFirstCustomer();
+    ASSERT_GT(paid.price, 0);
+    PickUpThePiles();
+    GoOnToTheStore(WaitForTheSummary());
+    EXPECT_EQ(progress->DaysPlayed(), day);
+    if (day == 3) {
+      EXPECT_GT(shortDay, 60) << "the bought level is in force";
+      break;
+    }
+    StoreManager* store = game->storeManager;
+    TapElement(store->_upgrades);
+    h.Step();
+    EXPECT_EQ(store->upgradesShown(), day == 2) << "the upgrades open from the second visit on";
+    if (day == 2) {
+      const int level = progress->GetUpgradeLevel(UpgradeType::LongDays);
+      UpgradeButton* longDays = nullptr;
+      size_t index = 0;
+      for (; index < store->_upgradeButtons.size(); ++index)
+        if (auto* b = dynamic_cast<UpgradeButton*>(store->_upgradeButtons[index].get());
+            b && b->_upgradeType == UpgradeType::LongDays) {
+          longDays = b;
+          break;
+        }
+      ASSERT_NE(longDays, nullptr);
+      for (int guard = 0; store->_upgradesScroll->currentPanel() < static_cast<int>(index / 4) && guard < 10; ++guard) {
+        TapElement(store->_nextPageButton);
+        h.StepSeconds(0.8);
+      }
+      TapElement(longDays->_buyButton);
+      h.Step();
+      ASSERT_EQ(progress->GetUpgradeLevel(UpgradeType::LongDays), level + 1) << "bought";
+    }
+    PlayTheNextDay();
+  }
+  ASSERT_EQ(dayLengths.size(), 3u);
+  EXPECT_FLOAT_EQ(dayLengths[1], dayLengths[0]);
+  EXPECT_GT(dayLengths[2], dayLengths[1]) << "the third day is longer";
 }
 
 }  // namespace
