@@ -72,6 +72,10 @@ void Clock::BuildEndDaySequence() {
                                   if (_clockVisuals && DayDuration > 0)
                                     _clockVisuals->UpdateTime(TimePassed() / DayDuration);
                                 })
+                                // Dusk exactly, whichever frame the day's last update fell on.
+                                .OnComplete([this] {
+                                  if (_clockVisuals) _clockVisuals->UpdateTime(1);
+                                })
                                 .SetTarget(this);
   engine::Log::Info("Clock: the day ends in " + std::to_string(static_cast<int>(wait)) + " s");
 }
