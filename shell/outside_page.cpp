@@ -19,9 +19,10 @@ void ReadPage(const engine::DataFile& file, const std::string& field, std::strin
 
 }  // namespace
 
-OutsideLinks OutsideLinks::Load(const std::string& path) {
+OutsideLinks OutsideLinks::LoadFrom(const std::string& path) {
   OutsideLinks links;
-  const engine::DataFile file = engine::DataFile::Load(engine::Content::Path(path), path);
+  const engine::DataFile file =
+      engine::DataFile::Load(path.starts_with("/") ? path : engine::Content::Path(path), kFile);
   ReadPage(file, "storePage", links.storePage);
   links.packageId = file.String("packageId", links.packageId);
   ReadPage(file, "developerPage", links.developerPage);

@@ -15,8 +15,11 @@ struct OutsideLinks {
 
   std::string StorePageOfApp() const { return storePage.empty() ? std::string() : storePage + packageId; }
 
+  static constexpr const char* kFile = "data/links.json";
   // The file's pages; a field that is not an https address is refused with one line naming it.
-  static OutsideLinks Load(const std::string& path = "data/links.json");
+  static OutsideLinks Load() { return LoadFrom(kFile); }
+  // From the file at PATH (under the content folder when relative), named as kFile in messages.
+  static OutsideLinks LoadFrom(const std::string& path);
 };
 
 // Marks the app paused internally: the player is about to leave it (a web page, the store, its

@@ -12,6 +12,7 @@ void PopUpRate::Awake() {
   if (!HasPanel()) return;
   _panel->SetAnchoredPosition({0, kHiddenY});
   _background->color.a = 0;
+  _background->raycastTarget = false;
   SetPopUpTouchable(_canvasGroup, false);
   _canvasGroup->gameObject()->SetActive(false);
 }

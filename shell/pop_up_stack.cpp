@@ -36,7 +36,10 @@ void PopUpStack::Opened(engine::Component* popUp, std::function<void()> close) {
   if (close) {
     for (Entry& e : others) e.close();
   }
-  Open().push_back({popUp, std::move(close)});
+  // One that only its own button closes stays over the rest, as it is drawn.
+  std::vector<Entry>& open = Open();
+  auto at = close ? std::ranges::find_if(open, [](const Entry& e) { return !e.close; }) : open.end();
+  open.insert(at, {popUp, std::move(close)});
 }
 
 void PopUpStack::Closed(const engine::Component* popUp) {
