@@ -26,10 +26,18 @@ OutsideLinks OutsideLinks::LoadFrom(const std::string& path) {
   ReadPage(file, "storePage", links.storePage);
   links.packageId = file.String("packageId", links.packageId);
   ReadPage(file, "developerPage", links.developerPage);
+  ReadPage(file, "privacyPage", links.privacyPage);
   for (size_t i = 0; i < links.socialPages.size(); ++i) {
     ReadPage(file, "socialPage" + std::to_string(i + 1), links.socialPages[i]);
   }
   return links;
+}
+
+std::string OutsideLinks::PageNamed(const std::string& name) const {
+  if (name == "privacy") return privacyPage;
+  if (name == "developer") return developerPage;
+  if (name == "store") return StorePageOfApp();
+  return name;
 }
 
 void MarkLeavingApp() {

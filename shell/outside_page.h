@@ -1,5 +1,5 @@
-// The game's own outside pages (its store page, the maker's developer page and four social
-// pages), read from content/data/links.json, and leaving the game for one of them.
+// The game's own outside pages (its store page, the maker's developer page, the privacy policy
+// and four social pages), read from content/data/links.json, and leaving the game for one of them.
 #pragma once
 
 #include <array>
@@ -13,6 +13,10 @@ struct OutsideLinks {
   std::array<std::string, 4> socialPages{"https://example.com/forno/social/1", "https://example.com/forno/social/2",
                                          "https://example.com/forno/social/3", "https://example.com/forno/social/4"};
 
+  std::string privacyPage = "https://example.com/forno/privacy";
+
+  // The page a text's link names ("privacy", "developer", "store"), else NAME itself.
+  std::string PageNamed(const std::string& name) const;
   std::string StorePageOfApp() const { return storePage.empty() ? std::string() : storePage + packageId; }
 
   static constexpr const char* kFile = "data/links.json";

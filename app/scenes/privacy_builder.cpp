@@ -3,6 +3,7 @@
 #include "app/scenes/pop_up_kit.h"
 #include "app/scenes/scene_kit.h"
 #include "engine/core/game_object.h"
+#include "shell/hyper_link_pointer.h"
 
 using namespace engine;
 
@@ -27,7 +28,10 @@ PolicyPopup* BuildPrivacyNotice(Transform* canvas) {
   auto* picture = shield->gameObject()->AddComponent<Image>();
   picture->sprite = scene_kit::Art("popups/icon_policy");
   picture->raycastTarget = false;
-  pop_up_kit::BodyText("Privacy text", f.panel, kPanelSize.x, "policyText", 440, 320, 40);
+  pop_up_kit::BodyText("Privacy text", f.panel, kPanelSize.x, "policyText", 430, 250, 40);
+  RichText* link = pop_up_kit::BodyText("Privacy link", f.panel, kPanelSize.x, "privacyLink", 690, 90, 44);
+  link->raycastTarget = true;
+  link->gameObject()->AddComponent<HyperLinkPointer>()->links = OutsideLinks::Load();
   Button* accept = pop_up_kit::PillButton("Privacy accept", f.panel, false, 210, 820, 480, "accept");
   accept->onClick.Subscribe(popUp, &PolicyPopup::HidePolicy);
   f.root->gameObject()->SetActive(true);

@@ -36,15 +36,15 @@ PopUpRate* BuildRatePopUp(Transform* canvas) {
     picture->sprite = scene_kit::Art("icon_star");
     picture->raycastTarget = false;
   }
-  pop_up_kit::BodyText("Rate text", f.panel, kPanelSize.x, "rateText", 420, 180, 46);
+  pop_up_kit::BodyText("Rate text", f.panel, kPanelSize.x, "rateText", 400, 160, 46);
 
-  Button* rate = pop_up_kit::PillButton("Rate now", f.panel, false, 180, 630, 540, "rateNow");
+  Button* rate = pop_up_kit::PillButton("Rate now", f.panel, false, 180, 585, 540, "rateNow");
   rate->onClick.Subscribe(popUp, &PopUpRate::Rate);
   rate->onClick.Subscribe(popUp, &PopUpRate::Back);
-  Button* never = pop_up_kit::PillButton("Rate never", f.panel, true, 60, 790, 380, "dontAsk");
+  Button* never = pop_up_kit::PillButton("Rate never", f.panel, true, 60, 755, 380, "dontAsk");
   never->onClick.Subscribe(popUp, &PopUpRate::DontAskAgain);
   never->onClick.Subscribe(popUp, &PopUpRate::Back);
-  Button* later = pop_up_kit::PillButton("Rate later", f.panel, false, kPanelSize.x - 60 - 380, 790, 380, "later");
+  Button* later = pop_up_kit::PillButton("Rate later", f.panel, false, kPanelSize.x - 60 - 380, 755, 380, "later");
   later->onClick.Subscribe(popUp, &PopUpRate::Back);
   f.root->gameObject()->SetActive(true);
   return popUp;

@@ -217,6 +217,19 @@ TEST_F(PopUpsTest, OnlyTheGamesOwnWebPagesAreOpened) {
   EXPECT_EQ(browsed.size(), 2u) << "nothing but web pages reaches the browser";
 }
 
+TEST_F(PopUpsTest, ATapOnTheNoticesLinkOpensThePolicyAndATapBesideItDoesNothing) {
+  Load();
+  h.StepSeconds(PolicyPopup::kGrowDelay + 1);
+  GameObject* link = h.FindObject("Privacy link");
+  ASSERT_NE(link, nullptr);
+  const auto corners = static_cast<RectTransform*>(link->transform())->GetCanvasCorners();
+  h.Tap({corners[0].x + 5, (corners[0].y + corners[2].y) / 2}, Space::Canvas);  // the box's left end, no words
+  EXPECT_TRUE(browsed.empty());
+  Tap("Privacy link");
+  EXPECT_EQ(browsed, std::vector<std::string>{OutsideLinks::Load().privacyPage});
+  EXPECT_NE(h.Find<PolicyPopup>(), nullptr) << "reading the policy does not accept it";
+}
+
 TEST_F(PopUpsTest, TheLinksFileTakesOnlyHttpsAddresses) {
   const OutsideLinks defaults;
   for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", "http://example.com/plain"}) {
