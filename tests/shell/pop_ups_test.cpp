@@ -124,6 +124,28 @@ TEST_F(PopUpsTest, EachPopUpOpensByItsButtonAndClosesByTheBackKeyOneAtATime) {
   }
 }
 
+TEST_F(PopUpsTest, YesRunsTheScenesActionAndASecondPressWhileMovingIsIgnored) {
+  LoadAccepted();
+  const struct {
+    const char* open;
+    const char* yes;
+    const char* logged;
+  } cases[] = {{"Show home", "Home yes", "Home confirmed"}, {"Show restart", "Restart yes", "Restart confirmed"}};
+  for (const auto& c : cases) {
+    Tap(c.open);
+    Settle();
+    Tap(c.yes);
+    Settle();
+    EXPECT_EQ(h.log().Count(c.logged), 1) << c.yes;
+    EXPECT_EQ(Shown(), std::vector<bool>(4, false)) << c.yes;
+  }
+  // The options button pressed again while the panel still slides in toggles nothing.
+  Tap("Show options");
+  Tap("Show options");
+  Settle();
+  EXPECT_TRUE(OptionsShown());
+}
+
 TEST_F(PopUpsTest, TheBackKeyClosesTheTopmostPopUpOnly) {
   LoadAccepted();
   Tap("Show options");
