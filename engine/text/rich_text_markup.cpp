@@ -37,6 +37,7 @@ struct Open {
   std::optional<float> sizePercent;
   std::optional<float> amp;
   std::optional<float> freq;
+  std::optional<std::string> link;
 };
 
 // "name", "name=value" or "name a=1 b=2"; nullopt for anything else or an unknown tag.
@@ -46,11 +47,16 @@ std::optional<Open> ParseOpen(std::string_view body) {
   open.name = Lower(body.substr(0, nameEnd));
   std::string_view rest = nameEnd == std::string_view::npos ? std::string_view{} : body.substr(nameEnd);
   if (open.name == "b") return rest.empty() ? std::optional(open) : std::nullopt;
-  if (open.name == "color" || open.name == "size") {
+  if (open.name == "color" || open.name == "size" || open.name == "link") {
     if (rest.size() < 2 || rest[0] != '=') return std::nullopt;
     std::string_view value = rest.substr(1);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
       value = value.substr(1, value.size() - 2);
+    if (open.name == "link") {
+      if (value.empty()) return std::nullopt;
+      open.link = std::string(value);
+      return open;
+    }
     if (open.name == "color") {
       open.color = RichTextMarkup::ParseColor(value);
       return open.color ? std::optional(open) : std::nullopt;
@@ -87,7 +93,9 @@ std::optional<Open> ParseOpen(std::string_view body) {
   return std::nullopt;
 }
 
-bool KnownName(std::string_view name) { return name == "b" || name == "color" || name == "size" || name == "wiggle"; }
+bool KnownName(std::string_view name) {
+  return name == "b" || name == "color" || name == "size" || name == "wiggle" || name == "link";
+}
 
 // The open tags, one stack per name. Tags of different names change different fields, and a
 // closing tag ends the innermost of its name, so each field's value is the top of its stack:
@@ -99,6 +107,7 @@ class OpenTags {
   void Push(const Open& o) {
     if (o.name == "b") ++bold_;
     if (o.color) colors_.push_back(*o.color);
+    if (o.link) links_.push_back(*o.link);
     if (o.size || o.sizePercent) {
       const float below = sizes_.empty() ? base_.size : sizes_.back();
       sizes_.push_back(o.size ? *o.size : below * *o.sizePercent / 100.0f);
@@ -117,6 +126,7 @@ class OpenTags {
     }
     if (name == "color") return PopBack(colors_);
     if (name == "size") return PopBack(sizes_);
+    if (name == "link") return PopBack(links_);
     return PopBack(wiggles_);
   }
   TextStyle Style() const {
@@ -124,6 +134,7 @@ class OpenTags {
     if (bold_ > 0) style.bold = true;
     if (!colors_.empty()) style.color = colors_.back();
     if (!sizes_.empty()) style.size = sizes_.back();
+    if (!links_.empty()) style.link = links_.back();
     if (!wiggles_.empty()) {
       style.wiggle = true;
       style.wiggleAmplitude = wiggles_.back().amplitude;
@@ -148,6 +159,7 @@ class OpenTags {
   size_t bold_ = 0;
   std::vector<Color> colors_;
   std::vector<float> sizes_;  // the size each open size tag gives
+  std::vector<std::string> links_;
   std::vector<Wiggle> wiggles_;
 };
 

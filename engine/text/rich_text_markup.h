@@ -1,7 +1,7 @@
 // Reads the game's text markup into runs of equally styled text. Tags: <color=#RRGGBB>,
 // <color=#RRGGBBAA> or a colour name, <size=N> and <size=N%>, <b>, <wiggle> (with optional
-// amp=N and freq=N), each closed by </name> and nesting freely. A tag it does not know is
-// shown as it is written, an unclosed one runs to the end, a stray closing tag is dropped.
+// amp=N and freq=N), <link=ID> (a stretch a tap can find), each closed by </name> and nesting freely. A tag it does not
+// know is shown as it is written, an unclosed one runs to the end, a stray closing tag is dropped.
 #pragma once
 
 #include <optional>

@@ -72,4 +72,11 @@ void TextBlock::Draw(DrawDevice& device, const Matrix2D& toScreen, Vector2 boxTo
   TextPainter::Draw(device, layout, toScreen * layoutToSpace, tint, time, fx);
 }
 
+std::string TextBlock::LinkAt(Vector2 point, Vector2 boxTopLeft, float boxW, float boxH) {
+  const TextLayout& layout = Layout(boxW, boxH, laidOut_ ? requested_.scale : 1.0f);
+  const float scale = layoutScale();
+  const std::string* link = layout.LinkAt({(point.x - boxTopLeft.x) * scale, (boxTopLeft.y - point.y) * scale});
+  return link ? *link : std::string();
+}
+
 }  // namespace engine

@@ -40,6 +40,10 @@ class TextBlock {
   // The share of its size the text is drawn at after best fit (1 when it fits as styled).
   float fitScale() const { return fit_; }
 
+  // The link under POINT, in the same y-up space as Draw's box (its top-left at BOX_TOP_LEFT),
+  // or empty. A text not drawn yet is laid out at one pixel per unit for it.
+  std::string LinkAt(Vector2 point, Vector2 boxTopLeft, float boxW, float boxH);
+
   // Draws the text whose box has its top-left at BOX_TOP_LEFT in a y-up space that
   // TO_SCREEN maps to the target; TINT multiplies every colour.
   void Draw(DrawDevice& device, const Matrix2D& toScreen, Vector2 boxTopLeft, float boxW, float boxH, Color tint,

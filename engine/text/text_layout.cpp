@@ -22,6 +22,7 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
 
 void TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSettings& s) {
   glyphs_.clear();
+  links_.clear();
   GlyphCache& cache = GlyphCache::Get();
   const float boxW = s.width * s.scale, boxH = s.height * s.scale;
   const bool wrap = s.wrap && boxW > 0;
@@ -40,6 +41,12 @@ void TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSetting
     const FontFace face = run.style.bold ? FontFace::Bold : FontFace::Regular;
     const int px = std::max(1, static_cast<int>(std::lround(run.style.size * s.scale)));
     const float amplitude = run.style.wiggleAmplitude > 0 ? run.style.wiggleAmplitude : run.style.size * 0.1f;
+    int link = -1;
+    if (!run.style.link.empty()) {
+      auto known = std::ranges::find(links_, run.style.link);
+      link = static_cast<int>(known - links_.begin());
+      if (known == links_.end()) links_.push_back(run.style.link);
+    }
     for (char32_t cp : DecodeUtf8(run.text)) {
       if (cp == U'\n') {
         lines.emplace_back();
@@ -50,9 +57,11 @@ void TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSetting
       }
       Item item;
       item.glyph = {
-          cp, face, px, {}, run.style.color, run.style.wiggle, amplitude * s.scale, run.style.wiggleFrequency, index++};
+          cp,      face, px, {}, run.style.color, run.style.wiggle, amplitude * s.scale, run.style.wiggleFrequency,
+          index++, link};
       item.metrics = cache.Metrics(face, px, cp);
       item.advance = item.metrics.advance;
+      item.glyph.advance = item.advance;
       std::vector<Item>& line = lines.back();
       if (!line.empty() && line.back().glyph.face == face && line.back().glyph.pixelSize == px)
         item.advance += cache.Kerning(face, px, line.back().glyph.cp, cp);
@@ -121,6 +130,18 @@ void TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSetting
   if (left_ > right) left_ = right = 0;
   width_ = right - left_;
   lines_ = static_cast<int>(lines.size());
+}
+
+const std::string* TextLayout::LinkAt(Vector2 point) const {
+  for (const PlacedGlyph& g : glyphs_) {
+    if (g.link < 0) continue;
+    // The glyph's cell: its advance wide, from about the ascent to the descent of its size.
+    const float size = static_cast<float>(g.pixelSize);
+    if (point.x >= g.pen.x && point.x < g.pen.x + std::max(g.advance, size * 0.3f) &&
+        point.y >= g.pen.y - size * 0.9f && point.y <= g.pen.y + size * 0.3f)
+      return &links_[static_cast<size_t>(g.link)];
+  }
+  return nullptr;
 }
 
 }  // namespace engine

@@ -36,6 +36,8 @@ struct PlacedGlyph {
   bool wiggle = false;
   float wiggleAmplitude = 0, wiggleFrequency = 0;  // in pixels and cycles per second
   int index = 0;                                   // the character's place in the text, which sets its wiggle phase
+  int link = -1;                                   // its link in TextLayout::links(), or -1
+  float advance = 0;                               // in pixels
 };
 
 class TextLayout {
@@ -44,6 +46,10 @@ class TextLayout {
 
   const std::vector<PlacedGlyph>& glyphs() const { return glyphs_; }
   int lineCount() const { return lines_; }
+  // The links the glyphs name, each once.
+  const std::vector<std::string>& links() const { return links_; }
+  // The link under POINT (pixels from the box's top-left, y down), or nullptr.
+  const std::string* LinkAt(Vector2 point) const;
   // The laid-out text's extent in pixels, from the box's top-left.
   float left() const { return left_; }
   float top() const { return top_; }
@@ -52,6 +58,7 @@ class TextLayout {
 
  private:
   std::vector<PlacedGlyph> glyphs_;
+  std::vector<std::string> links_;
   int lines_ = 0;
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };

@@ -1,6 +1,8 @@
 // How a stretch of text looks: what the rich-text tags change.
 #pragma once
 
+#include <string>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ struct TextStyle {
   bool wiggle = false;
   float wiggleAmplitude = 0;  // 0 means a tenth of the size
   float wiggleFrequency = 2;
+  // Where a tap on this stretch leads (a link's identifier); empty for plain text.
+  std::string link;
 
   bool operator==(const TextStyle&) const = default;
 };

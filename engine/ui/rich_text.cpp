@@ -15,4 +15,12 @@ void RichText::Draw(const DrawContext& ctx) {
              ctx.time);
 }
 
+std::string RichText::LinkAt(Vector2 canvasPoint) {
+  RectTransform* rt = rectTransform();
+  if (!rt || block.text.empty()) return {};
+  const Rect r = rt->rect();
+  const Vector2 local = rt->localToCanvasMatrix().Inverse().MultiplyPoint(canvasPoint);
+  return block.LinkAt(local, {r.xMin(), r.yMax()}, r.width, r.height);
+}
+
 }  // namespace engine

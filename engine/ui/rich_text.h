@@ -17,6 +17,9 @@ class RichText : public Graphic, public IDrawable {
   void SetText(std::string text) { block.text = std::move(text); }
   const std::string& text() const { return block.text; }
 
+  // The link (a <link=ID> stretch) under CANVAS_POINT, or empty.
+  std::string LinkAt(Vector2 canvasPoint);
+
   void Draw(const DrawContext& context) override;
 };
 

@@ -91,6 +91,17 @@ TEST(RichTextMarkup, ReadsColourAlphaAndWiggleAttributes) {
   EXPECT_FLOAT_EQ(runs[0].style.wiggleFrequency, 1.5f);
 }
 
+TEST(RichTextMarkup, ALinkMarksItsStretchWithItsIdentifier) {
+  auto runs = RichTextMarkup::Parse("see <link=\"privacy\"><b>the policy</b></link> now", Base());
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].style.link, "");
+  EXPECT_EQ(runs[1].style.link, "privacy");
+  EXPECT_TRUE(runs[1].style.bold);
+  EXPECT_EQ(runs[2].style.link, "");
+  ASSERT_EQ(RichTextMarkup::Parse("<link=>x", Base()).size(), 1u);
+  EXPECT_EQ(RichTextMarkup::Parse("<link=>x", Base())[0].text, "<link=>x") << "a link without a target is text";
+}
+
 // An inner wiggle keeps what the outer one set and it did not.
 TEST(RichTextMarkup, NestedWigglesInheritTheirAttributes) {
   auto runs = RichTextMarkup::Parse("<wiggle amp=3><wiggle freq=4>a</wiggle>b</wiggle>c", Base());
