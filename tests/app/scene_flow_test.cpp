@@ -54,6 +54,7 @@ TEST(SceneFlow, LaunchShowsTheLogoThenTheMenuWithoutTheLoader) {
 TEST(SceneFlow, PlayFadesForThreeSecondsAndLoadsTheGameThroughTheLoader) {
   Harness h;
   h.LoadScene("Menu");
+  h.StepSeconds(1.3);  // the play button grows in first
   ChangeLog log;
   log.Watch();
 
