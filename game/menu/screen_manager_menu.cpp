@@ -62,17 +62,17 @@ void ScreenManagerMenu::OnPointerUp(const engine::PointerEvent& e) {
       std::abs(moved.x) <= std::abs(moved.y)) {
     return;
   }
-  // A finger moving left brings the screen on the right into view.
+  // A finger moving left brings the screen on the right into view, if there is one.
   if (moved.x < 0) {
-    if (_actualPivot == 0)
-      PrevScreen();
-    else
+    if (_actualPivot == 1)
       NextScreen();
+    else if (_actualPivot == 0)
+      PrevScreen();
   } else {
-    if (_actualPivot == 2)
-      NextScreen();
-    else
+    if (_actualPivot == 1)
       PrevScreen();
+    else if (_actualPivot == 2)
+      NextScreen();
   }
 }
 
