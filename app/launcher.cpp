@@ -135,6 +135,8 @@ int RunForno(const std::vector<std::string>& args) {
       SDL_Renderer* renderer = window->renderer();
       Engine::Get().drawHook = [drawing = pipeline.get(), renderer] { drawing->DrawFrame(renderer); };
       backend = std::move(window);
+      // Only a run with a window leaves for the system's browser.
+      Application::SetBrowser(Application::LaunchSystemBrowser);
     } else {
       Log::Info("Running headless");
     }

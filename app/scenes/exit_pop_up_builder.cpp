@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scenes/pop_up_kit.h"
 #include "app/scenes/scene_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 #include "shell/set_text.h"
 
 using namespace engine;
+using pop_up_kit::InPanel;
 using Vorozedo::ExitPopUp;
 
 namespace exit_pop_up_builder {
@@ -21,17 +23,6 @@ namespace {
 constexpr Vector2 kPanelSize{900, 780};  // popup_panel.svg
 
 RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-// An element placed X right of and Y down from its parent's top-left corner.
-RectTransform* InPanel(const std::string& name, Transform* panel, float x, float y, float w, float h) {
-  RectTransform* rt = RectOf(GameObject::CreateWith<RectTransform>(name, panel));
-  rt->SetAnchorMin({0, 1});
-  rt->SetAnchorMax({0, 1});
-  rt->SetPivot({0, 1});
-  rt->SetSizeDelta({w, h});
-  rt->SetAnchoredPosition({x, -y});
-  return rt;
-}
 
 // Shows the text table's KEY in TEXT, in the player's language.
 void Localize(RichText* text, const std::string& key) {

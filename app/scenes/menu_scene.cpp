@@ -4,7 +4,10 @@
 #include <string>
 
 #include "app/scenes/cross_promo_button_builder.h"
+#include "app/scenes/options_builder.h"
 #include "app/scenes/pizza_advisor_builder.h"
+#include "app/scenes/privacy_builder.h"
+#include "app/scenes/rate_builder.h"
 #include "app/scenes/scene_kit.h"
 #include "app/scenes/shared_managers.h"
 #include "engine/core/game_object.h"
@@ -193,9 +196,9 @@ void BuildMenuScene() {
   notice->gameObject()->AddComponent<SaveNotice>();
   cross_promo_button_builder::BuildRemoteButton(main, {850, 1510, 190});
 
-  // The pop-ups the menu opens.
-  menu->_popUpRate = GameObject::Create("Rating pop-up")->AddComponent<PopUpRate>();
-  menu->_optionsPopup = GameObject::Create("Options pop-up")->AddComponent<OptionsPopUp>();
+  // The pop-ups the menu opens, over everything but the privacy notice and the fade.
+  menu->_optionsPopup = options_builder::BuildOptionsPopUp(page);
+  menu->_popUpRate = rate_builder::BuildRatePopUp(page);
   Ref<PopUpRate> rate = menu->_popUpRate;
   Ref<OptionsPopUp> options = menu->_optionsPopup;
   menu->_rateButton = RectTransform::Of(IconButton("Rate", main, "icon_star", 40, 60, [rate] {
@@ -204,6 +207,8 @@ void BuildMenuScene() {
   IconButton("Options", main, "menu/icon_gear", 890, 60, [options] {
     if (options) options->ShowOptions();
   });
+
+  privacy_builder::BuildPrivacyNotice(page);
 
   // The cover the play button fades in before the day starts.
   GameObject* cover = scene_kit::FullScreen("Front fade", page)->gameObject();

@@ -1,6 +1,12 @@
 #include "engine/core/application.h"
 
 #include <cctype>
+#include <cerrno>
+
+#if (defined(__linux__) || defined(__APPLE__)) && !defined(__EMSCRIPTEN__)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -49,6 +55,34 @@ void Application::OpenURL(const std::string& url) {
   }
   Log::Info("Open URL " + url);
   openedURLs_.push_back(url);
+  if (browser_ && !browser_(url)) Log::Warning("Could not start a browser for '" + url + "'");
+}
+
+bool Application::LaunchSystemBrowser(const std::string& url) {
+#if (defined(__linux__) || defined(__APPLE__)) && !defined(__EMSCRIPTEN__)
+#if defined(__APPLE__)
+  const char* opener = "open";
+#else
+  const char* opener = "xdg-open";
+#endif
+  // The opener runs in a grandchild, so nobody has to wait for it to end; only calls safe
+  // after fork in a threaded program happen in the children.
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (fork() == 0) {
+      execlp(opener, opener, url.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#else
+  (void)url;
+  return false;
+#endif
 }
 
 void Application::ResetForTests() {
@@ -58,6 +92,7 @@ void Application::ResetForTests() {
   multiTouch_ = false;
   neverSleep_ = false;
   openedURLs_.clear();
+  browser_ = nullptr;
   lowMemory.Clear();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,13 +26,20 @@ class Application {
   static inline Event<> lowMemory;
   static bool isPaused() { return paused_; }
 
-  // Opens an outside page. There is no browser in the game: the request is logged and kept
-  // so tests and the shell can see what was asked for. Only web pages are opened; any other
-  // scheme (file:, intent:, javascript:, ...) gets a warning and nothing else.
+  // Opens an outside page with the browser set by SetBrowser, keeping each request so tests
+  // and the shell can see what was asked for. Only web pages are opened; any other scheme
+  // (file:, intent:, javascript:, ...) gets one warning and nothing else. With no browser set
+  // (tests, headless runs) the request is only kept.
   static void OpenURL(const std::string& url);
   // Whether URL is an http or https address (scheme in any case) with a host.
   static bool IsWebURL(std::string_view url);
   static const std::vector<std::string>& openedURLs() { return openedURLs_; }
+  // What opens a page; returns whether it could be started.
+  using Browser = std::function<bool(const std::string& url)>;
+  static void SetBrowser(Browser browser) { browser_ = std::move(browser); }
+  // The desktop's own browser (xdg-open on Linux, open on macOS), started with the address as
+  // its one argument, never through a shell, and not waited for.
+  static bool LaunchSystemBrowser(const std::string& url);
 
   static int targetFrameRate() { return targetFrameRate_; }
   static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -57,6 +65,7 @@ class Application {
   static inline bool multiTouch_ = false;
   static inline bool neverSleep_ = false;
   static inline std::vector<std::string> openedURLs_;
+  static inline Browser browser_;
 };
 
 }  // namespace engine

@@ -29,8 +29,7 @@ void SlideInLater(engine::RectTransform* button, float delay) {
 void MenuManager::Awake() {
   Show(_leftScreenContent.get(), false);
   Show(_rightScreenContent.get(), false);
-  if (_popUpRate) _popUpRate->gameObject()->SetActive(false);
-  if (_optionsPopup) _optionsPopup->gameObject()->SetActive(false);
+  if (_optionsPopup) _optionsPopup->Occult();  // the rating prompt starts hidden by itself
   if (_playButton) _playButton->SetLocalScale({0, 0, 1});
 }
 

@@ -15,6 +15,7 @@
 #include "game/menu/screen_manager_menu.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "shell/options_pop_up.h"
+#include "shell/policy_popup.h"
 #include "shell/pop_up_rate.h"
 #include "shell/session_counter.h"
 #include "tests/game/core/game_scene_fixture.h"
@@ -28,8 +29,10 @@ using namespace Vorozedo;
 
 void MarkFirstPizzaDone() { PlayerPrefs::SetInt(TutorialManager::PP_tutorialType, 1); }
 
-// Loads the menu and lets its buttons come in.
-void OpenMenu(Harness& h) {
+// Loads the menu and lets its buttons come in; the privacy notice was accepted before unless
+// POLICY_ACCEPTED is false.
+void OpenMenu(Harness& h, bool policyAccepted = true) {
+  if (policyAccepted) PlayerPrefs::SetInt(PolicyPopup::PP_policy, 1);
   UseProjectContent();
   h.LoadScene("Menu");
   h.StepSeconds(2.5);
@@ -122,6 +125,15 @@ TEST(MenuScene, PlayZoomsIntoTheShopIgnoresFurtherInputAndOpensTheDay) {
   ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "Game"; }, 3));
 }
 
+TEST(MenuScene, OnTheFirstRunPlayWaitsForThePrivacyNoticeToBeAccepted) {
+  Harness h;
+  OpenMenu(h, false);
+  h.Tap(CentreOf("Play", h), Space::Canvas);
+  h.StepSeconds(1);
+  EXPECT_FALSE(ProgressManager::Instance()->EnteredGameScene);
+  EXPECT_EQ(PlayerPrefs::GetInt(PolicyPopup::PP_policy, 0), 0);
+}
+
 // What a visit to the menu shows, by what is stored before the app starts.
 TEST(MenuScene, RatingAndSideScreensFollowTheFirstPizzaTheLaunchAndTheReturnFromTheGame) {
   const struct {
@@ -158,6 +170,11 @@ TEST(MenuScene, RatingAndSideScreensFollowTheFirstPizzaTheLaunchAndTheReturnFrom
     for (const RectTransform* button :
          {menu->_leftScreenButton.get(), menu->_rightScreenButton.get(), menu->_rateButton.get()}) {
       EXPECT_EQ(button->gameObject()->activeInHierarchy(), c.firstPizzaDone) << button->gameObject()->name;
+    }
+    if (c.prompt) {
+      h.PressKey(Key::Back);  // the prompt covers the menu until it is closed
+      h.StepSeconds(1);
+      EXPECT_FALSE(h.Find<PopUpRate>()->shown);
     }
     const int before = ShownScreen();
     Swipe(h, 900, 150);
