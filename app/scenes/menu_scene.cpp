@@ -26,7 +26,7 @@ using namespace engine;
 namespace {
 
 constexpr float kPageWidth = 1080;
-constexpr float kSideButtonY = 1150;  // the side buttons' top, in page units
+constexpr float kSideButtonY = 1230;  // the side buttons' top, in page units
 
 // An element as wide as WIDTH_SCREENS pages, centred and as tall as its parent.
 RectTransform* Strip(const std::string& name, Transform* parent, float widthScreens) {
@@ -83,16 +83,16 @@ void BuildTipsScreen(Transform* screen) {
     const char* icon;
     const char* key;
   } tips[] = {{"icon_dough", "menuTipDough"}, {"icon_oven", "menuTipOven"}, {"icon_box", "menuTipServe"}};
-  float y = 420;
+  float y = 400;
   for (const auto& tip : tips) {
-    Image* card = scene_kit::Picture(std::string("Tip ") + tip.key, screen, "menu/tip_card", 90, y, 900, 300);
-    InParent(scene_kit::Picture("Icon", card->transform(), tip.icon, 0, 0, 140, 140), 80, 76);
+    Image* card = scene_kit::Picture(std::string("Tip ") + tip.key, screen, "menu/tip_card", 90, y, 900, 250);
+    InParent(scene_kit::Picture("Icon", card->transform(), tip.icon, 0, 0, 130, 130), 65, 56);
     RichText* line =
-        InParent(scene_kit::Text("Line", card->transform(), "", 0, 0, 580, 220, 44, HorizontalAlign::Left), 280, 40);
+        InParent(scene_kit::Text("Line", card->transform(), "", 0, 0, 610, 190, 42, HorizontalAlign::Left), 250, 25);
     line->block.style.color = scene_kit::kInk;
     line->block.minSize = 30;
     scene_kit::Localize(line->gameObject(), tip.key);
-    y += 360;
+    y += 280;
   }
 }
 
@@ -158,7 +158,8 @@ void BuildMenuScene() {
   BuildPlayScreen(menu->_midScreenContent.get());
   BuildTipsScreen(menu->_rightScreenContent.get());
 
-  Button* play = scene_kit::LabelledButton("Play", main, "button_pill", 280, 1520, 520, 180, " ", 84);
+  Button* play =
+      scene_kit::LabelledButton("Play", menu->_midScreenContent.get(), "button_pill", 280, 1520, 520, 180, " ", 84);
   RichText* playLabel = play->transform()->GetChild(0)->GetComponent<RichText>();
   playLabel->block.style.bold = true;
   scene_kit::Localize(playLabel->gameObject(), "play");
@@ -187,14 +188,16 @@ void BuildMenuScene() {
 
   RichText* version = scene_kit::Text("Version", main, "", 140, 1820, 800, 60, 34);
   version->block.style.color = scene_kit::kCream;  // it sits on the floor
+  scene_kit::PinTo(version->rectTransform(), scene_kit::Edge::Bottom);
   version->gameObject()->AddComponent<AppVersion>();
   // Two lines at most in every language, a little smaller where a translation runs long.
   RichText* notice = scene_kit::Text("Save notice", main, "", 90, 1730, 900, 84, 30);
-  notice->block.style.color = scene_kit::kCocoa;
+  notice->block.style.color = scene_kit::kCream;
+  scene_kit::PinTo(notice->rectTransform(), scene_kit::Edge::Bottom);
   notice->block.minSize = 22;
   scene_kit::Localize(notice->gameObject(), "saveNotSaving");
   notice->gameObject()->AddComponent<SaveNotice>();
-  cross_promo_button_builder::BuildRemoteButton(main, {850, 1510, 190});
+  cross_promo_button_builder::BuildRemoteButton(menu->_midScreenContent.get(), {850, 1510, 190});
 
   // The pop-ups the menu opens, over everything but the privacy notice and the fade.
   menu->_optionsPopup = options_builder::BuildOptionsPopUp(page);
