@@ -131,6 +131,7 @@ int RunForno(const std::vector<std::string>& args) {
   std::unique_ptr<Backend> backend;
   if (!cl.headless) {
     auto window = std::make_unique<SdlWindowBackend>();
+    window->keepStoredSize = cl.windowWidth <= 0;  // --window WxH wins over the remembered size
     if (window->Open(width, height, "Forno")) {
       SDL_Renderer* renderer = window->renderer();
       Engine::Get().drawHook = [drawing = pipeline.get(), renderer] { drawing->DrawFrame(renderer); };

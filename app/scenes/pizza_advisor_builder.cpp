@@ -49,6 +49,7 @@ Vorozedo::PizzaAdvisorReview* BuildRow(Transform* page, int index) {
 
 RichText* Total(Transform* page, const std::string& key, float y) {
   RichText* label = scene_kit::Text("Label " + key, page, "", 120, y, 420, 90, 44, HorizontalAlign::Left);
+  label->block.minSize = 32;  // one line in every language
   scene_kit::Localize(label->gameObject(), key);
   RichText* value = scene_kit::Text("Value " + key, page, "", 440, y, 270, 90, 50, HorizontalAlign::Right);
   value->block.style.color = scene_kit::kCocoa;

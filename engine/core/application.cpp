@@ -21,13 +21,26 @@ std::string Application::version;
 std::string Application::dataPath;
 
 void Application::NotifyPause(bool paused) {
+  pausedByFocus_ = false;
   if (paused_ == paused) return;
   paused_ = paused;
   Engine::Get().PauseSystems(paused);
   Engine::Get().SendApplicationPause(paused);
 }
 
-void Application::NotifyFocus(bool focused) { Engine::Get().SendApplicationFocus(focused); }
+void Application::NotifyFocus(bool focused) {
+  // A desktop window left for another pauses as an app sent away does (time stops, the store is
+  // flushed); coming back to it resumes that without being an app's return.
+  if (!focused && !paused_) {
+    NotifyPause(true);
+    pausedByFocus_ = true;
+  } else if (focused && pausedByFocus_) {
+    pausedByFocus_ = false;
+    paused_ = false;
+    Engine::Get().PauseSystems(false);
+  }
+  Engine::Get().SendApplicationFocus(focused);
+}
 
 void Application::NotifyQuit() { Engine::Get().SendApplicationQuit(); }
 
@@ -88,6 +101,7 @@ bool Application::LaunchSystemBrowser(const std::string& url) {
 void Application::ResetForTests() {
   quitRequested_ = false;
   paused_ = false;
+  pausedByFocus_ = false;
   targetFrameRate_ = 60;
   multiTouch_ = false;
   neverSleep_ = false;

@@ -61,6 +61,7 @@ class Application {
  private:
   static inline bool quitRequested_ = false;
   static inline bool paused_ = false;
+  static inline bool pausedByFocus_ = false;  // paused by a lost focus, not by going to the background
   static inline int targetFrameRate_ = 60;
   static inline bool multiTouch_ = false;
   static inline bool neverSleep_ = false;

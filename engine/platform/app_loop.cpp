@@ -28,7 +28,9 @@ struct Loop {
     if (runSeconds && Time::unscaledTimeAsDouble() >= *runSeconds - epsilon) return false;
     backend->PollEvents();
     if (Application::quitRequested()) return false;
+    // Game time stands still while the app is paused (in the background or out of focus).
     double dt = backend->NextFrameDelta();
+    if (Application::isPaused()) dt = 0;
     if (replay) replay->QueueUpTo(Time::unscaledTimeAsDouble() + dt);
     Engine::Get().Frame(dt);
     backend->EndFrame();

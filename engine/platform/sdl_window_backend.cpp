@@ -14,10 +14,12 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/prefs/player_prefs.h"
 
 namespace engine {
 
 namespace {
+constexpr int kMinWidth = 180, kMinHeight = 320, kMaxSide = 16384;
 #ifdef __EMSCRIPTEN__
 EM_JS(void, TellPageScene, (const char* name), { document.body.dataset.scene = UTF8ToString(name); });
 #endif
@@ -58,13 +60,30 @@ bool SdlWindowBackend::Open(int width, int height, const std::string& title) {
                                              return false;
                                            });
 #endif
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+#ifndef __EMSCRIPTEN__
+  if (keepStoredSize) {
+    width = std::clamp(PlayerPrefs::GetInt(kWidthKey, width), kMinWidth, kMaxSide);
+    height = std::clamp(PlayerPrefs::GetInt(kHeightKey, height), kMinHeight, kMaxSide);
+  }
+  if (PlayerPrefs::HasKey(kXKey) && PlayerPrefs::HasKey(kYKey)) {
+    // Only a place still on one of the displays: a screen since unplugged would hide the window.
+    const SDL_Point at{PlayerPrefs::GetInt(kXKey, 0), PlayerPrefs::GetInt(kYKey, 0)};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+      SDL_Rect bounds;
+      if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_PointInRect(&at, &bounds)) {
+        x = at.x;
+        y = at.y;
+      }
+    }
+  }
+#endif
+  window_ = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     Log::Error(std::string("No window can be opened: ") + SDL_GetError());
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 180, 320);
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
 #ifndef __EMSCRIPTEN__
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) Log::Warning(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
@@ -180,6 +199,10 @@ void SdlWindowBackend::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+        if (e.type == SDL_KEYDOWN) ToggleFullscreen();
+        break;
+      }
       if (auto key = KeyFor(e.key.keysym.sym)) Input::QueueKey(*key, e.type == SDL_KEYDOWN);
       break;
     case SDL_WINDOWEVENT:
@@ -189,12 +212,40 @@ void SdlWindowBackend::Handle(const SDL_Event& e) {
         // A desktop window that is minimised is in the background, as a phone app would be.
         case SDL_WINDOWEVENT_MINIMIZED: Application::NotifyPause(true); break;
         case SDL_WINDOWEVENT_RESTORED: Application::NotifyPause(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          RefreshSize();
+          RememberPlace();
+          break;
+        case SDL_WINDOWEVENT_MOVED: RememberPlace(); break;
         default: break;
       }
       break;
     default: break;
   }
+}
+
+bool SdlWindowBackend::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindowBackend::ToggleFullscreen() {
+  if (!window_) return;
+  if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::Warning(std::string("Cannot switch the whole screen: ") + SDL_GetError());
+  RefreshSize();
+}
+
+void SdlWindowBackend::RememberPlace() const {
+#ifndef __EMSCRIPTEN__
+  if (!window_ || fullscreen() || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) return;
+  int w = 0, h = 0, x = 0, y = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_GetWindowPosition(window_, &x, &y);
+  PlayerPrefs::SetInt(kWidthKey, w);
+  PlayerPrefs::SetInt(kHeightKey, h);
+  PlayerPrefs::SetInt(kXKey, x);
+  PlayerPrefs::SetInt(kYKey, y);
+#endif
 }
 
 double SdlWindowBackend::NextFrameDelta() {

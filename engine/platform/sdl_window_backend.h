@@ -25,6 +25,16 @@ class SdlWindowBackend : public Backend {
   // Opens a WIDTH × HEIGHT window (in the desktop's points). False, with an error line, when
   // there is no display to open it on.
   bool Open(int width, int height, const std::string& title);
+  // The desktop window comes back where and as large as it was left; the size asked for on
+  // the command line wins over the remembered one (then keepStoredSize is false).
+  static constexpr const char* kWidthKey = "DesktopWindowWidth";
+  static constexpr const char* kHeightKey = "DesktopWindowHeight";
+  static constexpr const char* kXKey = "DesktopWindowX";
+  static constexpr const char* kYKey = "DesktopWindowY";
+  bool keepStoredSize = true;
+  // F11 and Alt+Enter switch between the window and the whole screen.
+  void ToggleFullscreen();
+  bool fullscreen() const;
 
   void PollEvents() override;
   double NextFrameDelta() override;
@@ -49,6 +59,8 @@ class SdlWindowBackend : public Backend {
  private:
   // Screen size and viewport from the window's drawable area.
   void RefreshSize();
+  // Writes the window's size and place to the preference store (not while it fills the screen).
+  void RememberPlace() const;
   // Window points (mouse) and window fractions (touch) to drawable pixels.
   Vector2 FromWindow(int x, int y) const;
   int PointerFor(SDL_FingerID finger, bool pressing);

@@ -14,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "shell/data_saver.h"
+#include "shell/policy_popup.h"
 #include "shell/scene_loader.h"
 #include "shell/session_counter.h"
 #include "tests/support/harness.h"
@@ -61,7 +62,9 @@ TEST(SceneFlow, LaunchShowsTheLogoThenTheMenuWithoutTheLoader) {
 
 TEST(SceneFlow, PlayFadesForThreeSecondsAndLoadsTheGameThroughTheLoader) {
   Harness h;
+  engine::PlayerPrefs::SetInt(PolicyPopup::PP_policy, 1);  // the privacy notice was accepted before
   h.LoadScene("Menu");
+  h.StepSeconds(1.3);  // the play button grows in first
   ChangeLog log;
   log.Watch();
 

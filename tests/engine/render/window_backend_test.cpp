@@ -94,7 +94,8 @@ TEST_F(WindowBackend, ApplicationEventsBecomePauseFocusQuitAndLowMemory) {
   focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
   Send(focus);
   Send(Of(SDL_APP_LOWMEMORY));
-  EXPECT_EQ(spy->pauses, (std::vector<bool>{true, false}));
+  // A lost focus pauses too; getting it back resumes without an app's return.
+  EXPECT_EQ(spy->pauses, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(spy->focuses, (std::vector<bool>{false, true}));
   EXPECT_EQ(lowMemory, 1);
   EXPECT_FALSE(Application::quitRequested());
