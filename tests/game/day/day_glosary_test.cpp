@@ -22,6 +22,7 @@ using namespace Vorozedo;
 
 // Plays a day in which one pizza is paid for and some money spent, up to its summary.
 GameManager* PlayADayToTheSummary(Harness& h) {
+  PastTheFirstPizza();
   GameManager* game = LoadGameScene(h);
   if (!game || !WaitForTheFrontToOpen(h)) return nullptr;
   game->AddAndSpawnMoney(10, 2);
