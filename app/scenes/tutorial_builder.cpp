@@ -1,7 +1,9 @@
 #include "app/scenes/tutorial_builder.h"
 
 #include "app/scenes/scene_kit.h"
+#include "engine/data/content.h"
 #include "engine/ui/canvas.h"
+#include "game/tutorial/tutorial_data.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -23,9 +25,11 @@ std::array<Sprite, 2> HandSprites() {
 }  // namespace
 
 Vorozedo::ObjectTemplate BuildTutorialManagerTemplate() {
-  return {"Tutorial", [](GameObject& go) {
+  const Vorozedo::TutorialManager::Settings settings = tutorial_data::Read(Content::Path(tutorial_data::kFile));
+  return {"Tutorial", [settings](GameObject& go) {
             go.SetActive(false);
             auto* manager = go.AddComponent<Vorozedo::TutorialManager>();
+            manager->settings = settings;
 
             SpriteRenderer* sprite =
                 scene_kit::WorldArt("World hand", go.transform(), "tutorial/hand_open", {}, "Default", 100, kTipPx);

@@ -33,6 +33,7 @@ class TutorialManager : public engine::Component {
     float _flechaAnimDuration = 0.6f;  // s, one demonstrated dough stroke
     float _flechaAnimMoveDist = 3;     // world units, a demonstrated straight stroke
     float _cutTime = 0.75f;            // s, one demonstrated cut
+    bool operator==(const Settings&) const = default;
   };
   Settings settings;
 
