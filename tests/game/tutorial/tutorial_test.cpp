@@ -96,6 +96,29 @@ TEST_F(TutorialTest, AFreshPlayerMakesTheFirstPizzaByFollowingTheHands) {
   EXPECT_EQ(prefs.at(TutorialManager::PP_tutorialType).get<int>(), 1 << static_cast<int>(TutorialType::makePizza));
 }
 
+TEST_F(TutorialTest, ALatePlayerCanStillTapTheCustomerAndARestartBeginsTheTutorialAgain) {
+  Load();
+  ASSERT_TRUE(WaitForTheFrontToOpen(h));
+  h.StepSeconds(90);  // longer than the tutorial day, whose clock has not started
+  TutorialHandBase* hand = WaitForAHand(1);
+  ASSERT_EQ(hand, world()) << "the hand still points at the customer";
+  Follow(hand);
+  EXPECT_EQ(WaitForAHand(), ui()) << "the order is taken: the kitchen's button is pointed at";
+
+  // Leaving in the middle stores nothing: the next game scene starts with the customer again.
+  game = LoadGameScene(h);
+  ASSERT_NE(game, nullptr);
+  ASSERT_NE(tutorial(), nullptr);
+  EXPECT_FALSE(tutorial()->IsTutorialDone(TutorialType::makePizza));
+  EXPECT_FALSE(game->screenManager->subscribed()) << "wired once, by the tutorial's end only";
+  ASSERT_TRUE(WaitForTheFrontToOpen(h));
+  hand = WaitForAHand();
+  ASSERT_EQ(hand, world());
+  Client* customer = game->clientManager->GetFirstActiveClient();
+  ASSERT_NE(customer, nullptr);
+  EXPECT_NEAR(hand->gesture.points[0].x, customer->transform()->position().x, 0.01f) << "over the tutorial customer";
+}
+
 TEST_F(TutorialTest, AStoredFirstPizzaSkipsItsTutorial) {
   engine::PlayerPrefs::SetInt(TutorialManager::PP_tutorialType, 1 << static_cast<int>(TutorialType::makePizza));
   Load();
