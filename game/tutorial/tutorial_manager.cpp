@@ -1,6 +1,7 @@
 #include "game/tutorial/tutorial_manager.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -70,14 +71,28 @@ IngredientDrawer* DrawerOf(IngredientType type) {
 
 }  // namespace
 
-bool TutorialManager::AllTutorialDoneS() { return engine::ReadStoredInt(PP_tutorialType, 0) == 15; }
+namespace {
 
-bool TutorialManager::IsTutorialDoneS(TutorialType type) {
-  return EnumMask(engine::ReadStoredInt(PP_tutorialType, 0)).Get(static_cast<int>(type));
+constexpr int kAllDone = (1 << static_cast<int>(TutorialType::Count)) - 1;
+
+// The stored tutorial mask; bits beyond the tutorials' are a damaged store and are dropped
+// (the manager's own load says so).
+EnumMask StoredMask(bool complain = false) {
+  const int raw = engine::ReadStoredInt(TutorialManager::PP_tutorialType, 0);
+  if (complain && (raw < 0 || raw > kAllDone))
+    engine::Log::Warning("TutorialManager: stored tutorial mask " + std::to_string(raw) +
+                         " is outside 0-15; its four low bits are kept");
+  return EnumMask(raw & kAllDone);
 }
 
+}  // namespace
+
+bool TutorialManager::AllTutorialDoneS() { return StoredMask().Get() == kAllDone; }
+
+bool TutorialManager::IsTutorialDoneS(TutorialType type) { return StoredMask().Get(static_cast<int>(type)); }
+
 void TutorialManager::LoadMasks() {
-  _mainTutorialDoneMask = EnumMask(engine::ReadStoredInt(PP_tutorialType, 0));
+  _mainTutorialDoneMask = StoredMask(true);
   _makePizzaTutorialPhaseDoneMask = EnumMask(engine::ReadStoredInt(PP_pizzaTutorialPhase, 0));
 }
 

@@ -120,8 +120,10 @@ TEST_F(TutorialTest, ALatePlayerCanStillTapTheCustomerAndARestartBeginsTheTutori
 }
 
 TEST_F(TutorialTest, AStoredFirstPizzaSkipsItsTutorial) {
-  engine::PlayerPrefs::SetInt(TutorialManager::PP_tutorialType, 1 << static_cast<int>(TutorialType::makePizza));
+  // 17 is a damaged store: its four low bits, 1, say the first pizza is done.
+  engine::PlayerPrefs::SetInt(TutorialManager::PP_tutorialType, 17);
   Load();
+  EXPECT_EQ(h.log().Count(engine::LogLevel::Warning, "outside 0-15"), 1);
   ASSERT_NE(tutorial(), nullptr) << "the later tutorials still wait";
   EXPECT_TRUE(game->screenManager->subscribed()) << "the game wires itself at once";
   ASSERT_TRUE(WaitForTheFrontToOpen(h));
