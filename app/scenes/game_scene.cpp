@@ -16,6 +16,7 @@
 #include "app/scenes/shared_managers.h"
 #include "app/scenes/skins_builder.h"
 #include "app/scenes/store_builder.h"
+#include "app/scenes/tutorial_builder.h"
 #include "engine/input/world_button.h"
 #include "engine/render/sorting_layers.h"
 #include "game/core/game_manager.h"
@@ -41,7 +42,6 @@
 #include "game/shop_front/door_closing.h"
 #include "game/shop_front/door_opening.h"
 #include "game/tutorial/narrative_manager.h"
-#include "game/tutorial/tutorial_manager.h"
 #include "shell/options_pop_up.h"
 #include "shell/pop_up_rate.h"
 #include "shell/text_shake_tween.h"
@@ -49,14 +49,6 @@
 using namespace engine;
 
 namespace game_scene {
-
-namespace {
-
-Vorozedo::ObjectTemplate TutorialManagerTemplate() {
-  return {"Tutorial", [](GameObject& go) { go.AddComponent<Vorozedo::TutorialManager>(); }};
-}
-
-}  // namespace
 
 Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front_builder::ShopFront& front,
                        const ingredients_data::IngredientsData& ingredients) {
@@ -117,7 +109,7 @@ void WireGameController(const GameSceneParts& parts, const ingredients_data::Ing
   game->doorOpening = parts.front.opening;
   game->doorClosing = parts.front.closing;
   game->clock = m.clock;
-  game->tutorialManagerTemplate = TutorialManagerTemplate();
+  game->tutorialManagerTemplate = tutorial_builder::BuildTutorialManagerTemplate();
   game->deliverBoxTemplate = deliver_box_builder::BuildDeliverBoxTemplate();
   game->doughTemplate = dough_builder::BuildDoughTemplate(ingredients);
   game->doughButton = k.doughButton;

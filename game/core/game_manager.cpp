@@ -78,6 +78,8 @@ void GameManager::OnApplicationQuit() { PlayerLeavesEvent(); }
 
 float GameManager::TimeLeft() const {
   if (!clock) return 0;
+  // The first pizza's clock starts only once its customer is served: until then the whole day is left.
+  if (!IsTutorialDone(TutorialType::makePizza)) return clock->DayDuration;
   return clock->DayDuration - (engine::Time::time() - clock->startTime());
 }
 

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
 #include "game/core/game_manager.h"
 #include "game/day/clock.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "sdk/firebase_analytics.h"
 #include "sdk/singular.h"
 #include "services/firebase_button_tap.h"
@@ -237,6 +239,8 @@ TEST_F(AnalyticsTest, PlayingADayLogsItsStartAndQuittingItsLeave) {
 
 TEST_F(AnalyticsTest, TheEndOfADayIsSentBeforeTheDayIsCountedAndToAttribution) {
   ASSERT_TRUE(StepUntilReady());
+  // Past the first pizza, whose day's clock only starts once its customer has been served.
+  engine::PlayerPrefs::SetInt(Vorozedo::TutorialManager::PP_tutorialType, 1);
   h.LoadScene("Game");
   auto* game = Vorozedo::GameManager::Instance();
   ASSERT_TRUE(game && game->clock);

@@ -17,7 +17,10 @@ using M = DoughMovements;
 
 // A first day: the pizza tutorial is still to do, so the designer's fixed sequence is asked for.
 TEST_F(DoughTest, AFirstDoughIsShapedMoveByMoveFromTheArrowsUntilTheIngredients) {
+  engine::PlayerPrefs::DeleteKey(TutorialManager::PP_tutorialType);
   LoadAndOpen();
+  // The kitchen wired as the tutorial leaves it, with the tutorial's bit still unset.
+  game->SubscribeToEventsAfterTutorial();
   AskForDough();
   pizza = game->activePizza;
   ASSERT_NE(pizza, nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/data/content.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
 #include "game/customers/order.h"
@@ -14,12 +15,19 @@
 #include "game/hud/pop_button.h"
 #include "game/kitchen/screen_manager.h"
 #include "game/shop_front/door_opening.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "tests/support/harness.h"
 
 namespace forno_test {
 
 // Reads designer files and art from the project's own content folder.
 inline void UseProjectContent() { engine::Content::SetRoot(std::string(FORNO_SOURCE_DIR) + "/content"); }
+
+// A player past the first pizza, so that the game's own rules run the day from its start.
+inline void PastTheFirstPizza() {
+  engine::PlayerPrefs::SetInt(Vorozedo::TutorialManager::PP_tutorialType,
+                              1 << static_cast<int>(Vorozedo::TutorialType::makePizza));
+}
 
 // Loads "Game" with the project's content and runs the frame in which its components start.
 inline Vorozedo::GameManager* LoadGameScene(Harness& h) {
@@ -42,7 +50,10 @@ inline bool WaitForTheFrontToOpen(Harness& h) {
 
 class GameSceneTest : public ::testing::Test {
  protected:
-  GameSceneTest() { UseProjectContent(); }
+  GameSceneTest() {
+    UseProjectContent();
+    PastTheFirstPizza();
+  }
 
   // Loads "Game" and runs the frame in which its components start.
   void Load() {

@@ -84,7 +84,8 @@ TEST_F(GameSceneTest, AWholeDayPaysItsNetIntoTheStoreAndQuittingFlushesIt) {
   EXPECT_EQ(ProgressManager::Instance()->DaysPlayed(), 1);
   game->daySummary->DisappearAnimation();
   EXPECT_FLOAT_EQ(ProgressManager::Instance()->Money(), 50 - price);
-  ASSERT_TRUE(h.StepUntil([this] { return game->storeManager->isOpen(); }, 3));
+  // The door closes once the day's last customers have gone.
+  ASSERT_TRUE(h.StepUntil([this] { return game->storeManager->isOpen(); }, 15));
 
   h.Quit();
   std::ifstream file(h.PrefsPath());

@@ -27,6 +27,7 @@ using namespace Vorozedo;
 
 // Plays a day in which one pizza is paid for and some money spent, up to its summary.
 GameManager* PlayADayToTheSummary(Harness& h) {
+  PastTheFirstPizza();
   GameManager* game = LoadGameScene(h);
   if (!game || !WaitForTheFrontToOpen(h)) return nullptr;
   game->AddAndSpawnMoney(10, 2);
@@ -83,6 +84,7 @@ TEST(DayGlosary, ClosingTheSummaryPaysNothingMoreAndTheBonusOnce) {
 // The summary played through its panel: the shop opens on DAYS days already played, takes a
 // payment and spends, and the clock runs out until the panel is in and its buttons have grown.
 GameManager* PlayToThePanel(Harness& h, int days, float payments, float tips, float spent) {
+  PastTheFirstPizza();
   engine::PlayerPrefs::SetInt(ProgressManager::DAYS_KEY, days);
   GameManager* game = LoadGameScene(h);
   if (!game || !WaitForTheFrontToOpen(h)) return nullptr;
@@ -150,7 +152,7 @@ TEST(DaySummary, ContinueTappedTwicePaysOnceClosesTheDoorAndOffersTheNextDay) {
   EXPECT_FLOAT_EQ(progress->Money(), 59);
   EXPECT_EQ(progress->DaysPlayed(), 1);
 
-  ASSERT_TRUE(h.StepUntil([game] { return game->storeManager->isOpen(); }, 5)) << "the door closes";
+  ASSERT_TRUE(h.StepUntil([game] { return game->storeManager->isOpen(); }, 15)) << "the door closes";
   EXPECT_FALSE(summary->shown());
   // The first finished day asks for a rating on the way into the store.
   if (game->ratePopUp->shown) game->ratePopUp->Back();

@@ -92,6 +92,7 @@ class StoreTest : public GameSceneTest {
   void Fresh() {
     Restart();
     engine::PlayerPrefs::DeleteAll();
+    PastTheFirstPizza();
   }
 
   Vorozedo::StoreManager* store = nullptr;
