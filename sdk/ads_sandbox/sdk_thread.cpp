@@ -44,7 +44,9 @@ struct Worker {
         return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
       });
       if (first->due > Clock::now()) {
-        wake.wait_until(lock, first->due);
+        // A copy: the list may grow (and move) while this thread waits with the lock released.
+        const Clock::time_point due = first->due;
+        wake.wait_until(lock, due);
         continue;
       }
       std::function<void()> fn = std::move(first->fn);
