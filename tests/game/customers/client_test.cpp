@@ -196,6 +196,15 @@ class HandOverTest : public ::testing::Test {
   KitchenStation station{h};
   ClientManager* clients() const { return station.game()->clientManager; }
 
+  // Two customers come in one after the other and the player takes both their orders.
+  void TakeBothOrders(Client* a, Client* b) {
+    clients()->settings.timeBetweenClients = 1;
+    ASSERT_TRUE(h.StepUntil([a, b] { return a->clickable() && b->clickable(); }, 6));
+    for (Client* c : {a, b}) {
+      TapCustomer(h, c);
+      ASSERT_TRUE(h.StepUntil([c] { return c->Attended() && !c->shownBubble(); }, 4));
+    }
+  }
   // Cuts a pizza and carries its closed box onto C.
   void CarryABoxTo(const Client* c) {
     station.PizzaClosed();
@@ -220,14 +229,9 @@ TEST_F(HandOverTest, ABoxLetGoOverAWaitingCustomerSlidesBackUndelivered) {
 }
 
 TEST_F(HandOverTest, TwoServedCustomersEachJudgeTheirBoxAgainstTheirOwnOrder) {
-  clients()->settings.timeBetweenClients = 1;
   Client* a = clients()->GetClient(0);
   Client* b = clients()->GetClient(1);
-  ASSERT_TRUE(h.StepUntil([a, b] { return a->clickable() && b->clickable(); }, 6));
-  for (Client* c : {a, b}) {
-    TapCustomer(h, c);
-    ASSERT_TRUE(h.StepUntil([c] { return c->Attended() && !c->shownBubble(); }, 4));
-  }
+  TakeBothOrders(a, b);
   ASSERT_NE(a->ingredientMask().Get(), b->ingredientMask().Get()) << "two different orders";
   SatisfactionManager* judge = station.game()->satisfactionManager;
   std::vector<PizzaJudgement> judged;
@@ -252,14 +256,9 @@ TEST_F(HandOverTest, TwoServedCustomersEachJudgeTheirBoxAgainstTheirOwnOrder) {
 }
 
 TEST_F(HandOverTest, TheSecondOrderTakenWhileThePaperWasBusyComesOnItOnceTheFirstIsServed) {
-  clients()->settings.timeBetweenClients = 1;
   Client* a = clients()->GetClient(0);
   Client* b = clients()->GetClient(1);
-  ASSERT_TRUE(h.StepUntil([a, b] { return a->clickable() && b->clickable(); }, 6));
-  for (Client* c : {a, b}) {
-    TapCustomer(h, c);
-    ASSERT_TRUE(h.StepUntil([c] { return c->Attended() && !c->shownBubble(); }, 4));
-  }
+  TakeBothOrders(a, b);
   Order* paper = station.game()->orderManager->order;
   int shown = 0;
   paper->OnShow.Subscribe([&shown](Order*) { ++shown; });
