@@ -91,7 +91,9 @@ engine::Routine DayGlosary::SetValues(float payments, float tips, float moneySpe
 void DayGlosary::CloseDayInStore() {
   GameManager* game = GameManager::Instance();
   if (game && game->characterManager) game->characterManager->SaveAllRates();
-  _earnings = payments_ + tips_ - moneySpent_;
+  // What the advertising customer's reward added to the day's payments is paid with them.
+  adBonus_ = game ? game->adBonusMoney() : 0;
+  _earnings = payments_ + tips_ + adBonus_ - moneySpent_;
   ProgressManager* progress = ProgressManager::Instance();
   // The day's advance and its net go to the store together, so no ending of the app between
   // them can count a day without its money or money without its day.
@@ -101,15 +103,15 @@ void DayGlosary::CloseDayInStore() {
                         : days < settings.daysReward3 ? settings.rewardMoney2
                                                       : settings.rewardMoney3;
   figuresIn_ = true;
-  engine::Log::Info("Day summary: takings " + Money(payments_ + tips_) + ", expenses " + Money(moneySpent_) + ", net " +
-                    Money(_earnings));
+  engine::Log::Info("Day summary: takings " + Money(payments_ + tips_ + adBonus_) + " (ad bonus " + Money(adBonus_) +
+                    "), expenses " + Money(moneySpent_) + ", net " + Money(_earnings));
 }
 
 void DayGlosary::FillTexts() {
   ProgressManager* progress = ProgressManager::Instance();
   const int days = progress ? progress->DaysPlayed() : 1;
   if (_dayText) _dayText->SetText(LocalizationManager::Translate("day") + " " + std::to_string(days));
-  if (_profitText) _profitText->SetText(Money(payments_ + tips_));
+  if (_profitText) _profitText->SetText(Money(payments_ + tips_ + adBonus_));
   if (_expensesText) _expensesText->SetText(Money(moneySpent_));
   if (_rewardText) _rewardText->SetText("+" + std::to_string(static_cast<int>(_currentRewardMoney)));
   if (_totalMoneyText) _totalMoneyText->SetText(Net(_earnings));

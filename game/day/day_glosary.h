@@ -90,6 +90,7 @@ class DayGlosary : public engine::Component {
   float _currentRewardMoney = 0;
   float _outScreenPosition = 0;
   float payments_ = 0, tips_ = 0, moneySpent_ = 0;
+  float adBonus_ = 0;  // the advertising customer's doubling, taken from the controller at closing
   int pizzas_ = 0;
   bool shown_ = false, figuresIn_ = false, rewarded_ = false, closed_ = false;
   engine::Tween appear_;

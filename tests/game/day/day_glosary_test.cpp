@@ -12,6 +12,7 @@
 #include "engine/core/application.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
+#include "game/customers/client_manager.h"
 #include "game/day/clock.h"
 #include "game/economy/store_manager.h"
 #include "game/hud/play_again_button.h"
@@ -83,11 +84,12 @@ TEST(DayGlosary, ClosingTheSummaryPaysNothingMoreAndTheBonusOnce) {
 
 // The summary played through its panel: the shop opens on DAYS days already played, takes a
 // payment and spends, and the clock runs out until the panel is in and its buttons have grown.
-GameManager* PlayToThePanel(Harness& h, int days, float payments, float tips, float spent) {
+GameManager* PlayToThePanel(Harness& h, int days, float payments, float tips, float spent, bool adReward = false) {
   PastTheFirstPizza();
   engine::PlayerPrefs::SetInt(ProgressManager::DAYS_KEY, days);
   GameManager* game = LoadGameScene(h);
   if (!game || !WaitForTheFrontToOpen(h)) return nullptr;
+  if (adReward) game->clientManager->SetHasCliendAdReward(true);
   game->AddAndSpawnMoney(payments, tips);
   game->SpendMoney(spent);
   DayGlosary* summary = game->daySummary;
@@ -171,6 +173,18 @@ TEST(DaySummary, ContinueTappedTwicePaysOnceClosesTheDoorAndOffersTheNextDay) {
       << "the next day opens";
   EXPECT_EQ(GameManager::Instance()->moneyText->text(), "59.00") << "with the stored money";
   EXPECT_EQ(progress->DaysPlayed(), 1);
+}
+
+TEST(DaySummary, WhatTheAdCustomersRewardDoubledIsInTheTakingsAndPaidWithTheNet) {
+  Harness h;
+  const float stored = 50;
+  engine::PlayerPrefs::SetFloat(ProgressManager::MONEY_KEY, stored);
+  GameManager* game = PlayToThePanel(h, 0, 10, 2, 3, /*adReward=*/true);
+  ASSERT_NE(game, nullptr);
+  EXPECT_FLOAT_EQ(game->adBonusMoney(), 12);
+  EXPECT_EQ(game->daySummary->_profitText->text(), DayGlosary::Money(24));
+  EXPECT_EQ(game->daySummary->_totalMoneyText->text(), DayGlosary::Net(21));
+  EXPECT_FLOAT_EQ(ProgressManager::Instance()->Money(), stored + 21) << "the doubled payment shown is the one paid";
 }
 
 TEST(DaySummary, AGrantedBonusIsPaidOnceAndClosesTheSummaryByItself) {
