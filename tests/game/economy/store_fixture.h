@@ -40,10 +40,11 @@ class StoreTest : public GameSceneTest {
   void OpenStore() {
     Load();
     store = game->storeManager;
-    bool opened = false;
-    store->OnOpenStore.Subscribe([&opened] { opened = true; });
+    // A member, not a local: the handler stays subscribed for the store's later openings.
+    opened_ = false;
+    store->OnOpenStore.Subscribe([this] { opened_ = true; });
     store->JumpIn();
-    ASSERT_TRUE(h.StepUntil([&opened] { return opened; }, 3));
+    ASSERT_TRUE(h.StepUntil([this] { return opened_; }, 3));
   }
 
   // The first button of kind T in the shown tab's list for which MATCH holds, with its list
@@ -96,6 +97,7 @@ class StoreTest : public GameSceneTest {
   }
 
   Vorozedo::StoreManager* store = nullptr;
+  bool opened_ = false;
 };
 
 }  // namespace forno_test
