@@ -258,7 +258,7 @@ void BuildStore(StoreManager* store, Vorozedo::DecorationManager* decorations) {
                                    std::tuple{store->_nextPageButton.get(), "icon_arrow_right", 1}}) {
     scene_kit::PinTo(Rect(button), scene_kit::Edge::Bottom);
     CardPicture("Arrow", button->transform(), art, 30, 26, 90, 90)->preserveAspect = true;
-    button->onClick.Subscribe(store, [store, step] { store->TurnPage(step); });
+    button->onClick.Subscribe(store, [store, by = step] { store->TurnPage(by); });
   }
   store->_nextButton = scene_kit::LabelledButton("Continue", panel, "button_pill", 290, 1700, 500, 174);
   scene_kit::PinTo(Rect(store->_nextButton), scene_kit::Edge::Bottom);

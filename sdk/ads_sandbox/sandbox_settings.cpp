@@ -26,7 +26,8 @@ constexpr const char* kConsentKeys[] = {"status", "answer", "formFails", "answer
 // One line for each key of DATA that is none of KNOWN, so a misspelt setting is not silently lost.
 void ComplainUnknown(const engine::DataFile& data, const nlohmann::json& node,
                      std::initializer_list<std::span<const char* const>> known) {
-  for (const auto& [key, _] : node.items()) {
+  for (const auto& item : node.items()) {
+    const std::string& key = item.key();
     bool found = false;
     for (const auto& list : known)
       found = found || std::any_of(list.begin(), list.end(), [&key](const char* k) { return key == k; });
