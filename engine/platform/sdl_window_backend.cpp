@@ -19,7 +19,7 @@
 namespace engine {
 
 namespace {
-constexpr int kMinWidth = 180, kMinHeight = 320, kMaxSide = 16384;
+[[maybe_unused]] constexpr int kMinWidth = 180, kMinHeight = 320, kMaxSide = 16384;
 #ifdef __EMSCRIPTEN__
 EM_JS(void, TellPageScene, (const char* name), { document.body.dataset.scene = UTF8ToString(name); });
 #endif
