@@ -15,7 +15,7 @@
 using namespace engine;
 using Vorozedo::StoreButton;
 using Vorozedo::StoreManager;
-using Spec = StoreManager::ButtonSpec;
+using Entry = StoreManager::ButtonEntry;
 
 namespace store_builder {
 
@@ -57,49 +57,49 @@ Texts::SetText* Localized(RichText* text) {
   return set;
 }
 
-// Whether the scene has what SPEC sells: a button for a skin or a look that does not exist would
+// Whether the scene has what ENTRY sells: a button for a skin or a look that does not exist would
 // take the price and grant nothing.
-bool Sells(const Spec& spec, Vorozedo::DecorationManager* decorations) {
+bool Sells(const Entry& entry, Vorozedo::DecorationManager* decorations) {
   std::string missing;
-  if (spec.kind == Spec::Kind::Skin) {
+  if (entry.kind == Entry::Kind::Skin) {
     const Vorozedo::SkinManager* skins = Vorozedo::SkinManager::Instance();
-    if (!skins || !skins->GetSkinWithIdx(spec.skin)) missing = "skin " + std::to_string(spec.skin);
-  } else if (spec.kind == Spec::Kind::Decoration) {
-    const Vorozedo::DecorationItemData* place = decorations ? decorations->Find(spec.decoration) : nullptr;
-    if (!place || spec.look >= static_cast<int>(place->ItemSkins.size()))
-      missing = std::string("look ") + std::to_string(spec.look) + " of " + Vorozedo::DecorationName(spec.decoration);
+    if (!skins || !skins->GetSkinWithIdx(entry.skin)) missing = "skin " + std::to_string(entry.skin);
+  } else if (entry.kind == Entry::Kind::Decoration) {
+    const Vorozedo::DecorationItemData* place = decorations ? decorations->Find(entry.decoration) : nullptr;
+    if (!place || entry.look >= static_cast<int>(place->ItemSkins.size()))
+      missing = std::string("look ") + std::to_string(entry.look) + " of " + Vorozedo::DecorationName(entry.decoration);
   }
   if (missing.empty()) return true;
   Log::Error(std::string(store_data::kFile) + ": a button sells " + missing + ", which does not exist; it is left out");
   return false;
 }
 
-// The button component of a card for SPEC, with what it sells.
-StoreButton* AddKind(GameObject* card, const Spec& spec, Vorozedo::DecorationManager* decorations) {
-  switch (spec.kind) {
-    case Spec::Kind::Ingredient: {
+// The button component of a card for ENTRY, with what it sells.
+StoreButton* AddKind(GameObject* card, const Entry& entry, Vorozedo::DecorationManager* decorations) {
+  switch (entry.kind) {
+    case Entry::Kind::Ingredient: {
       auto* b = card->AddComponent<Vorozedo::IngredientButton>();
-      b->_ingredientType = spec.ingredient;
-      b->_purchaseValues = spec.values.front();
+      b->_ingredientType = entry.ingredient;
+      b->_purchaseValues = entry.values.front();
       return b;
     }
-    case Spec::Kind::Skin: {
+    case Entry::Kind::Skin: {
       auto* b = card->AddComponent<Vorozedo::SkinButton>();
-      b->_skin = spec.skin;
-      b->_purchaseValues = spec.values.front();
+      b->_skin = entry.skin;
+      b->_purchaseValues = entry.values.front();
       return b;
     }
-    case Spec::Kind::Decoration: {
+    case Entry::Kind::Decoration: {
       auto* b = card->AddComponent<Vorozedo::DecorationButton>();
-      b->_decorationItemData = decorations ? decorations->Find(spec.decoration) : nullptr;
-      b->_itemSkinIdx = spec.look;
-      b->_purchaseValues = spec.values.front();
+      b->_decorationItemData = decorations ? decorations->Find(entry.decoration) : nullptr;
+      b->_itemSkinIdx = entry.look;
+      b->_purchaseValues = entry.values.front();
       return b;
     }
-    case Spec::Kind::Upgrade: {
+    case Entry::Kind::Upgrade: {
       auto* b = card->AddComponent<Vorozedo::UpgradeButton>();
-      b->_upgradeType = spec.upgrade;
-      b->_purchaseValues = spec.values;
+      b->_upgradeType = entry.upgrade;
+      b->_purchaseValues = entry.values;
       return b;
     }
   }
@@ -107,7 +107,7 @@ StoreButton* AddKind(GameObject* card, const Spec& spec, Vorozedo::DecorationMan
 }
 
 // One item's card at INDEX of its list: page INDEX / 4, row INDEX % 4.
-StoreButton* BuildCard(Transform* strip, size_t index, const Spec& spec, Vorozedo::DecorationManager* decorations,
+StoreButton* BuildCard(Transform* strip, size_t index, const Entry& entry, Vorozedo::DecorationManager* decorations,
                        StoreManager* store) {
   const float x = static_cast<float>(index / kCardsPerPage) * kPageWidth;
   const float y = static_cast<float>(index % kCardsPerPage) * (kCardH + kCardGap);
@@ -115,7 +115,7 @@ StoreButton* BuildCard(Transform* strip, size_t index, const Spec& spec, Vorozed
   Transform* card = face->transform();
   GameObject* go = face->gameObject();
   go->SetActive(false);
-  StoreButton* button = AddKind(go, spec, decorations);
+  StoreButton* button = AddKind(go, entry, decorations);
 
   button->_icon = CardPicture("Picture", card, "store/card", 40, 40, 174, 180);
   button->_icon->preserveAspect = true;
@@ -130,7 +130,7 @@ StoreButton* BuildCard(Transform* strip, size_t index, const Spec& spec, Vorozed
   button->_buyButton = static_cast<Image*>(buy->gameObject()->GetComponent<Image>());
   button->_canBuySprite = scene_kit::Art("button_pill");
   button->_cantBuySprite = scene_kit::Art("store/buy_cant");
-  const bool hearts = spec.values.front()._currencyType == Vorozedo::CurrencyType::HEARTS;
+  const bool hearts = entry.values.front()._currencyType == Vorozedo::CurrencyType::HEARTS;
   CardPicture("Currency", buy->transform(), hearts ? "icon_heart" : "icon_coin", 22, 14, 64, 64)->preserveAspect = true;
   RichText* price = CardText("Price", buy->transform(), 96, 16, 180, 60, 46, HorizontalAlign::Center);
   price->block.style.color = Color::white();
@@ -161,7 +161,7 @@ StoreButton* BuildCard(Transform* strip, size_t index, const Spec& spec, Vorozed
 }
 
 // A tab's list: the paged strip of its cards inside a group that shows or hides it whole.
-std::vector<Ref<StoreButton>> BuildList(Transform* page, const char* name, const std::vector<Spec>& specs,
+std::vector<Ref<StoreButton>> BuildList(Transform* page, const char* name, const std::vector<Entry>& entries,
                                         Vorozedo::DecorationManager* decorations, StoreManager* store,
                                         Ref<CanvasGroup>& group, Ref<SnapScrollView>& scroll) {
   RectTransform* area = scene_kit::Element(name, page, kListX, kListY, kListW, kListH);
@@ -172,8 +172,8 @@ std::vector<Ref<StoreButton>> BuildList(Transform* page, const char* name, const
   AtTopLeft(strip, 0, 0);
   strip->SetSizeDelta({kListW, kListH});
   std::vector<Ref<StoreButton>> buttons;
-  for (const Spec& spec : specs)
-    if (Sells(spec, decorations)) buttons.emplace_back(BuildCard(strip, buttons.size(), spec, decorations, store));
+  for (const Entry& entry : entries)
+    if (Sells(entry, decorations)) buttons.emplace_back(BuildCard(strip, buttons.size(), entry, decorations, store));
   scroll = area->gameObject()->AddComponent<SnapScrollView>();
   scroll->content = strip;
   scroll->panelWidth = kPageWidth;
@@ -183,8 +183,8 @@ std::vector<Ref<StoreButton>> BuildList(Transform* page, const char* name, const
 
 void MakeSpritesReady(StoreManager::Settings& settings) {
   for (auto* list : {&settings.ingredientButtons, &settings.upgradeButtons})
-    for (Spec& spec : *list)
-      for (StoreButton::PurchaseValues& v : spec.values)
+    for (Entry& entry : *list)
+      for (StoreButton::PurchaseValues& v : entry.values)
         if (!v._pictureName.empty()) {
           v._descriptiveImage = scene_kit::Art(v._pictureName);
           // Small world pictures are drawn crisp at the card's size, not enlarged from their own.
@@ -227,14 +227,14 @@ void BuildStore(StoreManager* store, Vorozedo::DecorationManager* decorations) {
   scene_kit::Localize(title->gameObject(), "storeTitle");
 
   // The tabs, then the sheet in front of the one behind, then the lists on the sheet.
-  struct TabSpec {
+  struct TabButton {
     const char* name;
     const char* key;
     float x;
     void (StoreManager::*go)();
   };
-  for (const TabSpec& t : {TabSpec{"Items tab", "storeTabItems", 80, &StoreManager::GoToIngredients},
-                           TabSpec{"Upgrades tab", "storeTabUpgrades", 560, &StoreManager::GoToUpgrades}}) {
+  for (const TabButton& t : {TabButton{"Items tab", "storeTabItems", 80, &StoreManager::GoToIngredients},
+                             TabButton{"Upgrades tab", "storeTabUpgrades", 560, &StoreManager::GoToUpgrades}}) {
     Button* tab = scene_kit::LabelledButton(t.name, panel, "store/tab", t.x, 312, 440, 130);
     tab->onClick.Subscribe(store, [store, fn = t.go] { (store->*fn)(); });
     RichText* label = scene_kit::Text("Label", tab->transform(), "", 0, 0, 440, 110, 50);

@@ -16,7 +16,7 @@ using Vorozedo::IngredientType;
 using Vorozedo::StoreButton;
 using Vorozedo::StoreManager;
 using Vorozedo::UpgradeType;
-using Spec = StoreManager::ButtonSpec;
+using Entry = StoreManager::ButtonEntry;
 
 namespace {
 
@@ -48,8 +48,8 @@ StoreButton::PurchaseValues ReadTag(const engine::DataFile& e) {
 }
 
 // One button of the first tab; nothing for an entry that names nothing to sell.
-std::optional<Spec> ReadOneTime(const engine::DataFile& e) {
-  Spec s;
+std::optional<Entry> ReadOneTime(const engine::DataFile& e) {
+  Entry s;
   if (e.Has("ingredient")) {
     const std::string name = e.String("ingredient", "");
     const std::optional<int> i = IndexOf(kIngredientNames, name);
@@ -57,10 +57,10 @@ std::optional<Spec> ReadOneTime(const engine::DataFile& e) {
       e.Complain("ingredient", "is \"" + name + "\", no ingredient", "no button");
       return std::nullopt;
     }
-    s.kind = Spec::Kind::Ingredient;
+    s.kind = Entry::Kind::Ingredient;
     s.ingredient = static_cast<IngredientType>(*i);
   } else if (e.Has("skin")) {
-    s.kind = Spec::Kind::Skin;
+    s.kind = Entry::Kind::Skin;
     s.skin = e.InRange("skin", 0, static_cast<int>(player_skin_data::kMostSkins) - 1, -1);
     if (s.skin < 0) return std::nullopt;
   } else if (e.Has("decoration")) {
@@ -72,7 +72,7 @@ std::optional<Spec> ReadOneTime(const engine::DataFile& e) {
       e.Complain("decoration", "is \"" + name + "\", no decoration place", "no button");
       return std::nullopt;
     }
-    s.kind = Spec::Kind::Decoration;
+    s.kind = Entry::Kind::Decoration;
     s.decoration = static_cast<DecorationId>(*id);
     // Look 0 is owned from the start: nothing to sell.
     s.look = e.InRange("look", 1, static_cast<int>(decoration_data::kMostLooks) - 1, -1);
@@ -85,7 +85,7 @@ std::optional<Spec> ReadOneTime(const engine::DataFile& e) {
   return s;
 }
 
-std::optional<Spec> ReadUpgrade(const engine::DataFile& e) {
+std::optional<Entry> ReadUpgrade(const engine::DataFile& e) {
   const std::string name = e.String("upgrade", "");
   const std::optional<int> i = IndexOf(kUpgradeNames, name);
   // The number of ovens is stored but read by nothing, so it is not for sale.
@@ -93,8 +93,8 @@ std::optional<Spec> ReadUpgrade(const engine::DataFile& e) {
     e.Complain("upgrade", "is \"" + name + "\", not an upgrade the store sells", "no button");
     return std::nullopt;
   }
-  Spec s;
-  s.kind = Spec::Kind::Upgrade;
+  Entry s;
+  s.kind = Entry::Kind::Upgrade;
   s.upgrade = static_cast<UpgradeType>(*i);
   const std::vector<engine::DataFile> levels = e.Objects("levels");
   if (levels.empty() || levels.size() > kMostLevels) {
@@ -106,16 +106,16 @@ std::optional<Spec> ReadUpgrade(const engine::DataFile& e) {
 }
 
 template <class ReadOne>
-std::vector<Spec> ReadList(const engine::DataFile& file, const char* field, ReadOne readOne) {
-  std::vector<Spec> specs;
+std::vector<Entry> ReadList(const engine::DataFile& file, const char* field, ReadOne readOne) {
+  std::vector<Entry> buttons;
   std::vector<engine::DataFile> entries = file.Objects(field);
   if (entries.size() > kMostButtons) {
     file.Complain(field, "lists more than " + std::to_string(kMostButtons) + " buttons", "the first ones");
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kMostButtons), entries.end());
   }
   for (const engine::DataFile& e : entries)
-    if (std::optional<Spec> s = readOne(e)) specs.push_back(std::move(*s));
-  return specs;
+    if (std::optional<Entry> s = readOne(e)) buttons.push_back(std::move(*s));
+  return buttons;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class PlayAgainButton;
 class StoreManager : public engine::Component {
  public:
   // What one button sells, with its price tags.
-  struct ButtonSpec {
+  struct ButtonEntry {
     enum class Kind { Ingredient, Skin, Decoration, Upgrade };
     Kind kind = Kind::Ingredient;
     IngredientType ingredient = IngredientType::Peperoni;
@@ -44,8 +44,8 @@ class StoreManager : public engine::Component {
     engine::Color _colorOff = engine::Color::FromRGB(0xC9A36A);
     engine::Color _colorFontOn = engine::Color::FromRGB(0x3B2418);
     engine::Color _colorFontOff = engine::Color::FromRGB(0x8A5A3C);
-    std::vector<ButtonSpec> ingredientButtons;
-    std::vector<ButtonSpec> upgradeButtons;
+    std::vector<ButtonEntry> ingredientButtons;
+    std::vector<ButtonEntry> upgradeButtons;
   };
   Settings settings;
 

@@ -18,7 +18,7 @@ namespace {
 using namespace Vorozedo;
 using engine::LogCapture;
 using engine::LogLevel;
-using Spec = StoreManager::ButtonSpec;
+using Entry = StoreManager::ButtonEntry;
 
 class StoreDataTest : public ::testing::Test {
  protected:
@@ -39,16 +39,16 @@ TEST_F(StoreDataTest, TheShippedFilesReadWithoutAComplaint) {
     EXPECT_EQ(place.ItemSkins.size(), 3u) << DecorationName(place.decorationId);
   // Every skin but the first and every look but each place's default is for sale, once.
   size_t skinsSold = 0, looksSold = 0;
-  for (const Spec& b : s.ingredientButtons) {
+  for (const Entry& b : s.ingredientButtons) {
     ASSERT_EQ(b.values.size(), 1u);
-    skinsSold += b.kind == Spec::Kind::Skin;
-    looksSold += b.kind == Spec::Kind::Decoration;
-    if (b.kind == Spec::Kind::Skin) { EXPECT_LT(static_cast<size_t>(b.skin), cooks.size()); }
+    skinsSold += b.kind == Entry::Kind::Skin;
+    looksSold += b.kind == Entry::Kind::Decoration;
+    if (b.kind == Entry::Kind::Skin) { EXPECT_LT(static_cast<size_t>(b.skin), cooks.size()); }
   }
   EXPECT_EQ(skinsSold, cooks.size() - 1);
   EXPECT_EQ(looksSold, 5u * 2);
   ASSERT_EQ(s.upgradeButtons.size(), 4u);
-  for (const Spec& b : s.upgradeButtons) EXPECT_NE(b.upgrade, UpgradeType::NumOfOvens);
+  for (const Entry& b : s.upgradeButtons) EXPECT_NE(b.upgrade, UpgradeType::NumOfOvens);
 }
 
 struct BadCase {
