@@ -9,6 +9,7 @@
 #include "game/day/clock_data.h"
 #include "game/day/clock_visuals.h"
 #include "game/day/day_glosary.h"
+#include "services/remote_config_manager.h"
 #include "tests/game/core/game_scene_fixture.h"
 #include "tests/game/customers/client_fixture.h"
 #include "tests/game/economy/broken_fields.h"
@@ -51,11 +52,15 @@ TEST_F(ClientTest, TheSkyRunsFromDawnToDuskAndTheShopWaitsForItsLastCustomer) {
 
 TEST_F(GameSceneTest, ANewDayLengthMidDayKeepsTheTimeAlreadyPassed) {
   LoadAndOpen();
+  // The remote day length arrives on its own thread; once it has, nothing else sets the length.
+  ASSERT_TRUE(Driver::StepUntilForReal(
+      [] { return RemoteConfigManager::Instance() && RemoteConfigManager::Instance()->isRemoteReady_; }));
   Clock* clock = game->clock;
-  h.StepSeconds(20);
+  ASSERT_LT(clock->TimePassed(), 20);
+  h.StepSeconds(20 - clock->TimePassed());
   clock->SetDayTime(100);  // as remote configuration arriving late does
   EXPECT_FLOAT_EQ(clock->DayDuration, 100);
-  h.StepSeconds(79);
+  h.StepSeconds(99 - clock->TimePassed());
   EXPECT_FALSE(game->closing());
   h.StepSeconds(2);
   EXPECT_TRUE(game->closing()) << "the day ends 100 s after it started";
