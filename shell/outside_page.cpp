@@ -27,6 +27,7 @@ OutsideLinks OutsideLinks::LoadFrom(const std::string& path) {
   links.packageId = file.String("packageId", links.packageId);
   ReadPage(file, "developerPage", links.developerPage);
   ReadPage(file, "privacyPage", links.privacyPage);
+  if (!file.String("menuPicture", "").empty()) ReadPage(file, "menuPicture", links.menuPicture);
   for (size_t i = 0; i < links.socialPages.size(); ++i) {
     ReadPage(file, "socialPage" + std::to_string(i + 1), links.socialPages[i]);
   }

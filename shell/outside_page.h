@@ -14,6 +14,8 @@ struct OutsideLinks {
                                          "https://example.com/forno/social/3", "https://example.com/forno/social/4"};
 
   std::string privacyPage = "https://example.com/forno/privacy";
+  // The picture the menu's tips screen fetches over its placeholder; empty fetches none.
+  std::string menuPicture;
 
   // The page a text's link names ("privacy", "developer", "store"), else NAME itself.
   std::string PageNamed(const std::string& name) const;
