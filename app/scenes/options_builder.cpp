@@ -24,7 +24,8 @@ constexpr float kCaptionSize = 44;
 // A round switch with its icon, the crossed-out mark over it and its name under it.
 void BuildSwitch(Transform* panel, const std::string& textKey, const std::string& prefsKey, const std::string& icon,
                  float x) {
-  Button* button = pop_up_kit::RoundButton("Options " + textKey, panel, "popups/" + icon, x, 230, kSwitchSize);
+  // The audio manager clicks as it switches sound or music (the click is heard once sound is on).
+  Button* button = pop_up_kit::RoundButton("Options " + textKey, panel, "popups/" + icon, x, 230, kSwitchSize, false);
   auto* toggle = button->gameObject()->AddComponent<BinariToggle>();
   toggle->_propertyName = prefsKey;
   toggle->_imgs = {button->GetComponent<Image>(),
@@ -52,9 +53,11 @@ void BuildLanguageRow(Transform* panel) {
 
 void BuildLinks(Transform* panel, OptionsManager* buttons) {
   Button* rate = pop_up_kit::PillButton("Options rate", panel, false, 180, 780, 600, "rate");
+  pop_up_kit::CountTaps(rate, "options_rate");
   rate->onClick.Subscribe(buttons, &OptionsManager::Rate);
   rate->gameObject()->AddComponent<RateConditional>();
   Button* more = pop_up_kit::PillButton("Options more games", panel, false, 180, 950, 600, "moreGames");
+  pop_up_kit::CountTaps(more, "options_more_games");
   more->onClick.Subscribe(buttons, &OptionsManager::MoreGameGeneric);
   pop_up_kit::Caption("Options follow us", panel, "followUs", 60, 1120, kPanelSize.x - 120, 60, kCaptionSize);
   const char* icons[] = {"icon_social_video", "icon_social_photos", "icon_social_friends", "icon_social_news"};
@@ -62,6 +65,7 @@ void BuildLinks(Transform* panel, OptionsManager* buttons) {
     const float centre = kPanelSize.x / 2 + (static_cast<float>(i) - 1.5f) * 170;
     Button* social = pop_up_kit::RoundButton("Options social " + std::to_string(i + 1), panel,
                                              std::string("popups/") + icons[i], centre - 65, 1185, 130);
+    pop_up_kit::CountTaps(social, "options_social", {{"page", std::to_string(i + 1)}});
     social->onClick.Subscribe(buttons, [buttons, i] { buttons->SocialMedia(i); });
   }
 }

@@ -2,7 +2,7 @@
 
 #include "app/scenes/scene_kit.h"
 #include "engine/core/game_object.h"
-#include "shell/audio_manager.h"
+#include "shell/on_click_sound.h"
 
 using namespace engine;
 
@@ -14,8 +14,6 @@ constexpr float kPillHeight = 150;  // button_pill.svg drawn at this height keep
 constexpr float kMargin = 60;
 
 RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
-
-void PlayButtonSound() { AudioManager::Play("button"); }
 
 }  // namespace
 
@@ -81,11 +79,12 @@ Button* PillButton(const std::string& name, Transform* panel, bool red, float x,
   label->block.minSize = 30;
   scene_kit::Localize(label->gameObject(), key);
   auto* button = rt->gameObject()->AddComponent<Button>();
-  button->onClick.Subscribe(PlayButtonSound);
+  rt->gameObject()->AddComponent<OnClickSound>();
   return button;
 }
 
-Button* RoundButton(const std::string& name, Transform* panel, const std::string& icon, float x, float y, float size) {
+Button* RoundButton(const std::string& name, Transform* panel, const std::string& icon, float x, float y, float size,
+                    bool clicks) {
   RectTransform* rt = InPanel(name, panel, x, y, size, size);
   rt->gameObject()->AddComponent<Image>()->sprite = scene_kit::Art("button_round");
   Image* picture = scene_kit::Picture(name + " icon", rt, icon, 0, 0, size * 0.6f, size * 0.6f);
@@ -96,8 +95,12 @@ Button* RoundButton(const std::string& name, Transform* panel, const std::string
   iconRect->SetAnchoredPosition({0, size * 0.03f});
   picture->raycastTarget = false;
   auto* button = rt->gameObject()->AddComponent<Button>();
-  button->onClick.Subscribe(PlayButtonSound);
+  if (clicks) rt->gameObject()->AddComponent<OnClickSound>();
   return button;
+}
+
+void CountTaps(Button* button, const std::string& event, std::vector<FirebaseButtonTap::FirebaseParameter> parameters) {
+  button->gameObject()->AddComponent<FirebaseButtonTap>(event, std::move(parameters));
 }
 
 Button* CloseButton(Transform* panel, float panelWidth) {

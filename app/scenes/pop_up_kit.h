@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
+#include "services/firebase_button_tap.h"
 
 namespace pop_up_kit {
 
@@ -42,9 +44,13 @@ engine::RichText* BodyText(const std::string& name, engine::Transform* panel, fl
 // A pill button with the table's KEY on it; it plays "button" when pressed.
 engine::Button* PillButton(const std::string& name, engine::Transform* panel, bool red, float x, float y, float w,
                            const std::string& key);
-// A round button with ICON on it; it plays "button" when pressed.
+// A round button with ICON on it; it plays "button" when pressed unless CLICKS is false (a
+// switch whose action clicks itself).
 engine::Button* RoundButton(const std::string& name, engine::Transform* panel, const std::string& icon, float x,
-                            float y, float size);
+                            float y, float size, bool clicks = true);
+// BUTTON's presses are sent as the analytics event EVENT with PARAMETERS.
+void CountTaps(engine::Button* button, const std::string& event,
+               std::vector<FirebaseButtonTap::FirebaseParameter> parameters = {});
 // The round close button in the header's right corner.
 engine::Button* CloseButton(engine::Transform* panel, float panelWidth);
 

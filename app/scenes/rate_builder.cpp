@@ -39,12 +39,15 @@ PopUpRate* BuildRatePopUp(Transform* canvas) {
   pop_up_kit::BodyText("Rate text", f.panel, kPanelSize.x, "rateText", 400, 160, 46);
 
   Button* rate = pop_up_kit::PillButton("Rate now", f.panel, false, 180, 585, 540, "rateNow");
+  pop_up_kit::CountTaps(rate, "rate_now");
   rate->onClick.Subscribe(popUp, &PopUpRate::Rate);
   rate->onClick.Subscribe(popUp, &PopUpRate::Back);
   Button* never = pop_up_kit::PillButton("Rate never", f.panel, true, 60, 755, 380, "dontAsk");
+  pop_up_kit::CountTaps(never, "rate_never");
   never->onClick.Subscribe(popUp, &PopUpRate::DontAskAgain);
   never->onClick.Subscribe(popUp, &PopUpRate::Back);
   Button* later = pop_up_kit::PillButton("Rate later", f.panel, false, kPanelSize.x - 60 - 380, 755, 380, "later");
+  pop_up_kit::CountTaps(later, "rate_later");
   later->onClick.Subscribe(popUp, &PopUpRate::Back);
   f.root->gameObject()->SetActive(true);
   return popUp;

@@ -75,8 +75,6 @@ void MenuManager::Play() {
   if (ProgressManager* progress = ProgressManager::Instance()) progress->EnteredGameScene = true;
 }
 
-void MenuManager::BtnSound() { AudioManager::Play("button"); }
-
 void MenuManager::MoveTo(engine::RectTransform* first, float steps, engine::RectTransform* hide,
                          engine::RectTransform* hide2) {
   AudioManager::Play("screenChange");

@@ -37,7 +37,6 @@ class MenuManager : public engine::Singleton<MenuManager> {
   void Start() override;
 
   void Play();
-  void BtnSound();
   void MoveLeft();
   void MoveMid();
   void MoveRight();

@@ -2,7 +2,9 @@
 // play button, the rating rules and every button on screen at both phone shapes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -14,6 +16,7 @@
 #include "game/menu/menu_manager.h"
 #include "game/menu/screen_manager_menu.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "shell/localization_manager.h"
 #include "shell/options_pop_up.h"
 #include "shell/policy_popup.h"
 #include "shell/pop_up_rate.h"
@@ -54,9 +57,9 @@ int ShownScreen() {
   return left ? 0 : mid ? 1 : 2;
 }
 
-// A fast sideways swipe: three samples far apart.
-void Swipe(Harness& h, float fromX, float toX) {
-  h.Drag({{fromX, 900}, {(fromX + toX) / 2, 905}, {toX, 910}}, Space::Canvas, 2 * Driver::kStep);
+// A fast sideways swipe: three samples far apart, Y up from the canvas' bottom.
+void Swipe(Harness& h, float fromX, float toX, float y = 900) {
+  h.Drag({{fromX, y}, {(fromX + toX) / 2, y + 5}, {toX, y + 10}}, Space::Canvas, 2 * Driver::kStep);
   h.StepSeconds(0.4);
 }
 
@@ -119,7 +122,7 @@ TEST(MenuScene, PlayZoomsIntoTheShopIgnoresFurtherInputAndOpensTheDay) {
   EXPECT_TRUE(ProgressManager::Instance()->EnteredGameScene);
   EXPECT_NEAR(MenuManager::Instance()->_mainMenus->localScale().x, MenuManager::kPlayZoom, 0.01f);
   Swipe(h, 900, 150);
-  h.Tap(CentreOf("Rate", h), Space::Canvas);
+  h.Tap(CentreOf("Rate button", h), Space::Canvas);
   EXPECT_EQ(ShownScreen(), 1) << "the menu ignores input once the day is coming";
   EXPECT_FALSE(h.Find<PopUpRate>()->shown);
   ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "Game"; }, 3));
@@ -195,27 +198,55 @@ TEST(MenuScene, TheBackKeyWithNothingOpenLeavesTheMenuAsItIs) {
   EXPECT_FALSE(h.log().Contains("Quit"));
 }
 
-// Every button of the menu is on screen and takes a tap at its centre, on both phone shapes.
-TEST(MenuScene, EveryButtonIsOnScreenAndUncoveredAtBothShapes) {
+// Every button of the menu's screens and options is on screen and takes a tap at its centre, on
+// both phone shapes and in a short and a long language; the pictures are kept for a look.
+TEST(MenuScene, EveryButtonIsOnScreenAndUncoveredAtBothShapesInTwoLanguages) {
   for (const int height : {960, 1260}) {
-    SCOPED_TRACE(height);
-    Harness h({.width = 540, .height = height});
-    MarkFirstPizzaDone();
-    OpenMenu(h);
-    for (Button* button : h.FindAll<Button>(false)) {
-      const auto corners = RectTransform::Of(button->transform())->GetCanvasCorners();
-      const Vector2 centre = Driver::ToScreen((corners[0] + corners[2]) * 0.5f, Space::Canvas);
-      const std::string name = button->gameObject()->name;
-      EXPECT_GE(centre.x, 0) << name;
-      EXPECT_LE(centre.x, 540) << name;
-      EXPECT_GE(centre.y, 0) << name;
-      EXPECT_LE(centre.y, height) << name;
-      GameObject* hit = EventSystem::Raycast(centre).object;
-      while (hit && hit != button->gameObject()) {
-        Transform* parent = hit->transform()->parent();
-        hit = parent ? parent->gameObject() : nullptr;
+    for (const auto language : {Texts::LanguageCode::EN, Texts::LanguageCode::DE}) {
+      const std::string shape = "540x" + std::to_string(height) + "_" + std::string(Texts::LanguageCodeName(language));
+      SCOPED_TRACE(shape);
+      Harness h({.width = 540, .height = height});
+      MarkFirstPizzaDone();
+      PlayerPrefs::SetInt("TutorialCompleted", 1);
+      PlayerPrefs::SetInt(LocalizationManager::LANGUAGE_KEY, static_cast<int>(language));
+      OpenMenu(h);
+      // The buttons under ROOT but TUCKED (the side button stepped out of view).
+      const auto expectReachable = [&](const std::string& view, const GameObject* root, const char* tucked = "") {
+        h.SaveScreenshot(
+            (std::filesystem::temp_directory_path() / ("forno_menu_" + view + "_" + shape + ".png")).string());
+        for (Button* button : h.FindAll<Button>(false)) {
+          if (!button->transform()->IsChildOf(root->transform()) || button->gameObject()->name == tucked) continue;
+          const auto corners = RectTransform::Of(button->transform())->GetCanvasCorners();
+          const Vector2 centre = Driver::ToScreen((corners[0] + corners[2]) * 0.5f, Space::Canvas);
+          const std::string name = view + ": " + button->gameObject()->name;
+          EXPECT_GE(centre.x, 0) << name;
+          EXPECT_LE(centre.x, 540) << name;
+          EXPECT_GE(centre.y, 0) << name;
+          EXPECT_LE(centre.y, height) << name;
+          GameObject* hit = EventSystem::Raycast(centre).object;
+          while (hit && hit != button->gameObject()) {
+            Transform* parent = hit->transform()->parent();
+            hit = parent ? parent->gameObject() : nullptr;
+          }
+          EXPECT_EQ(hit, button->gameObject()) << name << " is covered";
+        }
+      };
+      const GameObject* menu = MenuManager::Instance()->_main->gameObject();
+      expectReachable("play", menu);
+      const struct {
+        const char* view;
+        float from, to;
+        const char* tucked;
+      } sides[] = {{"tips", 900, 150, "Left screen"}, {"reviews", 150, 900, "Right screen"}};
+      // High on the screen, clear of the side button that crosses over.
+      for (const auto& side : sides) {
+        Swipe(h, side.from, side.to, 1500);
+        expectReachable(side.view, menu, side.tucked);
+        Swipe(h, side.to, side.from, 1500);
       }
-      EXPECT_EQ(hit, button->gameObject()) << name << " is covered";
+      h.Tap(CentreOf("Options button", h), Space::Canvas);
+      h.StepSeconds(1);
+      expectReachable("options", h.Find<OptionsPopUp>()->gameObject());
     }
   }
 }
