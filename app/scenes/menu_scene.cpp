@@ -283,7 +283,9 @@ void BuildMenuScene() {
   notice->raycastTarget = true;
   auto* dismiss = notice->gameObject()->AddComponent<MenuToggleable>();
   notice->gameObject()->AddComponent<Button>()->onClick.Subscribe(dismiss, &MenuToggleable::ToggleShown);
-  cross_promo_button_builder::BuildRemoteButton(menu->_midScreenContent.get(), {850, 1510, 190});
+  Clicks(cross_promo_button_builder::BuildRemoteButton(menu->_midScreenContent.get(), {850, 1510, 190})
+             ->GetComponent<Button>(),
+         "menu_cross_promo");
 
   // The pop-ups the menu opens, over everything but the privacy notice and the fade.
   menu->_optionsPopup = options_builder::BuildOptionsPopUp(page);

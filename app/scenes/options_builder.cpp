@@ -1,6 +1,7 @@
 #include "app/scenes/options_builder.h"
 
 #include <string>
+#include <utility>
 
 #include "app/scenes/language_selector_builder.h"
 #include "app/scenes/pop_up_kit.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr Vector2 kPanelSize{960, 1500};  // popups/options_panel.svg
 constexpr float kSwitchSize = 200;
 constexpr float kCaptionSize = 44;
+constexpr float kArrowX = kPanelSize.x / 2 - 110;  // the language arrows, from the panel's middle
 
 // A round switch with its icon, the crossed-out mark over it and its name under it.
 void BuildSwitch(Transform* panel, const std::string& textKey, const std::string& prefsKey, const std::string& icon,
@@ -48,7 +50,11 @@ void BuildSwitch(Transform* panel, const std::string& textKey, const std::string
 void BuildLanguageRow(Transform* panel) {
   pop_up_kit::Caption("Options language name", panel, "language", 60, 520, kPanelSize.x - 120, 60, kCaptionSize);
   RectTransform* holder = InPanel("Options language holder", panel, (kPanelSize.x - 1080) / 2, 0, 1080, 1920);
-  language_selector_builder::BuildLanguageSelector(holder, 580, 170);
+  Transform* band = language_selector_builder::BuildLanguageSelector(holder, 580, 170)->transform();
+  // Its arrows, set for a page's width, come in to sit inside the panel's frame.
+  for (const auto& [arrow, side] : {std::pair{"Earlier", -1.0f}, std::pair{"Later", 1.0f}}) {
+    if (auto* rt = static_cast<RectTransform*>(band->Find(arrow))) rt->SetAnchoredPosition({side * kArrowX, 0});
+  }
 }
 
 void BuildLinks(Transform* panel, OptionsManager* buttons) {

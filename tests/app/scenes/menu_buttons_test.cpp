@@ -19,6 +19,7 @@
 #include "sdk/firebase_analytics.h"
 #include "services/firebase_manager.h"
 #include "shell/load_image.h"
+#include "shell/outside_page.h"
 #include "shell/policy_popup.h"
 #include "tests/game/core/game_scene_fixture.h"
 #include "tests/sdk/event_lines.h"
@@ -73,6 +74,7 @@ TEST(MenuButtons, EachTapClicksOnceAndTheNamedOnesAreCounted) {
       {"Options more games", 1, "options_more_games"},
       {"Options social 3", 1, "options_social"},
       {"Options panel close", 1, nullptr},
+      {"Cross promotion", 1, "menu_cross_promo"},
       {"Play", 1, "menu_play"},
   };
   std::vector<std::string> expected;
@@ -95,7 +97,10 @@ TEST(MenuButtons, EachTapClicksOnceAndTheNamedOnesAreCounted) {
       std::find_if(lines.begin(), lines.end(), [](const auto& l) { return l.at("name") == "options_social"; });
   ASSERT_NE(social, lines.end());
   EXPECT_EQ(social->at("parameters"), nlohmann::json({{"page", "3"}}));
-  EXPECT_EQ(browsed.size(), 2u);
+  const OutsideLinks links = OutsideLinks::Load();
+  ASSERT_EQ(browsed.size(), 3u) << "more games, a social page and the promoted game";
+  EXPECT_EQ(browsed[0], links.developerPage);
+  EXPECT_EQ(browsed[1], links.socialPages[2]);
 }
 
 TEST(MenuButtons, ThePizzaLandsWithOneThudAndItsFlourPuffsGoAway) {
