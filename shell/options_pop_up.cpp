@@ -4,7 +4,6 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/tweens.h"
-#include "shell/audio_manager.h"
 #include "shell/pop_up_stack.h"
 #include "shell/rate_nativo.h"
 
@@ -104,4 +103,3 @@ void OptionsManager::SocialMedia(int index) {
   OpenOutsidePage(links.socialPages[static_cast<size_t>(index)]);
 }
 
-void OptionsManager::BtnSound() { AudioManager::Play("button"); }

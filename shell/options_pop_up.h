@@ -50,5 +50,4 @@ class OptionsManager : public engine::Component {
   void MoreGameGeneric();
   // One of the four social pages; other indexes do nothing.
   void SocialMedia(int index);
-  void BtnSound();
 };
