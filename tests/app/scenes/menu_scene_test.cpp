@@ -198,7 +198,7 @@ TEST(MenuScene, TheBackKeyWithNothingOpenLeavesTheMenuAsItIs) {
   EXPECT_FALSE(h.log().Contains("Quit"));
 }
 
-// Every button of the menu's screens and options is on screen and takes a tap at its centre, on
+// Every button of the menu's screens, options and privacy notice is on screen and takes a tap at its centre, on
 // both phone shapes and in a short and a long language; the pictures are kept for a look.
 TEST(MenuScene, EveryButtonIsOnScreenAndUncoveredAtBothShapesInTwoLanguages) {
   for (const int height : {960, 1260}) {
@@ -247,6 +247,12 @@ TEST(MenuScene, EveryButtonIsOnScreenAndUncoveredAtBothShapesInTwoLanguages) {
       h.Tap(CentreOf("Options button", h), Space::Canvas);
       h.StepSeconds(1);
       expectReachable("options", h.Find<OptionsPopUp>()->gameObject());
+
+      // A first run's notice over the menu.
+      PlayerPrefs::DeleteKey(PolicyPopup::PP_policy);
+      OpenMenu(h, false);
+      ASSERT_NE(h.Find<PolicyPopup>(), nullptr);
+      expectReachable("privacy", h.Find<PolicyPopup>()->gameObject());
     }
   }
 }
