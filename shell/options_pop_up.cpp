@@ -102,4 +102,3 @@ void OptionsManager::SocialMedia(int index) {
   if (index < 0 || index >= static_cast<int>(links.socialPages.size())) return;
   OpenOutsidePage(links.socialPages[static_cast<size_t>(index)]);
 }
-
