@@ -142,6 +142,28 @@ TEST_F(NarrativeTest, ASceneBringsItsCustomersTogetherAndTheirLinesComeInOrderBy
   EXPECT_TRUE(h.StepUntil([this] { return game->orderManager->orderBubble->isOpen(); }, 1));
 }
 
+TEST_F(NarrativeTest, AScenesCustomersWaitForEnoughFreePlacesAndThenComeInTogether) {
+  OpenOnDay(1, [] {
+    return std::vector{Scene({"student"}, {}), Scene({"baker"}, {}),
+                       Scene({"grandma", "grandpa"}, {{"grandma", "story1_grandma_1"}})};
+  });
+  game->clientManager->settings.timeBetweenClients = 1;
+  ASSERT_TRUE(h.StepUntil([this] { return Present().size() == 2; }, 6));
+  Client* student = PresentAs("student");
+  ASSERT_TRUE(student && PresentAs("baker"));
+  EXPECT_TRUE(h.StepUntil([student] { return student->clickable(); }, 4)) << "a scripted customer without a scene";
+  EXPECT_EQ(student->ingredientMask().Get(), MaskOf(kSauceCheeseHam).Get()) << "asks for the scripted pizza";
+
+  h.StepSeconds(4);
+  EXPECT_EQ(Present().size(), 2u) << "one free place is not enough for the pair";
+  EXPECT_FALSE(narrative()->IsTodaysNarrativeEventCompleted());
+  student->LeaveForced();
+  ASSERT_TRUE(h.StepUntil([this] { return PresentAs("grandma") || PresentAs("grandpa"); }, 4));
+  EXPECT_TRUE(PresentAs("grandma") && PresentAs("grandpa")) << "together, in the same frame";
+  EXPECT_TRUE(narrative()->IsTodaysNarrativeEventCompleted()) << "the whole script handed out";
+  EXPECT_EQ(NextLine(""), Line("story1_grandma_1"));
+}
+
 TEST_F(NarrativeTest, AHiddenOrderShowsQuestionMarksAndASilhouetteUntilPaidAndIsJudgedAgainstTheRealOrder) {
   OpenOnDay(1, [] {
     for (int i = 0; i < 2; ++i) ProgressManager::Instance()->PurchaseUpgrade(UpgradeType::NumOfRolls);  // short doughs
