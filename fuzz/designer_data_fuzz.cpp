@@ -3,6 +3,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "game/core/progress_data.h"
+#include "game/customers/characters_data.h"
 #include "game/customers/clients_data.h"
 #include "game/customers/emoji_data.h"
 #include "game/customers/order_data.h"
@@ -18,6 +19,7 @@
 #include "game/pizza/dough_data.h"
 #include "game/pizza/ingredients_data.h"
 #include "game/pizza/pizza_data.h"
+#include "game/tutorial/narrative_data.h"
 
 namespace {
 
@@ -44,6 +46,16 @@ constexpr Reader kReaders[] = {
     {"store", [](const std::string& path) { (void)store_data::ReadFile(path, "data/store.json"); }},
     {"skins", [](const std::string& path) { (void)player_skin_data::ReadFile(path, "data/skins.json"); }},
     {"decorations", [](const std::string& path) { (void)decoration_data::ReadFile(path, "data/decorations.json"); }},
+    {"narrative",
+     [](const std::string& path) {
+       // The built-in cast, and a text table that has every key but the empty one.
+       static std::vector<Vorozedo::CharacterData> cast = [] {
+         std::vector<Vorozedo::CharacterData> c;
+         for (auto& s : characters_data::DefaultCast()) c.emplace_back(std::move(s));
+         return c;
+       }();
+       (void)narrative_data::ReadFile(path, "data/narrative.json", cast, [](const std::string&) { return true; });
+     }},
 };
 
 void (*Chosen())(const std::string&) {

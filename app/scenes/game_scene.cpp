@@ -11,6 +11,7 @@
 #include "app/scenes/ingredients_builder.h"
 #include "app/scenes/level_panel_builder.h"
 #include "app/scenes/money_builder.h"
+#include "app/scenes/narrative_builder.h"
 #include "app/scenes/oven_builder.h"
 #include "app/scenes/rating_explanation_builder.h"
 #include "app/scenes/shared_managers.h"
@@ -73,7 +74,7 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.store = m.object->AddComponent<Vorozedo::StoreManager>();
   m.moneySpawner = m.object->AddComponent<Vorozedo::MoneySpawner>();
   money_builder::BuildMoneyPiles(*m.moneySpawner, money_data::Read());
-  m.narrative = m.object->AddComponent<Vorozedo::NarrativeManager>();
+  m.narrative = narrative_builder::AddNarrativeManager(m.object, *m.characters, kitchen.deliveryScreen);
   m.clock = m.object->AddComponent<Vorozedo::Clock>();
   clock_builder::BuildClock(*m.clock, clock_data::Read());
   m.ratePopUp = m.object->AddComponent<PopUpRate>();
@@ -102,6 +103,7 @@ void WireGameController(const GameSceneParts& parts, const ingredients_data::Ing
   game->storeManager = m.store;
   game->moneySpawner = m.moneySpawner;
   game->narrativeManager = m.narrative;
+  narrative_builder::SetHiddenIngredientPictures(*parts.hud.orderManager);
   game->mainCamera = k.camera;
   game->cameraShake = k.camera->GetComponent<Vorozedo::CameraShake>();
   game->cook = k.cook;

@@ -191,6 +191,23 @@ std::vector<float> DataFile::Floats(std::string_view field, const std::vector<fl
   return out;
 }
 
+std::vector<bool> DataFile::Bools(std::string_view field, const std::vector<bool>& def) const {
+  std::string shown = "[";
+  for (size_t i = 0; i < def.size(); ++i) shown += std::string(i ? ", " : "") + (def[i] ? "true" : "false");
+  shown += "]";
+  const auto* v = Field(field, "list", shown);
+  if (!v) return def;
+  std::vector<bool> out;
+  for (const auto& e : *v) {
+    if (!e.is_boolean()) {
+      Complain(field, "holds something that is not true or false", shown);
+      return def;
+    }
+    out.push_back(e.get<bool>());
+  }
+  return out;
+}
+
 std::vector<float> DataFile::Floats(std::string_view field, float lo, float hi, size_t minCount, size_t maxCount,
                                     const std::vector<float>& def) const {
   std::vector<float> v = Floats(field, def);

@@ -32,6 +32,8 @@ class DataFile {
   Color Rgba(std::string_view field, Color def) const;
   // A list of numbers; the default replaces it whole when any element is not a number.
   std::vector<float> Floats(std::string_view field, const std::vector<float>& def) const;
+  // A list of true/false values; the default replaces it whole when any element is not one.
+  std::vector<bool> Bools(std::string_view field, const std::vector<bool>& def) const;
 
   // Checked reads: a value outside its bounds gets one error line saying what they are, and
   // the default. Every number a designer types should come through one of these, so that a

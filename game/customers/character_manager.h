@@ -48,6 +48,9 @@ class CharacterManager : public engine::Singleton<CharacterManager> {
   // It may come in from the next RefreshCharacterList.
   CharacterData* UnlockNextCharacter();
 
+  // Marks C present and the last one picked (a scripted customer, chosen by name).
+  CharacterData* Take(CharacterData* c);
+
   // The 1 to 5 stars a customer gives for a final SATISFACTION.
   int StarsFor(float satisfaction) const;
 
@@ -64,9 +67,6 @@ class CharacterManager : public engine::Singleton<CharacterManager> {
   CharacterData* LastSpawnedCharacter() const { return _lastSpawnedCharacter; }
 
  private:
-  // Marks C present and the last one picked.
-  CharacterData* Take(CharacterData* c);
-
   std::vector<CharacterData*> _spawneableCharactersList;
   std::vector<CharacterData*> _charactersInUse;
   CharacterData* _lastSpawnedCharacter = nullptr;

@@ -64,6 +64,9 @@ Tween LocalJump(engine::Transform* t, Vector3 end, float force, int hops, float 
 
 constexpr float kBubbleTime = 0.5f, kShrinkTime = 0.25f, kSinkTime = 0.25f;
 constexpr float kAfterWalkIn = 0.25f, kBellTime = 0.5f;
+// A speech bubble's tail points just over the head, which the character art starts 100 px
+// (1 unit) below the picture's top.
+constexpr float kSpeechGap = 0.15f - 1.0f;
 
 }  // namespace
 
@@ -75,6 +78,16 @@ void Client::Awake() {
 // ---- Coming in ----
 
 void Client::Enter(bool tutorial) {
+  _visit = {};
+  ComeIn(tutorial);
+}
+
+void Client::Enter(const Visit& visit) {
+  _visit = visit;
+  ComeIn(false);
+}
+
+void Client::ComeIn(bool tutorial) {
   Initialize(tutorial);
   if (!_character) {
     // An empty cast: nobody comes in, and the place is free again at once.
@@ -99,7 +112,9 @@ void Client::Enter(bool tutorial) {
                           if (self && self->_manager) self->_manager->OnClientEnter.Raise(self.get());
                         })
                         .AppendCallback([self] {
-                          if (self) self->BubbleWaiting();
+                          if (!self) return;
+                          self->_arrived = true;
+                          if (!self->inScene()) self->BubbleWaiting();
                         })
                         .SetTarget(this);
 }
@@ -112,24 +127,32 @@ void Client::Initialize(bool tutorial) {
   _attended = _shownBubble = _clickable = false;
   _numStars = 0;
   _priceAndSatisfaction = {};
+  _released = _arrived = false;
   DecideCharacter();
   if (!_character) return;
+  SetSilhouette(_visit.silhouette);
+  // A customer in a scene stays for it, even through the shop's closing.
+  if (_visit.inScene) _canLeave = false;
   SetClientSprite(_character->TalkSprite());
   SetSortingOrders(kBodyOrder, kSlotOrder);
   SetOutline(false);
   DecidePizza();
   _satisfaction = 100;
   _lastTime = engine::Time::time();
-  _timerPaused = false;
+  _timerPaused = _visit.inScene;
 }
 
 void Client::DecideCharacter() {
+  if (_visit.character) {
+    _character = _visit.character;
+    return;
+  }
   CharacterManager* cast = CharacterManager::Instance();
   _character = !cast ? nullptr : _tutorial ? cast->GetTutorialCharacter() : cast->GetValidCharacter();
 }
 
 void Client::DecidePizza() {
-  const PizzaOrder order = Vorozedo::DecidePizza(*_character, _tutorial);
+  const PizzaOrder order = _visit.order ? *_visit.order : Vorozedo::DecidePizza(*_character, _tutorial);
   _ingredientMask = order.mask;
   _ingredientCount = order.toppingCount;
 }
@@ -147,10 +170,27 @@ Tween Client::EnterAnim(Vector3 target) {
       .Append(LocalJump(_customer.get(), target, _character->JumpForce(), hops, length).SetEase(Ease::Linear))
       .AppendInterval(kAfterWalkIn)
       .OnComplete([self] {
-        if (!self) return;
+        if (!self || self->inScene()) return;
         self->_clickable = true;
         self->SetBodyColliderEnabled(true);
       });
+}
+
+void Client::Release() {
+  if (!inScene() || !_popped) return;
+  _released = true;
+  _canLeave = true;
+  // A scene that played out while the shop was closing takes no order.
+  const GameManager* game = Game();
+  if (_visit.companion || (game && game->closing())) {
+    LeaveForced();
+    return;
+  }
+  _clickable = true;
+  SetBodyColliderEnabled(true);
+  _lastTime = engine::Time::time();
+  _timerPaused = false;
+  BubbleWaiting();
 }
 
 void Client::BubbleWaiting() {
@@ -221,7 +261,7 @@ void Client::Select(bool bell) {
   GameManager* game = Game();
   OrderBubble* bubble = game && game->orderManager ? game->orderManager->orderBubble.get() : nullptr;
   if (bubble && _character) {
-    bubble->SetUp(_ingredientMask, _ingredientCount, *_character);
+    bubble->SetUp(_ingredientMask, _ingredientCount, *_character, look());
     Tween sequence = Tweens::Sequence().Append(bubble->Appear(_ingredientMask));
     if (bell) sequence.AppendInterval(kBellTime);
     if (Tween close = CloseBubble(); close.IsActive()) sequence.Append(close);
@@ -249,7 +289,7 @@ void Client::AcceptOrder() {
   if (!_attended) return;
   _canLeave = true;
   if (_manager) _manager->SetActiveClient(static_cast<Client*>(nullptr));
-  if (Order* paper = Paper(); paper && !paper->IsActive()) paper->SetUpAndAccept(_ingredientMask);
+  if (Order* paper = Paper(); paper && !paper->IsActive()) paper->SetUpAndAccept(_ingredientMask, look());
   if (_character) SetClientSprite(_character->HappySprite());
   _shownBubble = false;
   _clickable = false;
@@ -305,6 +345,16 @@ void Client::SetClientSprite(const engine::Sprite& picture) {
   if (_bubbleWaiting) {
     _bubbleWaiting->transform()->SetLocalPosition({settings.bubbleOffset.x, size.y + settings.bubbleOffset.y, 0});
   }
+}
+
+void Client::SetSilhouette(bool on) {
+  _silhouette = on;
+  if (_clientSprite) _clientSprite->color = OrderLook::Tint(_clientSprite->color, on);
+}
+
+Vector3 Client::SpeechPoint() const {
+  const engine::Transform* head = _emojiRoot ? _emojiRoot.get() : transform();
+  return head->position() + Vector3{0, kSpeechGap, 0};
 }
 
 void Client::SetBodyColliderEnabled(bool on) {
@@ -416,7 +466,8 @@ void Client::PayAndLeave() {
   }
   engine::Ref<Client> self = this;
   _clientSequence = Tweens::Sequence()
-                        .AppendCallback([price, tip] {
+                        .AppendCallback([self, price, tip] {
+                          if (self) self->SetSilhouette(false);
                           if (GameManager* g = GameManager::Instance()) g->AddAndSpawnMoney(price, tip);
                         })
                         .AppendInterval(settings.leaveDeliveredTimeInterval)
@@ -438,7 +489,8 @@ void Client::LeaveForced() {
   if (game && game->moneySpawner) game->moneySpawner->OnMoneyTaken.Unsubscribe(this, &Client::RetryPay);
   if (CharacterManager* cast = CharacterManager::Instance(); cast && _character) cast->FreeCharacter(_character);
   const bool wasServed = _attended;
-  if (Order* paper = Paper()) paper->CompleteOrder();
+  // A companion never had an order: the paper may hold someone else's.
+  if (Order* paper = Paper(); paper && !_visit.companion) paper->CompleteOrder();
   if (game && game->DeliveryBox && game->DeliveryBox->_client.get() == this) game->DeliveryBox->_client = nullptr;
 
   _attended = _shownBubble = _clickable = false;

@@ -3,6 +3,7 @@
 // when tapped, takes the boxed pizza, judges it, rates the visit, pays and leaves.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,6 +14,8 @@
 #include "engine/input/i_pointer_exit_handler.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_types.h"
+#include "game/customers/order.h"
+#include "game/customers/order_decision.h"
 #include "game/customers/satisfaction_manager.h"
 
 namespace engine {
@@ -80,8 +83,25 @@ class Client : public engine::Component,
   void Awake() override;
   void Update() override;
 
+  // How a customer the roster has chosen comes in (a scripted or a random interaction's).
+  struct Visit {
+    CharacterData* character = nullptr;
+    // The scripted order; without one it is drawn from the character's taste.
+    std::optional<PizzaOrder> order;
+    // The order shows "?" for each ingredient; the customer is a silhouette until it pays.
+    bool hiddenIngredients = false;
+    bool silhouette = false;
+    // It is in a scene: it takes no taps and loses no patience until Release.
+    bool inScene = false;
+    // It only comes along to talk, and leaves when the scene is over.
+    bool companion = false;
+  };
+
   // A customer comes in (the roster switched this slot on).
   void Enter(bool tutorial = false);
+  void Enter(const Visit& visit);
+  // The scene is over: a companion leaves, the one who orders waits for a tap.
+  void Release();
   void Initialize(bool tutorial);
   void DecideCharacter();
   void DecidePizza();
@@ -131,6 +151,14 @@ class Client : public engine::Component,
   int ingredientCount() const { return _ingredientCount; }
   CharacterData* character() const { return _character; }
   const PizzaJudgement& priceAndSatisfaction() const { return _priceAndSatisfaction; }
+  // How its order is shown: the scripted hidden ingredients and silhouette.
+  OrderLook look() const { return {_visit.hiddenIngredients, _silhouette}; }
+  bool silhouette() const { return _silhouette; }
+  bool inScene() const { return _visit.inScene && !_released; }
+  // It has hopped in and stands at its place.
+  bool arrived() const { return _arrived; }
+  // Where a speech bubble's tail points: just over the customer's head.
+  engine::Vector3 SpeechPoint() const;
   // Where a delivered box flies to.
   engine::Vector3 PizzaBoxTarget() const;
 
@@ -146,6 +174,13 @@ class Client : public engine::Component,
   // The money spawner has taken money off the counter: try paying again.
   void RetryPay(float taken);
 
+  void ComeIn(bool tutorial);
+  void SetSilhouette(bool on);
+
+  Visit _visit;
+  bool _released = false;
+  bool _arrived = false;
+  bool _silhouette = false;
   bool _popped = false;
   bool _attended = false;
   bool _shownBubble = false;

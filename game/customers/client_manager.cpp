@@ -1,20 +1,28 @@
 #include "game/customers/client_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/core/game_manager.h"
+#include "game/customers/character_manager.h"
 #include "game/customers/client.h"
 #include "game/customers/client_ad.h"
 #include "game/customers/client_ad_pop_up.h"
 #include "game/customers/order.h"
 #include "game/customers/order_manager.h"
+#include "game/tutorial/narrative_manager.h"
 
 namespace Vorozedo {
 
 bool ClientManager::DayRunning() {
   const GameManager* game = GameManager::Instance();
-  return game && game->gameActive() && !game->closing();
+  if (!game || !game->gameActive()) return false;
+  // The day's script plays out even after the shop has begun to close.
+  const NarrativeManager* narrative = game->narrativeManager.get();
+  return !game->closing() || (narrative && !narrative->IsTodaysNarrativeEventCompleted());
 }
 
 void ClientManager::StartClientSpawn() {
@@ -37,11 +45,56 @@ engine::Routine ClientManager::SpawnRoutine() {
       co_await engine::NextFrame{};
     }
     // With every place taken nobody can come in: the interval starts again, as after a spawn.
-    if (Client* client = SpawnClient()) client->Enter(false);
-    _clientSpawnTimer = 0;
+    // A scripted scene waiting for its places is tried again on the next frame.
+    if (BringInNext()) _clientSpawnTimer = 0;
     co_await engine::NextFrame{};
   }
   spawning_ = false;
+}
+
+int ClientManager::FreeSlots() const {
+  return static_cast<int>(std::count_if(_clients.begin(), _clients.end(), [](const engine::Ref<Client>& slot) {
+    return slot && !slot->gameObject()->activeSelf();
+  }));
+}
+
+bool ClientManager::BringInNext() {
+  const GameManager* game = GameManager::Instance();
+  NarrativeManager* narrative = game ? game->narrativeManager.get() : nullptr;
+  if (!narrative) {
+    if (Client* client = SpawnClient()) client->Enter(false);
+    return true;
+  }
+  // A scene comes in whole, and one at a time: they share the speech bubble.
+  if (const CharacterInteraction* next = narrative->PeekNextCharacterInteraction()) {
+    const int needed = std::min(static_cast<int>(next->Characters.size()), static_cast<int>(_clients.size()));
+    if (FreeSlots() < std::max(needed, 1) || (next->IsScene() && narrative->playingScene())) return false;
+  } else if (FreeSlots() == 0) {
+    return true;
+  }
+  const CharacterInteraction interaction = narrative->GetNextCharacterInteraction();
+  std::vector<Client*> customers;
+  for (CharacterData* character : interaction.Characters) {
+    Client* client = SpawnClient();
+    if (!client) {
+      // Left out: free for a later customer.
+      engine::Log::Warning("ClientManager: no place at the counter for " + character->name() + " of a scripted scene");
+      if (CharacterManager* cast = CharacterManager::Instance()) cast->FreeCharacter(character);
+      continue;
+    }
+    const bool orders = character == interaction.CharacterOrdering;
+    Client::Visit visit;
+    visit.character = character;
+    if (orders && !interaction.IsRandomOrder) visit.order = ScriptedOrder(interaction.PizzaIngredients);
+    visit.hiddenIngredients = orders && interaction.InvisibleIngredients;
+    visit.silhouette = interaction.InvisibleCharacter;
+    visit.inScene = interaction.IsScene();
+    visit.companion = !orders;
+    client->Enter(visit);
+    customers.push_back(client);
+  }
+  if (interaction.IsScene()) narrative->PlayScene(interaction, customers);
+  return true;
 }
 
 Client* ClientManager::SpawnClient() {
@@ -78,7 +131,7 @@ void ClientManager::OfferWaitingOrder() {
   if (!paper || paper->IsActive()) return;
   for (const engine::Ref<Client>& slot : _clients)
     if (slot && slot->AwaitingPizza()) {
-      paper->SetUpAndAccept(slot->ingredientMask());
+      paper->SetUpAndAccept(slot->ingredientMask(), slot->look());
       return;
     }
 }

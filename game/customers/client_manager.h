@@ -88,7 +88,11 @@ class ClientManager : public engine::Component {
 
  private:
   engine::Routine SpawnRoutine();
-  // The day is open and its end has not begun.
+  // Brings in the customers of the narrative's next interaction (one random customer when the
+  // day's script is done); false while a scripted one waits for its places.
+  bool BringInNext();
+  int FreeSlots() const;
+  // The day is open and its end has not begun, or its script is still to be played.
   static bool DayRunning();
 
   engine::Ref<Client> _selectedClient;

@@ -43,14 +43,28 @@ void Order::Awake() {
 // The ingredient pictures come from the kitchen, which is wired after the interface is built.
 void Order::Start() { SetPoolSprites(_orderIngredientPool); }
 
-void Order::SetUpAndAccept(EnumMask mask) {
+void ShowIngredientPictures(const OrderIngredientPool& pool, const engine::Sprite& hidden, bool hide) {
+  for (size_t i = 0; i < pool.size(); ++i) {
+    OrderIngredient* slot = pool[i].get();
+    engine::Image* image = slot ? slot->_ingredientImage.get() : nullptr;
+    if (!image) continue;
+    if (hide)
+      image->sprite = hidden;
+    else if (!hidden.empty() && image->sprite == hidden)
+      slot->SetIngredientSprite(static_cast<IngredientType>(i));
+  }
+}
+
+void Order::SetUpAndAccept(EnumMask mask, OrderLook look) {
   if (_active) return;
-  SetUpIngredientGrid(mask);
+  SetUpIngredientGrid(mask, look);
   AcceptOrder();
 }
 
-void Order::SetUpIngredientGrid(EnumMask mask) {
+void Order::SetUpIngredientGrid(EnumMask mask, OrderLook look) {
   for (int i = 0; i < kSlots; ++i) SetShown(_orderIngredientPool[static_cast<size_t>(i)], mask.Get(i));
+  ShowIngredientPictures(_orderIngredientPool, _hiddenIngredientSprite, look.hiddenIngredients);
+  if (_clientSprite) _clientSprite->color = OrderLook::Tint(_clientSprite->color, look.silhouette);
   ResizeLayout();
 }
 

@@ -19,6 +19,23 @@ namespace Vorozedo {
 
 class CharacterData;
 
+// How an order is shown: a scripted customer may hide its ingredients behind "?" pictures and
+// itself behind a silhouette. The pizza is judged against the real order all the same.
+struct OrderLook {
+  static constexpr engine::Color kSilhouette{0.12f, 0.1f, 0.16f, 1};
+  // CURRENT's alpha with the silhouette's colour, or with white.
+  static engine::Color Tint(engine::Color current, bool silhouette) {
+    engine::Color c = silhouette ? kSilhouette : engine::Color::white();
+    c.a = current.a;
+    return c;
+  }
+  bool hiddenIngredients = false;
+  bool silhouette = false;
+};
+
+// Gives every slot of POOL the HIDDEN picture, or back its own ingredient's picture.
+void ShowIngredientPictures(const OrderIngredientPool& pool, const engine::Sprite& hidden, bool hide);
+
 class Order : public engine::Component {
  public:
   static constexpr int kSlots = static_cast<int>(IngredientType::Count);
@@ -59,6 +76,8 @@ class Order : public engine::Component {
   engine::Ref<engine::Image> _clientSprite;
   // The patience bar; moved left as patience runs out.
   engine::Ref<engine::Image> _waitingLine;
+  // The "?" in place of each ingredient of an order that hides them.
+  engine::Sprite _hiddenIngredientSprite;
 
   void Awake() override;
   void Start() override;
@@ -68,8 +87,8 @@ class Order : public engine::Component {
   // The paper is out.
   bool isShown() const { return _shown; }
   // Puts MASK on the paper and shows it; ignored while an order is on it.
-  void SetUpAndAccept(EnumMask mask);
-  void SetUpIngredientGrid(EnumMask mask);
+  void SetUpAndAccept(EnumMask mask, OrderLook look = {});
+  void SetUpIngredientGrid(EnumMask mask, OrderLook look = {});
   void AcceptOrder();
   // The paper's width follows the pictures shown.
   void ResizeLayout();

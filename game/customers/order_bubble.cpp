@@ -51,9 +51,13 @@ float OrderBubble::PictureWidth(int toppingCount) const {
   return toppingCount > settings.changeSizeThreshold ? settings.smallerSize : settings.defaultSize;
 }
 
-void OrderBubble::SetUp(EnumMask ingredientMask, int ingredientCount, const CharacterData& character) {
+void OrderBubble::SetUp(EnumMask ingredientMask, int ingredientCount, const CharacterData& character, OrderLook look) {
   ResetBubble();
-  if (_client) _client->sprite = character.TalkSprite();
+  if (_client) {
+    _client->sprite = character.TalkSprite();
+    _client->color = OrderLook::Tint(_client->color, look.silhouette);
+  }
+  ShowIngredientPictures(_orderIngredientPool, _hiddenIngredientSprite, look.hiddenIngredients);
   const float w = PictureWidth(ingredientCount);
   std::vector<engine::RectTransform*> shown;
   for (int i = 0; i < kSlots; ++i) {

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_types.h"
+#include "game/customers/order.h"
 #include "game/customers/order_ingredient.h"
 
 namespace Vorozedo {
@@ -60,14 +61,16 @@ class OrderBubble : public engine::Component {
   engine::Ref<engine::RectTransform> _bubbleTransform;
   // The row that holds the pictures; shrunk to fit when they are wider than it.
   engine::Ref<engine::RectTransform> _ingredientsRow;
+  // The "?" in place of each ingredient of an order that hides them.
+  engine::Sprite _hiddenIngredientSprite;
 
   void Awake() override;
   void Start() override;
 
   // Everything back to closed and hidden.
   void ResetBubble();
-  // Readies the bubble for an order of MASK with TOPPING_COUNT toppings by CHARACTER.
-  void SetUp(EnumMask ingredientMask, int ingredientCount, const CharacterData& character);
+  // Readies the bubble for an order of MASK with TOPPING_COUNT toppings by CHARACTER, shown so.
+  void SetUp(EnumMask ingredientMask, int ingredientCount, const CharacterData& character, OrderLook look = {});
   // The opening: the bubble grows, the head slides up, then each ingredient of MASK pops in.
   engine::Tween Appear(EnumMask mask);
   // The closing: the bubble shrinks while flying to MOVE_TO (the paper, in the bubble's space).

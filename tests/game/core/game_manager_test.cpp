@@ -45,7 +45,7 @@ TEST_F(GameSceneTest, TryCloseRetriesEverySecondUntilNoCustomerAndTheNarrativeEv
   Client* served = clients->GetFirstActiveClient();
   ASSERT_TRUE(h.StepUntil([served] { return served->clickable(); }, 4));
   clients->SetActiveClient(served);
-  game->narrativeManager->_events = {{2, 0}};
+  game->narrativeManager->_events = {{std::vector<Vorozedo::CharacterInteraction>(2)}};
   game->TryClose();
   EXPECT_TRUE(game->closing());
 
@@ -55,7 +55,7 @@ TEST_F(GameSceneTest, TryCloseRetriesEverySecondUntilNoCustomerAndTheNarrativeEv
   served->LeaveForced();
   h.StepSeconds(1.0);
   EXPECT_TRUE(game->gameActive()) << "today's narrative event is not over";
-  game->narrativeManager->_events[0].index = 2;
+  game->narrativeManager->_events[0]._currentNarrativeInteractionIdx = 2;
   h.StepSeconds(0.9);
   EXPECT_TRUE(game->gameActive()) << "the next try is a second after the last";
   h.StepSeconds(0.2);

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "app/boot.h"
+#include "engine/core/screen.h"
 #include "engine/data/content.h"
+#include "engine/platform/sdl_window_backend.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
@@ -64,6 +67,16 @@ class GameSceneTest : public ::testing::Test {
   void LoadAndOpen() {
     Load();
     ASSERT_TRUE(WaitForTheFrontToOpen(h));
+  }
+
+  // Quits as the platform does, then boots again on the same data folder: only what reached the
+  // disk survives.
+  void Restart() {
+    h.Quit();
+    ShutdownGame();
+    BootGame(h.dataDir().str(), 1, /*headless=*/true);
+    engine::Screen::SetSize(540, 960);
+    engine::Screen::SetViewport(engine::SdlWindowBackend::Letterbox(540, 960));
   }
 
   // Taps the middle of an interface element.

@@ -23,6 +23,7 @@
 #include "tests/game/customers/client_fixture.h"
 #include "tests/game/economy/money_fixture.h"
 #include "tests/game/pizza/pizza_road.h"
+#include "tests/game/tutorial/narrative_fixture.h"
 
 namespace forno_test {
 namespace {
@@ -32,31 +33,17 @@ using namespace Vorozedo;
 // The steps of a day as a player takes them, each with real pointer events only.
 class WholeDayTest : public PizzaRoadTest {
  protected:
-  // Serves the first customer what it ordered and hands the box over; what it paid.
+  // Serves the first customer what it ordered and hands the box over; what it paid. On a
+  // scripted day the scene's lines are tapped away first.
   PizzaJudgement ServeTheFirstCustomer() {
-    Client* customer = game->clientManager->GetClient(0);
-    EXPECT_TRUE(h.StepUntil([customer] { return customer->clickable(); }, 6));
-    TapCustomer(h, customer);
-    EXPECT_TRUE(h.StepUntil([customer] { return !customer->shownBubble(); }, 4));
-    const EnumMask order = customer->ingredientMask();
-    std::vector<IngredientType> toppings;
-    for (int t = static_cast<int>(IngredientType::Peperoni); t < static_cast<int>(IngredientType::Count); ++t)
-      if (order.Get(t)) toppings.push_back(static_cast<IngredientType>(t));
-    TakeDough();
-    Shape();
-    Top(order.Get(static_cast<int>(IngredientType::Sauce)), order.Get(static_cast<int>(IngredientType::Cheese)),
-        toppings, game->satisfactionManager->settings._normalAmountMin);
-    Navigate(game->screenManager->toOvenButton, GameScreen::oven);
-    Bake();
-    CutAndBox();
-    if (!game->DeliveryBox) {
-      ADD_FAILURE() << "no box to hand over";
+    Client* customer = WaitForAnOrderTaker(h, game, 30);
+    if (!customer) {
+      ADD_FAILURE() << "nobody takes taps";
       return {};
     }
-    const engine::Vector2 from = game->DeliveryBox->transform()->position().xy();
-    h.Drag({from, (from + BodyOf(customer)) * 0.5f, BodyOf(customer)}, Space::World, 0.5);
-    EXPECT_TRUE(h.StepUntil([this] { return game->moneySpawner->IsMoneySpawned(); }, 8)) << "it pays onto the counter";
-    return customer->priceAndSatisfaction();
+    TapCustomer(h, customer);
+    EXPECT_TRUE(h.StepUntil([customer] { return !customer->shownBubble(); }, 4));
+    return ServeItsOrder(customer);
   }
   // Taps the piles on the counter until none is left.
   void PickUpThePiles() {

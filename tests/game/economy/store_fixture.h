@@ -5,9 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/boot.h"
-#include "engine/core/screen.h"
-#include "engine/platform/sdl_window_backend.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
 #include "game/economy/store_button_kinds.h"
@@ -77,16 +74,6 @@ class StoreTest : public GameSceneTest {
   void TapUpgradesTab() {
     TapElement(store->_upgrades);
     h.Step();
-  }
-
-  // Quits as the platform does, then boots again on the same data folder: only what reached the
-  // disk survives.
-  void Restart() {
-    h.Quit();
-    ShutdownGame();
-    BootGame(h.dataDir().str(), 1, /*headless=*/true);
-    engine::Screen::SetSize(540, 960);
-    engine::Screen::SetViewport(engine::SdlWindowBackend::Letterbox(540, 960));
   }
 
   // A new start with nothing stored, for the next case of a table.

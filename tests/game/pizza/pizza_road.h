@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "game/customers/client.h"
+#include "game/economy/money_spawner.h"
 #include "game/kitchen/screen_manager.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
@@ -19,6 +21,7 @@
 #include "game/pizza/ingredient_manager.h"
 #include "game/pizza/ingredient_shelf.h"
 #include "game/pizza/pizza_spreadable.h"
+#include "tests/game/customers/client_fixture.h"
 #include "tests/game/pizza/dough_fixture.h"
 
 namespace forno_test {
@@ -101,6 +104,30 @@ class PizzaRoadTest : public DoughTest {
     ASSERT_TRUE(h.StepUntil([&ready] { return ready; }, 2)) << "the closed box can be handed over";
     EXPECT_TRUE(game->DeliveryBox->closed());
     EXPECT_TRUE(game->DeliveryBox->draggable());
+  }
+  // Makes what CUSTOMER ordered (its order taken), hands the box over and waits for it to pay
+  // onto the counter; what it paid.
+  Vorozedo::PizzaJudgement ServeItsOrder(Vorozedo::Client* customer) {
+    using Vorozedo::IngredientType;
+    const Vorozedo::EnumMask order = customer->ingredientMask();
+    std::vector<IngredientType> toppings;
+    for (int t = static_cast<int>(IngredientType::Peperoni); t < static_cast<int>(IngredientType::Count); ++t)
+      if (order.Get(t)) toppings.push_back(static_cast<IngredientType>(t));
+    TakeDough();
+    Shape();
+    Top(order.Get(static_cast<int>(IngredientType::Sauce)), order.Get(static_cast<int>(IngredientType::Cheese)),
+        toppings, game->satisfactionManager->settings._normalAmountMin);
+    Navigate(game->screenManager->toOvenButton, Vorozedo::GameScreen::oven);
+    Bake();
+    CutAndBox();
+    if (!game->DeliveryBox) {
+      ADD_FAILURE() << "no box to hand over";
+      return {};
+    }
+    const engine::Vector2 from = game->DeliveryBox->transform()->position().xy();
+    h.Drag({from, (from + BodyOf(customer)) * 0.5f, BodyOf(customer)}, Space::World, 0.5);
+    EXPECT_TRUE(h.StepUntil([this] { return game->moneySpawner->IsMoneySpawned(); }, 8)) << "it pays onto the counter";
+    return customer->priceAndSatisfaction();
   }
 };
 
