@@ -187,14 +187,15 @@ void GameManager::TakeMoneyAndClose() {
 // ---- Money ----
 
 void GameManager::AddAndSpawnMoney(float amount, float tip) {
-  const float bonus = AccrueAdBonus(amount, tip);
-  _totalMoney += amount + tip + bonus;
-  _paymentMoney += amount;
-  _tipMoney += tip;
-  const float onCounter = amount + tip + bonus;
-  // The piles appear on the next tween update, after the paying customer's own frame.
-  engine::Tweens::DelayedCall(0, [spawner = moneySpawner, onCounter] {
-    if (spawner) spawner->AddMoney(onCounter);
+  // The payment lands on the next tween update, after the paying customer's own frame; the
+  // accounts take it in the same step as the piles, so that the counter and the piles add up to
+  // the accounts at every frame.
+  engine::Tweens::DelayedCall(0, [this, amount, tip] {
+    const float onCounter = amount + tip + AccrueAdBonus(amount, tip);
+    _totalMoney += onCounter;
+    _paymentMoney += amount;
+    _tipMoney += tip;
+    if (moneySpawner) moneySpawner->AddMoney(onCounter);
   }).SetTarget(this);
 }
 
