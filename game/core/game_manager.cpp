@@ -191,7 +191,8 @@ void GameManager::AddAndSpawnMoney(float amount, float tip) {
   // accounts take it in the same step as the piles, so that the counter and the piles add up to
   // the accounts at every frame.
   engine::Tweens::DelayedCall(0, [this, amount, tip] {
-    const float onCounter = amount + tip + AccrueAdBonus(amount, tip);
+    const float onCounter = MoneyForTheCounter(amount, tip);
+    _adBonusMoney += onCounter - (amount + tip);
     _totalMoney += onCounter;
     _paymentMoney += amount;
     _tipMoney += tip;
@@ -280,10 +281,9 @@ void GameManager::MovePizzaToBox() {
 
 // ---- Rewarded ads ----
 
-float GameManager::AccrueAdBonus(float amount, float tip) {
-  if (!clientManager || !clientManager->hasClientAdReward) return 0;
-  _adBonusMoney += amount + tip;
-  return amount + tip;
+float GameManager::MoneyForTheCounter(float amount, float tip) const {
+  const bool doubled = clientManager && clientManager->hasClientAdReward;
+  return (doubled ? 2 : 1) * (amount + tip);
 }
 
 void GameManager::Rewarded() {

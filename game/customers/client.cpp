@@ -409,8 +409,8 @@ void Client::PayAndLeave() {
   MoneySpawner* spawner = game ? game->moneySpawner.get() : nullptr;
   if (spawner) spawner->OnMoneyTaken.Unsubscribe(this, &Client::RetryPay);
   const float price = _priceAndSatisfaction.price, tip = _priceAndSatisfaction.tip;
-  if (spawner && !spawner->FitsMoney(price)) {
-    // No room on the counter: the customer waits until the player takes some money.
+  if (spawner && !spawner->FitsMoney(game->MoneyForTheCounter(price, tip))) {
+    // No room on the counter for all it puts there: the customer waits until the player takes some money.
     spawner->OnMoneyTaken.Subscribe(this, &Client::RetryPay);
     return;
   }

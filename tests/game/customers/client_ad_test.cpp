@@ -14,6 +14,7 @@
 #include "game/economy/money_spawner.h"
 #include "tests/game/core/ads_scene_fixture.h"
 #include "tests/game/customers/client_ad_fixture.h"
+#include "tests/game/customers/client_fixture.h"
 #include "tests/game/day/day_player.h"
 #include "tests/game/economy/money_fixture.h"
 
@@ -119,6 +120,44 @@ TEST_F(AdRewardDayTest, AtEveryFrameOfADoubledDayTheCounterAndThePilesHoldTheAcc
   EXPECT_FLOAT_EQ(game->totalMoney(), opening + day);
   EXPECT_GT(watch->frames(), 600) << "sampled over the whole serving";
   EXPECT_EQ(watch->firstMismatch(), "");
+}
+
+using DoubledPaymentTest = ClientTest;
+
+TEST_F(DoubledPaymentTest, ACustomerWaitsForRoomForAllItPutsOnTheCounterSoNoneOfTheDoubleIsLost) {
+  OpenWith([this] { judge()->settings._unacceptablePercentage = 0; });
+  clients()->SetHasCliendAdReward(true);
+  Client* c = WaitForCustomer(0);
+  TakeOrder(c);
+  MoneySpawner* spawner = game->moneySpawner;
+  // As the pizza is judged, the counter fills up to leave room for its price and tip once, not twice.
+  float onCounter = 0;
+  judge()->OnPizzaJudged.Subscribe([spawner, &onCounter](const PizzaJudgement& paid) {
+    onCounter = 2 * (paid.price + paid.tip);
+    float room = 0;
+    for (const auto& pile : spawner->_piles) room += pile->maxAmount() - pile->CurrentAmount;
+    spawner->AddMoney(room - onCounter / 2);
+  });
+  game->SpawnDough();
+  c->DeliverPizza(game->activePizza);
+  ASSERT_GT(onCounter, 0) << "a pizza worth paying for";
+  h.StepSeconds(4);
+  EXPECT_TRUE(c->gameObject()->activeSelf()) << "still waiting for room for the double";
+  EXPECT_FLOAT_EQ(game->paymentMoney(), 0);
+
+  float taken = 0;
+  spawner->OnMoneyTaken.Subscribe([&taken](float amount) { taken += amount; });
+  const float before = MoneyOnTheCounter(*spawner);
+  for (int taps = 0; game->paymentMoney() == 0 && taps < 20; ++taps) {
+    for (const auto& pile : spawner->_piles)
+      if (pile->gameObject()->activeSelf() && pile->_collider->enabled()) {
+        h.Tap(PileTapPoint(*pile), Space::World);
+        break;
+      }
+    h.StepSeconds(0.3);
+  }
+  ASSERT_FLOAT_EQ(game->paymentMoney(), c->priceAndSatisfaction().price) << "it pays once there is room";
+  EXPECT_NEAR(MoneyOnTheCounter(*spawner), before - taken + onCounter, 1e-3f) << "the whole double is on the piles";
 }
 
 }  // namespace
