@@ -88,6 +88,7 @@ class SandboxAdDayTest : public DayPlayerTest {
     for (int frames = static_cast<int>(seconds / Driver::kStep); !pred(); --frames) {
       if (Overlay()) {
         CloseTheAd();
+        if (HasFatalFailure()) return false;
         continue;
       }
       if (frames <= 0) return false;
@@ -134,6 +135,8 @@ TEST_F(SandboxAdDayTest, ADayWithEveryAdFilledFromTheAppOpenAdToTheWatchedBonus)
   EXPECT_EQ(ActiveScene(), "Logo");
   EXPECT_TRUE(loading->m_loadingScreen->activeSelf()) << "behind the app-open ad";
   CloseTheAd();
+  // The network reports the close from its own thread; the logo goes on once it has.
+  ASSERT_TRUE(Driver::StepUntilForReal([loading] { return !loading->m_loadingScreen->activeSelf(); }));
   ASSERT_TRUE(h.StepUntil([] { return ActiveScene() == "Menu"; }, 10));
 
   // The menu's play button, once the first rewarded ad has come in.
@@ -156,7 +159,9 @@ TEST_F(SandboxAdDayTest, ADayWithEveryAdFilledFromTheAppOpenAdToTheWatchedBonus)
   ClientAdPopUp* offer = game->clientManager->_clientAdPopUp;
   ASSERT_TRUE(h.StepUntil([offer] { return offer->clickable(); }, 5)) << "the advertising customer came first";
   EXPECT_FALSE(game->clientManager->spawning()) << "the day waits for the answer";
-  WatchTheRewardedAd(h.FindObject("Offer watch")->transform());
+  engine::GameObject* watch = h.FindObject("Offer watch");
+  ASSERT_NE(watch, nullptr);
+  WatchTheRewardedAd(watch->transform());
   ASSERT_TRUE(Driver::StepUntilForReal([this] { return game->clientManager->hasClientAdReward; }));
   ASSERT_TRUE(h.StepUntil([this] { return game->clientManager->spawning() && game->clock->started(); }, 3));
   EXPECT_FLOAT_EQ(game->clock->DayDuration, 60) << "the remote day length";

@@ -21,9 +21,9 @@ class AccountsWatch : public engine::Component {
     Vorozedo::GameManager* game = Game();
     if (!game || !game->moneySpawner) return;
     ++frames_;
+    if (!firstMismatch_.empty()) return;
     const float accounts = opening_ + Accounts();
     const float shown = game->visualMoney() + MoneyOnTheCounter(*game->moneySpawner);
-    if (!firstMismatch_.empty()) return;
     if (std::abs(shown - accounts) > kCent || std::abs(game->totalMoney() - accounts) > kCent) {
       std::ostringstream what;
       what << "at " << engine::Time::time() << " s: counter " << game->visualMoney() << " + piles "
