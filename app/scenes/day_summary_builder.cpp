@@ -17,6 +17,10 @@ constexpr int kSummaryCanvasOrder = 90;  // over the kitchen's interface, under 
 // The panel on the 1080 × 1920 page, and how far below the screen it waits.
 constexpr float kPanelX = 90, kPanelY = 330, kPanelW = 900, kPanelH = 1100;
 constexpr float kOutOfScreen = 2200;
+// The figures' lines on the panel: where the first one starts, each line's height, and the
+// caption's and the amount's columns.
+constexpr float kFirstLineY = 185, kLineH = 90;
+constexpr float kLineX = 90, kCaptionW = 480, kAmountX = 570, kAmountW = 240;
 
 // Places RECT inside its parent: X, Y from the parent's top-left, W × H.
 RectTransform* Place(RectTransform* rect, float x, float y, float w, float h) {
@@ -80,12 +84,20 @@ Vorozedo::DayGlosary* BuildDaySummary(const Vorozedo::DayGlosary::Settings& sett
   p->SetAnchoredPosition(p->anchoredPosition() - Vector2{0, kOutOfScreen});
   summary->_panel = p;
 
-  summary->_dayText = PanelText("Day", p, 0, 50, kPanelW, 130, 96, HorizontalAlign::Center, scene_kit::kCocoa);
+  summary->_dayText = PanelText("Day", p, 0, 40, kPanelW, 130, 96, HorizontalAlign::Center, scene_kit::kCocoa);
   summary->_dayText->block.style.bold = true;
-  Caption(p, "takings", 90, 220, 400, 100, 58);
-  summary->_profitText = PanelText("Takings", p, 470, 220, 340, 100, 62, HorizontalAlign::Right);
-  Caption(p, "expenses", 90, 330, 400, 100, 58);
-  summary->_expensesText = PanelText("Expenses", p, 470, 330, 340, 100, 62, HorizontalAlign::Right);
+  // The figures, one line each: a caption on the left, the amount on the right.
+  const auto line = [](Transform* parent, const char* key, const char* name, float y) {
+    Caption(parent, key, kLineX, y, kCaptionW, kLineH, 54);
+    return PanelText(name, parent, kAmountX, y, kAmountW, kLineH, 62, HorizontalAlign::Right);
+  };
+  summary->_profitText = line(p, "takings", "Takings", kFirstLineY);
+  summary->_expensesText = line(p, "expenses", "Expenses", kFirstLineY + kLineH);
+  // The ad bonus line lies in the gap above the money frame, left empty on a day without one.
+  RectTransform* adBonus =
+      Place(scene_kit::Element("Ad bonus line", p, 0, 0, 0, 0), 0, kFirstLineY + 2 * kLineH, kPanelW, kLineH);
+  summary->_adBonusText = line(adBonus, "adBonus", "Ad bonus", 0);
+  summary->_adBonusLine = adBonus->gameObject();
 
   // The net's frame, its caption and the net itself grow together.
   RectTransform* money = Place(scene_kit::Element("Money frame", p, 0, 0, 0, 0), 100, 460, 700, 230);

@@ -187,14 +187,16 @@ void GameManager::TakeMoneyAndClose() {
 // ---- Money ----
 
 void GameManager::AddAndSpawnMoney(float amount, float tip) {
-  const float bonus = AccrueAdBonus(amount, tip);
-  _totalMoney += amount + tip + bonus;
-  _paymentMoney += amount;
-  _tipMoney += tip;
-  const float onCounter = amount + tip + bonus;
-  // The piles appear on the next tween update, after the paying customer's own frame.
-  engine::Tweens::DelayedCall(0, [spawner = moneySpawner, onCounter] {
-    if (spawner) spawner->AddMoney(onCounter);
+  // The payment lands on the next tween update, after the paying customer's own frame; the
+  // accounts take it in the same step as the piles, so that the counter and the piles add up to
+  // the accounts at every frame.
+  engine::Tweens::DelayedCall(0, [this, amount, tip] {
+    const float onCounter = MoneyForTheCounter(amount, tip);
+    _adBonusMoney += onCounter - (amount + tip);
+    _totalMoney += onCounter;
+    _paymentMoney += amount;
+    _tipMoney += tip;
+    if (moneySpawner) moneySpawner->AddMoney(onCounter);
   }).SetTarget(this);
 }
 
@@ -279,10 +281,9 @@ void GameManager::MovePizzaToBox() {
 
 // ---- Rewarded ads ----
 
-float GameManager::AccrueAdBonus(float amount, float tip) {
-  if (!clientManager || !clientManager->hasClientAdReward) return 0;
-  _adBonusMoney += amount + tip;
-  return amount + tip;
+float GameManager::MoneyForTheCounter(float amount, float tip) const {
+  const bool doubled = clientManager && clientManager->hasClientAdReward;
+  return (doubled ? 2 : 1) * (amount + tip);
 }
 
 void GameManager::Rewarded() {

@@ -127,8 +127,8 @@ class GameManager : public engine::Singleton<GameManager> {
   // What the advertising customer's reward adds to the day: each payment's price and tip once
   // more while the reward is on. Part of the total, paid with the net.
   float adBonusMoney() const { return _adBonusMoney; }
-  // The ad bonus a payment of AMOUNT and TIP earns now (zero without the reward), added to the day.
-  float AccrueAdBonus(float amount, float tip);
+  // What a payment of AMOUNT and TIP puts on the counter now: twice both while the reward is on.
+  float MoneyForTheCounter(float amount, float tip) const;
 
   // Pizzas.
   void SpawnDough();

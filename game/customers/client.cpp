@@ -459,8 +459,9 @@ void Client::PayAndLeave() {
   MoneySpawner* spawner = game ? game->moneySpawner.get() : nullptr;
   if (spawner) spawner->OnMoneyTaken.Unsubscribe(this, &Client::RetryPay);
   const float price = _priceAndSatisfaction.price, tip = _priceAndSatisfaction.tip;
-  if (spawner && !spawner->FitsMoney(price)) {
-    // No room on the counter: the customer waits until the player takes some money.
+  if (spawner && !spawner->FitsMoney(game->MoneyForTheCounter(price, 0))) {
+    // No room on the counter for its price (twice it under the reward): the customer waits until the
+    // player takes some money. What does not fit of the tip is left off the piles only.
     spawner->OnMoneyTaken.Subscribe(this, &Client::RetryPay);
     return;
   }

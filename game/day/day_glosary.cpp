@@ -49,9 +49,8 @@ std::string DayGlosary::Net(float earnings) {
 void DayGlosary::Awake() {
   if (_panel) _outScreenPosition = _panel->anchoredPosition().y;
   if (_content) _content->SetActive(false);
-  for (engine::Component* grown :
-       {static_cast<engine::Component*>(_profitText.get()), static_cast<engine::Component*>(_expensesText.get())})
-    SetScale(grown, 0);
+  for (engine::RichText* grown : {_profitText.get(), _expensesText.get(), _adBonusText.get()}) SetScale(grown, 0);
+  if (_adBonusLine) _adBonusLine->SetActive(false);
   if (_moneyFrame) _moneyFrame->SetLocalScale({0, 0, 1});
   if (_claimButtons) _claimButtons->SetLocalScale({0, 0, 1});
 }
@@ -103,16 +102,19 @@ void DayGlosary::CloseDayInStore() {
                         : days < settings.daysReward3 ? settings.rewardMoney2
                                                       : settings.rewardMoney3;
   figuresIn_ = true;
-  engine::Log::Info("Day summary: takings " + Money(payments_ + tips_ + adBonus_) + " (ad bonus " + Money(adBonus_) +
-                    "), expenses " + Money(moneySpent_) + ", net " + Money(_earnings));
+  engine::Log::Info("Day summary: takings " + Money(payments_ + tips_) + ", expenses " + Money(moneySpent_) +
+                    ", ad bonus " + Money(adBonus_) + ", net " + Money(_earnings));
 }
 
 void DayGlosary::FillTexts() {
   ProgressManager* progress = ProgressManager::Instance();
   const int days = progress ? progress->DaysPlayed() : 1;
   if (_dayText) _dayText->SetText(LocalizationManager::Translate("day") + " " + std::to_string(days));
-  if (_profitText) _profitText->SetText(Money(payments_ + tips_ + adBonus_));
+  // The takings are what the customers paid; the ad bonus has its own line, so the lines add up to the net.
+  if (_profitText) _profitText->SetText(Money(payments_ + tips_));
   if (_expensesText) _expensesText->SetText(Money(moneySpent_));
+  if (_adBonusLine) _adBonusLine->SetActive(adBonus_ > 0);
+  if (_adBonusText) _adBonusText->SetText(Money(adBonus_));
   if (_rewardText) _rewardText->SetText("+" + std::to_string(static_cast<int>(_currentRewardMoney)));
   if (_totalMoneyText) _totalMoneyText->SetText(Net(_earnings));
 }
@@ -141,6 +143,10 @@ void DayGlosary::AppearAnimation() {
   if (_profitText) appear_.Append(grow(_profitText->transform(), "ingredient"));
   appear_.AppendInterval(s.delayBetweenElements);
   if (_expensesText) appear_.Append(grow(_expensesText->transform(), "ingredient"));
+  if (_adBonusText && _adBonusLine && _adBonusLine->activeSelf()) {
+    appear_.AppendInterval(s.delayBetweenElements);
+    appear_.Append(grow(_adBonusText->transform(), "ingredient"));
+  }
   appear_.AppendInterval(s.moneyFrameAppearDelay);
   if (_moneyFrame) appear_.Append(grow(_moneyFrame.get(), _earnings > 0 ? "winScreen" : "step"));
   appear_.AppendInterval(s.buttonAppearDelay);

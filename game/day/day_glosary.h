@@ -1,6 +1,7 @@
 // The end-of-day summary panel. Once the last customer has gone it closes the day in the
 // progress store (the day advanced and its net paid together, and saved), then slides in with
-// the day number, takings, expenses and net, and offers a bonus for watching a rewarded ad.
+// the day number, takings, expenses, the advertising customer's ad bonus (on a day that had
+// one) and net, and offers a bonus for watching a rewarded ad.
 // Closing it lets the shop door close. Each step happens once, however often it is asked.
 #pragma once
 
@@ -53,6 +54,9 @@ class DayGlosary : public engine::Component {
   engine::Ref<engine::Transform> _moneyFrame;
   engine::Ref<engine::Transform> _claimButtons;
   engine::Ref<engine::RichText> _dayText, _profitText, _expensesText, _totalMoneyText, _rewardText;
+  // The ad bonus line (its caption and figure), shown only on a day with an ad bonus.
+  engine::Ref<engine::GameObject> _adBonusLine;
+  engine::Ref<engine::RichText> _adBonusText;
   engine::Ref<engine::Button> _rewardedButton, _continueButton;
   engine::Ref<DoorClosing> _doorClosing;
 
@@ -75,6 +79,7 @@ class DayGlosary : public engine::Component {
   float payments() const { return payments_; }
   float tips() const { return tips_; }
   float moneySpent() const { return moneySpent_; }
+  float adBonus() const { return adBonus_; }
   int pizzas() const { return pizzas_; }
 
   // The texts for the figures: two decimals, and the net with its sign.

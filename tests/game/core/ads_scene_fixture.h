@@ -1,5 +1,6 @@
 // The real game scene with the ads manager behind it: a remote configuration without ad-free
-// time, and a network that answers as the test sets it, so the game's ad placements show.
+// time, a network that answers as the test sets it or the sandbox, and the sandbox advert's close
+// button tapped as a player does, so the game's ad placements show.
 #pragma once
 
 #include <fstream>
@@ -20,30 +21,48 @@
 
 namespace forno_test {
 
+// The remote configuration the ads manager reads: no ad-free time and no pause between
+// full-screen ads, answered at once, with EXTRA's keys besides.
+inline void UseRemoteAdsWithoutAdFreeTime(const Harness& h, const nlohmann::json& extra = nlohmann::json::object()) {
+  const std::string path = h.dataDir().str() + "/remote.json";
+  nlohmann::json remote = {{"AdSettings",
+                            {{"TimeNoAds", 0},
+                             {"TimeHighCPM", 0},
+                             {"TimeMediumCPM", 0},
+                             {"LowEndTimeNoAds", 0},
+                             {"LowEndTimeHighCPM", 0},
+                             {"LowEndTimeMediumCPM", 0},
+                             {"TimeBetweenFullScreenAds", 0}}},
+                           {"_sandbox", {{"latencyMs", 0}}}};
+  remote.update(extra);
+  std::ofstream(path) << remote.dump();
+  sdk::RemoteConfig::SetSourceFile(path);
+  Quillborn::AdsManager::SetDeviceCountry("ES");
+}
+// Back to the runs' own remote configuration, sandbox and country.
+inline void ForgetTheAdsSettings() {
+  sdk::ads_sandbox::Settings() = {};
+  sdk::RemoteConfig::SetSourceFile("");
+  Quillborn::AdsManager::SetDeviceCountry("");
+}
+
+// The sandbox's full-screen test advert showing now, if any.
+inline sdk::ads_sandbox::TestAdOverlay* Overlay() { return sdk::ads_sandbox::TestAdOverlay::Current(); }
+// Taps the test advert's close button where the player sees it.
+inline void TapCloseOnTheAd(Harness& h) {
+  auto* rt = static_cast<engine::RectTransform*>(Overlay()->closeButton()->transform());
+  const engine::Vector2 size = engine::Canvas::size();
+  h.Tap({rt->anchorMin().x * size.x, rt->anchorMin().y * size.y}, Space::Canvas);
+}
+
 class AdsSceneTest : public GameSceneTest {
  protected:
   void SetUp() override {
-    const std::string path = h.dataDir().str() + "/remote.json";
-    nlohmann::json remote = {{"AdSettings",
-                              {{"TimeNoAds", 0},
-                               {"TimeHighCPM", 0},
-                               {"TimeMediumCPM", 0},
-                               {"LowEndTimeNoAds", 0},
-                               {"LowEndTimeHighCPM", 0},
-                               {"LowEndTimeMediumCPM", 0},
-                               {"TimeBetweenFullScreenAds", 0}}},
-                             {"_sandbox", {{"latencyMs", 0}}}};
-    std::ofstream(path) << remote.dump();
-    sdk::RemoteConfig::SetSourceFile(path);
-    Quillborn::AdsManager::SetDeviceCountry("ES");
+    UseRemoteAdsWithoutAdFreeTime(h);
     // Every tutorial done: the door's opening starts the day.
     engine::PlayerPrefs::SetInt(Vorozedo::TutorialManager::PP_tutorialType, 15);
   }
-  void TearDown() override {
-    sdk::ads_sandbox::Settings() = {};
-    sdk::RemoteConfig::SetSourceFile("");
-    Quillborn::AdsManager::SetDeviceCountry("");
-  }
+  void TearDown() override { ForgetTheAdsSettings(); }
 
   // Loads the game scene and waits for the ads manager to attach the test's network, ready
   // with every format loaded unless told otherwise.
@@ -78,13 +97,7 @@ class AdsSceneTest : public GameSceneTest {
     Load();
     central = Vorozedo::AdsCentral::Instance();
   }
-  static sdk::ads_sandbox::TestAdOverlay* Overlay() { return sdk::ads_sandbox::TestAdOverlay::Current(); }
-  // Taps the test advert's close button where the player sees it.
-  void TapCloseOnTheAd() {
-    auto* rt = static_cast<engine::RectTransform*>(Overlay()->closeButton()->transform());
-    const engine::Vector2 size = engine::Canvas::size();
-    h.Tap({rt->anchorMin().x * size.x, rt->anchorMin().y * size.y}, Space::Canvas);
-  }
+  void TapCloseOnTheAd() { forno_test::TapCloseOnTheAd(h); }
 
   Quillborn::AdsManager* ads = nullptr;
   FakeAdsSystem* fake = nullptr;

@@ -122,6 +122,7 @@ TEST(DaySummary, TheFiguresShowTheDaysTakingsExpensesAndSignedNet) {
     EXPECT_EQ(summary._profitText->text(), c.takings);
     EXPECT_EQ(summary._expensesText->text(), c.expenses);
     EXPECT_EQ(summary._totalMoneyText->text(), c.net);
+    EXPECT_FALSE(summary._adBonusLine->activeSelf()) << "no ad bonus today";
     EXPECT_FALSE(summary._rewardedButton->gameObject()->activeSelf()) << "no ad is ready to watch";
     EXPECT_FLOAT_EQ(ProgressManager::Instance()->Money(), 50 + c.payments + c.tips - c.spent);
   }
@@ -175,15 +176,20 @@ TEST(DaySummary, ContinueTappedTwicePaysOnceClosesTheDoorAndOffersTheNextDay) {
   EXPECT_EQ(progress->DaysPlayed(), 1);
 }
 
-TEST(DaySummary, WhatTheAdCustomersRewardDoubledIsInTheTakingsAndPaidWithTheNet) {
+TEST(DaySummary, WhatTheAdCustomersRewardDoubledHasALineOfItsOwnAndIsPaidWithTheNet) {
   Harness h;
   const float stored = 50;
   engine::PlayerPrefs::SetFloat(ProgressManager::MONEY_KEY, stored);
   GameManager* game = PlayToThePanel(h, 0, 10, 2, 3, /*adReward=*/true);
   ASSERT_NE(game, nullptr);
+  const DayGlosary& summary = *game->daySummary;
   EXPECT_FLOAT_EQ(game->adBonusMoney(), 12);
-  EXPECT_EQ(game->daySummary->_profitText->text(), DayGlosary::Money(24));
-  EXPECT_EQ(game->daySummary->_totalMoneyText->text(), DayGlosary::Net(21));
+  EXPECT_EQ(summary._profitText->text(), DayGlosary::Money(12)) << "what the customers paid";
+  EXPECT_EQ(summary._expensesText->text(), DayGlosary::Money(3));
+  ASSERT_TRUE(summary._adBonusLine->activeInHierarchy());
+  EXPECT_EQ(summary._adBonusText->text(), DayGlosary::Money(12));
+  EXPECT_FLOAT_EQ(summary._adBonusText->transform()->localScale().x, 1) << "grown in with the other lines";
+  EXPECT_EQ(summary._totalMoneyText->text(), DayGlosary::Net(12 - 3 + 12)) << "the lines add up to the net";
   EXPECT_FLOAT_EQ(ProgressManager::Instance()->Money(), stored + 21) << "the doubled payment shown is the one paid";
 }
 
