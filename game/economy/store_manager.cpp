@@ -1,5 +1,7 @@
 #include "game/economy/store_manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/game_object.h"
@@ -86,10 +88,26 @@ void StoreManager::GoToIngredients() {
   ShowTab(false);
 }
 
-void StoreManager::GoToUpgrades() {
+bool StoreManager::UpgradesOpen() const {
   const ProgressManager* progress = ProgressManager::Instance();
   // After the first day the upgrades stay closed: the first visit is about toppings.
-  if (progress && progress->DaysPlayed() == 1) return;
+  return !progress || progress->DaysPlayed() != 1;
+}
+
+void StoreManager::ShowCard(const StoreButton* button) {
+  if (!button) return;
+  const bool upgrade = std::any_of(_upgradeButtons.begin(), _upgradeButtons.end(),
+                                   [button](const auto& b) { return b.get() == button; });
+  if (upgrade != upgradesShown_) ShowTab(upgrade);
+  engine::SnapScrollView* scroll = upgrade ? _upgradesScroll.get() : _ingredientsScroll.get();
+  if (!scroll || scroll->panelWidth <= 0) return;
+  // Each page of cards lies a page's width to the right of the one before.
+  const float x = static_cast<engine::RectTransform*>(button->transform())->anchoredPosition().x;
+  scroll->GoToPanel(static_cast<int>(std::lround(x / scroll->panelWidth)));
+}
+
+void StoreManager::GoToUpgrades() {
+  if (!UpgradesOpen()) return;
   AudioManager::Play("button");
   if (upgradesShown_) return;
   ShowTab(true);

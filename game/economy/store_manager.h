@@ -92,6 +92,10 @@ class StoreManager : public engine::Component {
   void SpendCurrency(float amountSpent, CurrencyType currencyType);
   void UpdateCurrencyText(CurrencyType currencyType = CurrencyType::None);
   void CheckButtonStates();
+  // Whether the upgrades tab may be shown (it stays closed after the first day).
+  bool UpgradesOpen() const;
+  // Shows BUTTON's tab at the page that holds it (the tutorial points at a card there).
+  void ShowCard(const StoreButton* button);
 
   bool isOpen() const { return open_; }
   bool upgradesShown() const { return upgradesShown_; }
