@@ -1,6 +1,5 @@
 #include "game/economy/store_manager.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -94,16 +93,12 @@ bool StoreManager::UpgradesOpen() const {
   return !progress || progress->DaysPlayed() != 1;
 }
 
-void StoreManager::ShowCard(const StoreButton* button) {
-  if (!button) return;
-  const bool upgrade = std::any_of(_upgradeButtons.begin(), _upgradeButtons.end(),
-                                   [button](const auto& b) { return b.get() == button; });
-  if (upgrade != upgradesShown_) ShowTab(upgrade);
-  engine::SnapScrollView* scroll = upgrade ? _upgradesScroll.get() : _ingredientsScroll.get();
-  if (!scroll || scroll->panelWidth <= 0) return;
+int StoreManager::PageOf(const StoreButton* button) const {
+  const engine::SnapScrollView* scroll = _upgradesScroll ? _upgradesScroll.get() : _ingredientsScroll.get();
+  if (!button || !scroll || scroll->panelWidth <= 0) return 0;
   // Each page of cards lies a page's width to the right of the one before.
-  const float x = static_cast<engine::RectTransform*>(button->transform())->anchoredPosition().x;
-  scroll->GoToPanel(static_cast<int>(std::lround(x / scroll->panelWidth)));
+  const float x = static_cast<const engine::RectTransform*>(button->transform())->anchoredPosition().x;
+  return static_cast<int>(std::lround(x / scroll->panelWidth));
 }
 
 void StoreManager::GoToUpgrades() {

@@ -94,8 +94,8 @@ class StoreManager : public engine::Component {
   void CheckButtonStates();
   // Whether the upgrades tab may be shown (it stays closed after the first day).
   bool UpgradesOpen() const;
-  // Shows BUTTON's tab at the page that holds it (the tutorial points at a card there).
-  void ShowCard(const StoreButton* button);
+  // The page of its list that holds BUTTON.
+  int PageOf(const StoreButton* button) const;
 
   bool isOpen() const { return open_; }
   bool upgradesShown() const { return upgradesShown_; }

@@ -14,6 +14,7 @@
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/ads_central.h"
 #include "game/core/game_manager.h"
@@ -61,6 +62,8 @@ namespace {
 constexpr float kHandFade = 0.25f;
 // How far above a customer's feet the hand taps.
 constexpr float kAboveCustomer = 2;
+// Seconds a store page takes to glide into place after its arrow is tapped.
+constexpr float kPageGlide = 0.8f;
 
 GameManager* Game() { return GameManager::Instance(); }
 
@@ -295,8 +298,34 @@ void TutorialManager::StartTakeDough() {
   step_ = game->OnSpawnPizza.Subscribe(this, [this](Pizza* pizza) {
     step_.Disconnect();
     FadeWorldHand();
-    if (pizza) step_ = pizza->OnStartDough.Subscribe(this, &TutorialManager::StartDough);
+    if (!pizza) return;
+    step_ = pizza->OnStartDough.Subscribe(this, &TutorialManager::StartDough);
+    toss_ = pizza->OnTosh.Subscribe(this, &TutorialManager::RestartAtDough);
   });
+}
+
+void TutorialManager::RestartAtDough(Pizza*) {
+  toss_.Disconnect();
+  step_.Disconnect();
+  second_.Disconnect();
+  third_.Disconnect();
+  _moveFlechaAnim.Kill();
+  FadeWorldHand();
+  FadeUIHand();
+  for (IngredientType taught : {IngredientType::Sauce, IngredientType::Cheese, IngredientType::Ham})
+    if (IngredientDrawer* drawer = DrawerOf(taught)) drawer->Interactuable(false);
+  ScreenManager* screens = Game()->screenManager;
+  if (!screens || screens->GetCurrentScreen() == GameScreen::ingredients || !screens->toIngredientsButton) {
+    StartTakeDough();
+    return;
+  }
+  // Thrown away at the ovens: the way back to the table comes first.
+  PopButton* back = screens->toIngredientsButton;
+  step_ = back->OnShow.Subscribe(this, [this](PopButton* button) {
+    step_.Disconnect();
+    PointButton(button, &TutorialManager::StartTakeDough);
+  });
+  back->Show();
 }
 
 void TutorialManager::StartDough(Pizza* pizza) {
@@ -611,6 +640,7 @@ void TutorialManager::StartDeliver(Pizza* pizza) {
 
 void TutorialManager::EndDeliver(Pizza* pizza) {
   step_.Disconnect();
+  toss_.Disconnect();
   FadeWorldHand();
   Completed("deliver", pizza ? pizza->SpawnTimeStamp : engine::Time::time());
   SetTutorialDone(TutorialType::makePizza, true);
@@ -656,13 +686,40 @@ void TutorialManager::StartStoreUpgrade() {
 
 void TutorialManager::PointStoreUpgrade(StoreButton* button) {
   StoreManager* store = Game()->storeManager;
-  store->ShowCard(button);
-  PointUI(button->_buyButton, false);
   store_ = store->OnUpgradePurchased.Subscribe(this, &TutorialManager::PointExitStore);
+  ShowTheWayTo(button);
+}
+
+void TutorialManager::ShowTheWayTo(StoreButton* button) {
+  way_.Disconnect();
+  StoreManager* store = Game()->storeManager;
+  // The card may be on the other tab or another page: the hand shows the way there first.
+  engine::Component* step = nullptr;
+  const int page = store->PageOf(button);
+  const int shown = store->_upgradesScroll ? store->_upgradesScroll->currentPanel() : page;
+  if (!store->upgradesShown()) {
+    step = store->_upgrades;
+  } else if (page != shown) {
+    step = page > shown ? store->_nextPageButton.get() : store->_previousPageButton.get();
+  }
+  if (!step) {
+    PointUI(button->_buyButton, false);
+    return;
+  }
+  auto* control = step->GetComponent<engine::Button>();
+  if (!control) return;
+  PointUI(step, false);
+  // A turned page glides into place before the hand points at what it shows.
+  way_ = control->onClick.Subscribe(this, [this, button] {
+    way_.Disconnect();
+    FadeUIHand();
+    Tweens::DelayedCall(kPageGlide, [this, button] { ShowTheWayTo(button); }).SetTarget(this);
+  });
 }
 
 void TutorialManager::PointExitStore() {
   store_.Disconnect();
+  way_.Disconnect();
   StoreManager* store = Game()->storeManager;
   PointUI(store->_nextButton, true);
   store_ = store->OnCloseStore.Subscribe(this, &TutorialManager::EndStoreUpgrade);
@@ -709,6 +766,7 @@ void TutorialManager::ShowOvenBurnTutorial(Oven* oven) {
   Fuelle* bellows = BellowsOf(oven);
   FadeOven(bellows ? _stoneOvenFade.get() : _electricOvenFade.get(), oven, true);
   if (!IsTutorialDone(TutorialType::makePizza) && worldHand) worldHand->DOFade(0, kHandFade);
+  bellowsWereOn_ = bellows && bellows->isFuelleActive();
   if (bellows) bellows->SetEnabled(false);
   oven_ = oven->OnExitPizza.Subscribe(this, &TutorialManager::EndOvenBurn);
   _ovenBurnInvokeSequence =
@@ -721,7 +779,8 @@ void TutorialManager::EndOvenBurn(Oven* oven) {
   Fuelle* bellows = BellowsOf(oven);
   FadeOven(bellows ? _stoneOvenFade.get() : _electricOvenFade.get(), nullptr, false);
   if (!IsTutorialDone(TutorialType::makePizza) && worldHand) worldHand->DOFade(1, kHandFade);
-  if (bellows) bellows->SetEnabled(true);
+  // Bellows that had gone away with the baked pizza stay away (their next coming-out needs them off).
+  if (bellows && bellowsWereOn_) bellows->SetEnabled(true);
   SetTutorialDone(TutorialType::ovenBurn, true);
 }
 

@@ -75,6 +75,8 @@ class TutorialManager : public engine::Component {
   void EndSelectClient(Client* client);
   void StartGoToDough(PopButton* button);
   void StartTakeDough();
+  // A pizza thrown away: its chain starts again at the dough button.
+  void RestartAtDough(Pizza* pizza);
   void StartDough(Pizza* pizza);
   void ShowDoughFlecha(DoughInputController* dic);
   void HideDoughFlecha(DoughInputController* dic);
@@ -104,6 +106,7 @@ class TutorialManager : public engine::Component {
   void StartUpgradeTutorial();
   void StartStoreUpgrade();
   void PointStoreUpgrade(StoreButton* button);
+  void ShowTheWayTo(StoreButton* button);
   void PointExitStore();
   void EndStoreUpgrade();
   // The first burn alarm of the oven that was free at the start.
@@ -142,11 +145,14 @@ class TutorialManager : public engine::Component {
   engine::Connection step_;
   engine::Connection second_;
   engine::Connection third_;
+  engine::Connection toss_;
   // The later tutorials' chains, each waiting on its own.
   engine::Connection store_;
+  engine::Connection way_;
   engine::Connection oven_;
   engine::Connection money_;
   engine::Ref<Oven> burnOven_;
+  bool bellowsWereOn_ = false;
 };
 
 }  // namespace Vorozedo
