@@ -1,9 +1,12 @@
 #include "app/scenes/tutorial_builder.h"
 
+#include <utility>
+
 #include "app/scenes/scene_kit.h"
 #include "engine/data/content.h"
 #include "engine/ui/canvas.h"
 #include "game/tutorial/hand_movements.h"
+#include "game/tutorial/kitchen_help.h"
 #include "game/tutorial/oven_fade.h"
 #include "game/tutorial/tutorial_data.h"
 #include "game/tutorial/tutorial_hand.h"
@@ -45,6 +48,42 @@ Vorozedo::OvenFade* BuildVeil(const char* name, const std::string& art, Transfor
   return fade;
 }
 
+// The kitchen's help gestures: a hand for the dough, one for the toppings, one for the oven table.
+void BuildKitchenHelp(Transform* parent) {
+  auto* go = GameObject::Create("Kitchen help", parent);
+  auto* help = go->AddComponent<Vorozedo::KitchenHelp>();
+  const auto hand = [go](const char* name, Transform* under) {
+    return scene_kit::WorldArt(name, under ? under : go->transform(), "tutorial/hand_open", {}, "Default", kHandOrder,
+                               kTipPx)
+        ->gameObject();
+  };
+  Transform* stretchAnchor = scene_kit::Marker("Stretch anchor", go->transform(), {});
+  GameObject* stretch = hand("Stretching hand", stretchAnchor);
+  // It starts on the loop's first corner, where its two strokes begin.
+  auto* extend = stretch->AddComponent<Vorozedo::ExtendHandMovement>();
+  stretch->transform()->SetLocalPosition({extend->_pos0, extend->_pos2, 0});
+  help->_stretch = extend;
+  help->_toppings = hand("Topping hand", nullptr)->AddComponent<Vorozedo::HandIngredientPizza>();
+  help->_intoOven = hand("Into-oven hand", nullptr)->AddComponent<Vorozedo::SimpleSwipeHandMovement>();
+}
+
+// The interface hand that swipes the store's list on, hidden: anchored at the bottom middle of
+// the canvas, it swipes from right to left over the lower cards.
+GameObject* BuildStoreSwipe(Transform* canvas) {
+  Image* image = scene_kit::Picture("Store swipe hand", canvas, "tutorial/hand_press", 0, 0, kHandPx.x, kHandPx.y);
+  image->raycastTarget = false;
+  RectTransform* rect = image->rectTransform();
+  rect->SetAnchorMin({0.5f, 0});
+  rect->SetAnchorMax({0.5f, 0});
+  rect->SetPivot({kTipPx.x / kHandPx.x, 1 - kTipPx.y / kHandPx.y});
+  GameObject* go = image->gameObject();
+  go->SetActive(false);
+  auto* swipe = go->AddComponent<Vorozedo::HandSwipe>();
+  swipe->_rect = rect;
+  std::swap(swipe->_pos0, swipe->_pos1);
+  return go;
+}
+
 }  // namespace
 
 Vorozedo::ObjectTemplate BuildTutorialManagerTemplate() {
@@ -67,6 +106,7 @@ Vorozedo::ObjectTemplate BuildTutorialManagerTemplate() {
             scene_kit::WorldArt("Money hand", go.transform(), "tutorial/hand_open", {}, "Default", kHandOrder, kTipPx);
         money->gameObject()->AddComponent<Vorozedo::TapHandMovement>();
         manager->_moneyHand = money->gameObject();
+        BuildKitchenHelp(go.transform());
 
         auto* canvas =
             GameObject::CreateWith<RectTransform>("Tutorial hand canvas", go.transform())->AddComponent<Canvas>();
@@ -82,6 +122,7 @@ Vorozedo::ObjectTemplate BuildTutorialManagerTemplate() {
         ui->_renderer = image;
         ui->_handSprites = HandSprites();
         manager->uiHand = ui;
+        manager->_storeSwipe = BuildStoreSwipe(canvas->transform());
         go.SetActive(true);
       }};
 }

@@ -16,6 +16,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/snap_scroll_view.h"
 #include "game/core/ads_central.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_manager.h"
@@ -123,6 +124,7 @@ void TutorialManager::Awake() {
   for (Vorozedo::OvenFade* fade : {_electricOvenFade.get(), _stoneOvenFade.get()})
     if (fade) fade->gameObject()->SetActive(false);
   if (_moneyHand) _moneyHand->SetActive(false);
+  if (_storeSwipe) _storeSwipe->SetActive(false);
   DataSaver::OnSavePreferences.Subscribe(this, [this] { SaveMasks(); });
 }
 
@@ -678,8 +680,12 @@ void TutorialManager::StartStoreUpgrade() {
     SetTutorialDone(TutorialType::upgrades, true);
     return;
   }
-  // Nothing affordable, or the upgrades not open yet: the next visit looks again.
-  if (!cheapest || !store->UpgradesOpen()) return;
+  // Nothing affordable, or the upgrades not open yet: the next visit looks again, and this one
+  // shows that the list goes on.
+  if (!cheapest || !store->UpgradesOpen()) {
+    ShowStoreSwipe();
+    return;
+  }
   store_.Disconnect();
   PointStoreUpgrade(cheapest);
 }
@@ -729,6 +735,26 @@ void TutorialManager::EndStoreUpgrade() {
   store_.Disconnect();
   FadeUIHand();
   SetTutorialDone(TutorialType::upgrades, true);
+}
+
+void TutorialManager::ShowStoreSwipe() {
+  StoreManager* store = Game()->storeManager;
+  const engine::SnapScrollView* scroll =
+      store->upgradesShown() ? store->_upgradesScroll.get() : store->_ingredientsScroll.get();
+  if (!_storeSwipe || _storeSwipe->activeSelf() || !scroll || scroll->panelCount <= 1 || scroll->currentPanel() != 0)
+    return;
+  _storeSwipe->SetActive(true);
+  auto ends = [this] { HideStoreSwipe(); };
+  int i = 0;
+  for (engine::Button* control : {store->_nextPageButton.get(), store->_previousPageButton.get()})
+    if (control) swipeEnds_[i++] = control->onClick.Subscribe(this, ends);
+  swipeEnds_[i] = store->OnCloseStore.Subscribe(this, ends);
+}
+
+void TutorialManager::HideStoreSwipe() {
+  for (engine::Connection& c : swipeEnds_) c.Disconnect();
+  // It swipes for as long as it lives.
+  if (_storeSwipe) engine::Destroy(_storeSwipe.get());
 }
 
 // ---- A burning pizza ----

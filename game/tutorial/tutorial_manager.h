@@ -49,6 +49,9 @@ class TutorialManager : public engine::Component {
   engine::Ref<OvenFade> _stoneOvenFade;
   // The tapping hand shown over the first money pile until the player collects money.
   engine::Ref<engine::GameObject> _moneyHand;
+  // An interface hand swiping the store's list on to its next page (a HandSwipe, hidden at
+  // start), shown on a visit the upgrades hand has nothing to point at, gone at the first page turned.
+  engine::Ref<engine::GameObject> _storeSwipe;
 
   // Whether every tutorial is done, read from the store (no manager needed).
   static bool AllTutorialDoneS();
@@ -109,6 +112,8 @@ class TutorialManager : public engine::Component {
   void ShowTheWayTo(StoreButton* button);
   void PointExitStore();
   void EndStoreUpgrade();
+  void ShowStoreSwipe();
+  void HideStoreSwipe();
   // The first burn alarm of the oven that was free at the start.
   void StartOvenBurnTutorial();
   void ShowOvenBurnTutorial(Oven* oven);
@@ -152,6 +157,7 @@ class TutorialManager : public engine::Component {
   engine::Connection oven_;
   engine::Connection money_;
   engine::Ref<Oven> burnOven_;
+  engine::Connection swipeEnds_[3];
   bool bellowsWereOn_ = false;
 };
 

@@ -87,6 +87,7 @@ TEST_F(LaterTutorialTest, TheStorePointsAtTheCheapestAffordableUpgradeThenTheWay
   h.StepSeconds(3);
   EXPECT_EQ(ui()->gesture.kind, Kind::None);
   EXPECT_FALSE(store->upgradesShown());
+  EXPECT_FALSE(tutorial()->_storeSwipe->activeSelf()) << "the store tutorial is over";
 }
 
 TEST_F(LaterTutorialTest, AVisitThatCannotBuyAnUpgradeShowsNothingAndTheNextOneThatCanDoes) {
@@ -100,6 +101,12 @@ TEST_F(LaterTutorialTest, AVisitThatCannotBuyAnUpgradeShowsNothingAndTheNextOneT
     h.StepSeconds(3);
     EXPECT_EQ(ui()->gesture.kind, Kind::None);
     EXPECT_FALSE(tutorial()->IsTutorialDone(TutorialType::upgrades));
+    // Instead, a hand swipes the list, which goes on past its first page, until a page is turned.
+    ASSERT_TRUE(tutorial()->_storeSwipe);
+    EXPECT_TRUE(tutorial()->_storeSwipe->activeInHierarchy());
+    TapElement(store->_nextPageButton);
+    h.Step();
+    EXPECT_FALSE(tutorial()->_storeSwipe) << "gone with the page turned";
     Fresh();
   }
   // Too poor on one visit, rich on the next in the same scene.
