@@ -759,10 +759,6 @@ void TutorialManager::HideStoreSwipe() {
 
 // ---- A burning pizza ----
 
-void TutorialManager::ElectricOvenFade(bool state) { FadeOven(_electricOvenFade, nullptr, state); }
-
-void TutorialManager::StoneOvenFade(bool state) { FadeOven(_stoneOvenFade, nullptr, state); }
-
 void TutorialManager::FadeOven(Vorozedo::OvenFade* fade, const Oven* oven, bool state) const {
   if (!fade) return;
   if (state) {

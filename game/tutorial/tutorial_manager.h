@@ -65,8 +65,6 @@ class TutorialManager : public engine::Component {
   bool IsTutorialDone(TutorialType type) const { return _mainTutorialDoneMask.Get(static_cast<int>(type)); }
   void SetTutorialDone(TutorialType type, bool isDone) { _mainTutorialDoneMask.Set(static_cast<int>(type), isDone); }
   void EndTakeMoney() { SetTutorialDone(TutorialType::takeMoney, true); }
-  void ElectricOvenFade(bool state);
-  void StoneOvenFade(bool state);
   void SaveMasks() const;
   void LoadMasks();
 
