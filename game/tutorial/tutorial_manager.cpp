@@ -787,7 +787,11 @@ void TutorialManager::ShowOvenBurnTutorial(Oven* oven) {
   burnOven_ = oven;
   Fuelle* bellows = BellowsOf(oven);
   FadeOven(bellows ? _stoneOvenFade.get() : _electricOvenFade.get(), oven, true);
-  if (!IsTutorialDone(TutorialType::makePizza) && worldHand) worldHand->DOFade(0, kHandFade);
+  // The first pizza's step waits, its hand out of the veil's way.
+  if (!IsTutorialDone(TutorialType::makePizza) && worldHand) {
+    _handSeq.Pause();
+    worldHand->DOFade(0, kHandFade);
+  }
   bellowsWereOn_ = bellows && bellows->isFuelleActive();
   if (bellows) bellows->SetEnabled(false);
   oven_ = oven->OnExitPizza.Subscribe(this, &TutorialManager::EndOvenBurn);
@@ -800,7 +804,10 @@ void TutorialManager::EndOvenBurn(Oven* oven) {
   _ovenBurnInvokeSequence.Kill();
   Fuelle* bellows = BellowsOf(oven);
   FadeOven(bellows ? _stoneOvenFade.get() : _electricOvenFade.get(), nullptr, false);
-  if (!IsTutorialDone(TutorialType::makePizza) && worldHand) worldHand->DOFade(1, kHandFade);
+  if (!IsTutorialDone(TutorialType::makePizza) && worldHand) {
+    worldHand->DOFade(1, kHandFade);
+    _handSeq.Play();
+  }
   // Bellows that had gone away with the baked pizza stay away (their next coming-out needs them off).
   if (bellows && bellowsWereOn_) bellows->SetEnabled(true);
   SetTutorialDone(TutorialType::ovenBurn, true);

@@ -190,6 +190,18 @@ TEST_F(LaterTutorialTest, TheFirstMoneyOnTheCounterIsPointedAtUntilThePlayerTake
   EXPECT_EQ(StoredMask(), Bit(TutorialType::makePizza) | Bit(TutorialType::takeMoney));
 }
 
+TEST_F(LaterTutorialTest, TheClosingShopSweepingTheCounterIsNotThePlayerCollecting) {
+  LoadAndOpen();
+  engine::GameObject* hand = tutorial()->_moneyHand;
+  game->AddAndSpawnMoney(12, 3);
+  h.StepSeconds(1.5);
+  ASSERT_TRUE(hand->activeSelf());
+  game->TryClose();  // the day's end: the customers are sent away, then the counter is swept
+  ASSERT_TRUE(h.StepUntil([this] { return !game->moneySpawner->IsMoneySpawned(); }, 30));
+  EXPECT_FALSE(hand->activeSelf()) << "no pile left to point at";
+  EXPECT_FALSE(tutorial()->IsTutorialDone(TutorialType::takeMoney)) << "the next paid day points again";
+}
+
 TEST_F(LaterTutorialTest, AStoredMaskWithEveryTutorialDoneMakesNoTutorialManager) {
   engine::PlayerPrefs::SetInt(TutorialManager::PP_tutorialType, 15);
   LoadAndOpen();

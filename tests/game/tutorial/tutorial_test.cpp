@@ -13,11 +13,14 @@
 #include "game/customers/client_manager.h"
 #include "game/day/clock.h"
 #include "game/kitchen/screen_manager.h"
+#include "game/ovens/oven.h"
+#include "game/ovens/oven_selector.h"
 #include "game/pizza/ingredient_drawer.h"
 #include "game/pizza/ingredient_manager.h"
 #include "game/pizza/ingredient_shelf.h"
 #include "game/pizza/pizza.h"
 #include "game/pizza/trash_can.h"
+#include "game/tutorial/oven_fade.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "sdk/firebase_analytics.h"
@@ -164,6 +167,24 @@ TEST_F(TutorialTest, APizzaThrownAwayDuringTheTutorialStartsItsChainAgainAtTheDo
   const std::string followed = FollowUntil([this] { return Delivered(); });
   ASSERT_TRUE(Delivered()) << "the second pizza is taught to the end; followed" << followed;
   EXPECT_EQ(Wirings(), 1);
+}
+
+TEST_F(TutorialTest, ABurnAlarmDuringTheTutorialHidesItsHandForTheVeilAndBringsItBack) {
+  LoadAndOpen();
+  FollowUntil([this] { return game->activePizza && game->activePizza->GetToastLevel() != ToastLevel::cruda; });
+  Oven* oven = game->ovenSelector->GetFirstUsingOven();
+  ASSERT_NE(oven, nullptr) << "baked, still in the oven";
+  ASSERT_TRUE(h.StepUntil([oven] { return oven->alarm(); }, 40));
+  h.StepSeconds(0.5);
+  EXPECT_TRUE(tutorial()->_stoneOvenFade->shown());
+  EXPECT_EQ(world()->alpha(), 0) << "out of the veil's way";
+  h.StepSeconds(5);
+  EXPECT_FALSE(tutorial()->_stoneOvenFade->shown());
+  EXPECT_GT(world()->alpha(), 0.5f) << "back to the step it was showing";
+  EXPECT_TRUE(tutorial()->IsTutorialDone(TutorialType::ovenBurn));
+
+  const std::string followed = FollowUntil([this] { return Delivered(); });
+  EXPECT_TRUE(Delivered()) << "the tutorial goes on to the delivery; followed" << followed;
 }
 
 TEST_F(TutorialTest, ALatePlayerCanStillTapTheCustomerAndARestartBeginsTheTutorialAgain) {
