@@ -9,7 +9,7 @@
 namespace Vorozedo {
 
 void OvenFade::Awake() {
-  for (const auto& part : _parts) full_.push_back(part ? part->color.a : 0);
+  for (const auto& picture : _parts) full_.push_back(picture ? picture->color.a : 0);
   SetLevel(0);
 }
 

@@ -118,6 +118,16 @@ TEST_F(LaterTutorialTest, AVisitThatCannotBuyAnUpgradeShowsNothingAndTheNextOneT
   EXPECT_TRUE(h.StepUntil([this] { return UIHandShown(); }, 3));
 }
 
+TEST_F(LaterTutorialTest, AStoreWithEveryUpgradeBoughtMarksTheUpgradesTutorialDoneWithoutAHand) {
+  engine::PlayerPrefs::SetString(ProgressManager::UPGRADES_SAVE_KEY, "99999");  // every upgrade at its top
+  OpenStore({.money = 500});
+  for (const auto& button : store->_upgradeButtons)
+    if (button->gameObject()->activeSelf()) { ASSERT_TRUE(button->isCompleted()); }
+  EXPECT_TRUE(tutorial()->IsTutorialDone(TutorialType::upgrades));
+  h.StepSeconds(2);
+  EXPECT_EQ(ui()->gesture.kind, Kind::None);
+}
+
 class BurnTutorialTest : public LaterTutorialTest {
  protected:
   // A shaped pizza dragged into the stone oven, left there until its alarm rings.
