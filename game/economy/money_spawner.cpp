@@ -27,6 +27,7 @@ void MoneySpawner::AddMoney(float amount) {
   }
   for (auto& pile : _piles)
     if (pile && pile->gameObject()->activeSelf()) pile->AnimatePile();
+  OnMoneyAdded.Raise();
 }
 
 bool MoneySpawner::FitsMoney(float amount) const {

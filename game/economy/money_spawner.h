@@ -28,6 +28,8 @@ class MoneySpawner : public engine::Component {
 
   // Money was taken off the counter (the amount): a customer waiting for room may pay now.
   engine::Event<float> OnMoneyTaken;
+  // A payment has been put on the counter (the tutorial's tap hand points at the first pile).
+  engine::Event<> OnMoneyAdded;
 
   // Puts a payment on the counter; what finds no room is not shown.
   void AddMoney(float amount);

@@ -1,5 +1,6 @@
 #include "game/economy/store_manager.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/game_object.h"
@@ -86,10 +87,22 @@ void StoreManager::GoToIngredients() {
   ShowTab(false);
 }
 
-void StoreManager::GoToUpgrades() {
+bool StoreManager::UpgradesOpen() const {
   const ProgressManager* progress = ProgressManager::Instance();
   // After the first day the upgrades stay closed: the first visit is about toppings.
-  if (progress && progress->DaysPlayed() == 1) return;
+  return !progress || progress->DaysPlayed() != 1;
+}
+
+int StoreManager::PageOf(const StoreButton* button) const {
+  const engine::SnapScrollView* scroll = _upgradesScroll ? _upgradesScroll.get() : _ingredientsScroll.get();
+  if (!button || !scroll || scroll->panelWidth <= 0) return 0;
+  // Each page of cards lies a page's width to the right of the one before.
+  const float x = static_cast<const engine::RectTransform*>(button->transform())->anchoredPosition().x;
+  return static_cast<int>(std::lround(x / scroll->panelWidth));
+}
+
+void StoreManager::GoToUpgrades() {
+  if (!UpgradesOpen()) return;
   AudioManager::Play("button");
   if (upgradesShown_) return;
   ShowTab(true);

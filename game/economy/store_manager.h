@@ -92,6 +92,10 @@ class StoreManager : public engine::Component {
   void SpendCurrency(float amountSpent, CurrencyType currencyType);
   void UpdateCurrencyText(CurrencyType currencyType = CurrencyType::None);
   void CheckButtonStates();
+  // Whether the upgrades tab may be shown (it stays closed after the first day).
+  bool UpgradesOpen() const;
+  // The page of its list that holds BUTTON.
+  int PageOf(const StoreButton* button) const;
 
   bool isOpen() const { return open_; }
   bool upgradesShown() const { return upgradesShown_; }

@@ -1,5 +1,7 @@
 #include "game/tutorial/hand_movements.h"
 
+#include <utility>
+
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/ease.h"
@@ -52,6 +54,12 @@ void HandIngredientPizza::NextPoint() {
   if (_cont < static_cast<int>(_points.size()))
     engine::DOMove(transform(), _points[static_cast<size_t>(_cont)], 0.25f).SetTarget(this);
   ++_cont;
+}
+
+void HandIngredientPizza::Restart(std::vector<Vector3> points) {
+  _points = std::move(points);
+  _cont = 0;
+  NextPoint();
 }
 
 void HandSwipe::Start() {

@@ -35,6 +35,8 @@ class HandIngredientPizza : public engine::Component {
  public:
   std::vector<engine::Vector3> _points;
   void NextPoint();
+  // Starts over on POINTS: the count back to 0, then a hop to the first.
+  void Restart(std::vector<engine::Vector3> points);
   int cont() const { return _cont; }
 
  private:

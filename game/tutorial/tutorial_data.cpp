@@ -20,6 +20,9 @@ Vorozedo::TutorialManager::Settings Read(const std::string& path, const std::str
   s._flechaAnimDuration = file.InRange("doughStrokeTime", kShortest, kLongGesture, s._flechaAnimDuration);
   s._flechaAnimMoveDist = file.InRange("doughStrokeLength", kShortest, kWidest, s._flechaAnimMoveDist);
   s._cutTime = file.InRange("cutTime", kShortest, kLongGesture, s._cutTime);
+  s._inTime = file.InRange("ovenVeilInTime", kShortest, kLongGesture, s._inTime);
+  s._outTime = file.InRange("ovenVeilOutTime", kShortest, kLongGesture, s._outTime);
+  s._ovenBurnTime = file.InRange("ovenBurnVeilTime", kShortest, kShortDay, s._ovenBurnTime);
   return s;
 }
 

@@ -1,6 +1,7 @@
 #include "game/tutorial/tutorial_manager.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/core/log.h"
@@ -13,20 +14,28 @@
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/snap_scroll_view.h"
 #include "game/core/ads_central.h"
 #include "game/core/game_manager.h"
+#include "game/core/progress_manager.h"
 #include "game/customers/client.h"
 #include "game/customers/client_manager.h"
 #include "game/customers/order.h"
 #include "game/customers/order_manager.h"
 #include "game/customers/satisfaction_manager.h"
 #include "game/day/clock.h"
+#include "game/economy/money_pile.h"
+#include "game/economy/money_spawner.h"
+#include "game/economy/store_button.h"
+#include "game/economy/store_manager.h"
 #include "game/hud/pop_button.h"
 #include "game/kitchen/screen_manager.h"
 #include "game/ovens/fuelle.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
+#include "game/ovens/stone_oven.h"
 #include "game/pizza/cut_input_controller.h"
 #include "game/pizza/dough_input_controller.h"
 #include "game/pizza/ingredient_drawer.h"
@@ -36,6 +45,7 @@
 #include "game/pizza/pizza.h"
 #include "game/pizza/pizza_spreadable.h"
 #include "game/shop_front/door_opening.h"
+#include "game/tutorial/oven_fade.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "services/firebase_events_launcher.h"
 #include "shell/data_saver.h"
@@ -53,6 +63,8 @@ namespace {
 constexpr float kHandFade = 0.25f;
 // How far above a customer's feet the hand taps.
 constexpr float kAboveCustomer = 2;
+// Seconds a store page takes to glide into place after its arrow is tapped.
+constexpr float kPageGlide = 0.8f;
 
 GameManager* Game() { return GameManager::Instance(); }
 
@@ -109,16 +121,27 @@ void TutorialManager::Awake() {
   }
   if (worldHand) worldHand->SetAlpha(0);
   if (uiHand) uiHand->SetAlpha(0);
+  for (Vorozedo::OvenFade* fade : {_electricOvenFade.get(), _stoneOvenFade.get()})
+    if (fade) fade->gameObject()->SetActive(false);
+  if (_moneyHand) _moneyHand->SetActive(false);
+  if (_storeSwipe) _storeSwipe->SetActive(false);
   DataSaver::OnSavePreferences.Subscribe(this, [this] { SaveMasks(); });
 }
 
 void TutorialManager::Start() {
-  if (!IsTutorialDone(TutorialType::makePizza)) StartMakePizzaTutorial();
+  using Init = void (TutorialManager::*)();
+  static constexpr Init tutorialInit[] = {
+      &TutorialManager::StartMakePizzaTutorial, &TutorialManager::StartUpgradeTutorial,
+      &TutorialManager::StartOvenBurnTutorial, &TutorialManager::StartTakeMoneyTutorial};
+  static_assert(std::size(tutorialInit) == static_cast<size_t>(TutorialType::Count));
+  for (int t = 0; t < static_cast<int>(TutorialType::Count); ++t)
+    if (!_mainTutorialDoneMask.Get(t)) (this->*tutorialInit[t])();
 }
 
 void TutorialManager::OnDestroy() {
   _handSeq.Kill();
   _moveFlechaAnim.Kill();
+  _ovenBurnInvokeSequence.Kill();
 }
 
 Pizza* TutorialManager::pizza() const {
@@ -179,33 +202,43 @@ void TutorialManager::DragWorld(Vector2 from, Vector2 to) {
                  .SetTarget(this);
 }
 
-void TutorialManager::PointButton(PopButton* button, void (TutorialManager::*next)()) {
+void TutorialManager::PointUI(engine::Component* element, bool mirrored, float xShift) {
   StopHand();
-  if (!uiHand || !button) return;
+  if (!uiHand || !element) return;
   TutorialHandUI* hand = uiHand;
-  auto* rect = static_cast<engine::RectTransform*>(button->transform());
-  const Vector2 centre = CanvasCentre(rect);
-  const auto corners = rect->GetCanvasCorners();
-  const float width = corners[2].x - corners[0].x;
+  const Vector2 centre = CanvasCentre(static_cast<engine::RectTransform*>(element->transform()));
+  const Vector2 at = centre - Vector2{xShift, 0};
   hand->SetAlpha(0);
   hand->gesture = {HandGesture::Kind::Tap, {centre}, false};
   _handSeq = Tweens::Sequence()
                  .AppendInterval(1)
                  .Append(hand->TapAnim(1))
                  .SetLoops(-1)
-                 .OnStart([hand, centre, width] {
-                   hand->transform()->SetLocalScale({-1, 1, 1});
-                   static_cast<engine::RectTransform*>(hand->transform())
-                       ->SetAnchoredPosition(centre - Vector2{width * 0.5f, 0});
+                 .OnStart([hand, at, mirrored] {
+                   hand->transform()->SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
+                   static_cast<engine::RectTransform*>(hand->transform())->SetAnchoredPosition(at);
                    hand->DOFade(1, kHandFade);
                  })
                  .SetTarget(this);
+}
+
+void TutorialManager::FadeUIHand() {
+  StopHand();
+  if (!uiHand) return;
+  TutorialHandUI* hand = uiHand;
+  hand->gesture = {};
+  hand->DOFade(0, kHandFade).OnComplete([hand] { hand->transform()->SetLocalScale({1, 1, 1}); });
+}
+
+void TutorialManager::PointButton(PopButton* button, void (TutorialManager::*next)()) {
+  if (!button) return;
+  const auto corners = static_cast<engine::RectTransform*>(button->transform())->GetCanvasCorners();
+  // Mirrored, the hand reaches in from the button's left.
+  PointUI(button, true, (corners[2].x - corners[0].x) * 0.5f);
   // The press ends the step: the hand fades, is set straight, and the next step waits.
-  step_ = button->OnHide.Subscribe(this, [this, hand, next](PopButton*) {
+  step_ = button->OnHide.Subscribe(this, [this, next](PopButton*) {
     step_.Disconnect();
-    StopHand();
-    hand->gesture = {};
-    hand->DOFade(0, kHandFade).OnComplete([hand] { hand->transform()->SetLocalScale({1, 1, 1}); });
+    FadeUIHand();
     (this->*next)();
   });
 }
@@ -267,8 +300,34 @@ void TutorialManager::StartTakeDough() {
   step_ = game->OnSpawnPizza.Subscribe(this, [this](Pizza* pizza) {
     step_.Disconnect();
     FadeWorldHand();
-    if (pizza) step_ = pizza->OnStartDough.Subscribe(this, &TutorialManager::StartDough);
+    if (!pizza) return;
+    step_ = pizza->OnStartDough.Subscribe(this, &TutorialManager::StartDough);
+    toss_ = pizza->OnTosh.Subscribe(this, &TutorialManager::RestartAtDough);
   });
+}
+
+void TutorialManager::RestartAtDough(Pizza*) {
+  toss_.Disconnect();
+  step_.Disconnect();
+  second_.Disconnect();
+  third_.Disconnect();
+  _moveFlechaAnim.Kill();
+  FadeWorldHand();
+  FadeUIHand();
+  for (IngredientType taught : {IngredientType::Sauce, IngredientType::Cheese, IngredientType::Ham})
+    if (IngredientDrawer* drawer = DrawerOf(taught)) drawer->Interactuable(false);
+  ScreenManager* screens = Game()->screenManager;
+  if (!screens || screens->GetCurrentScreen() == GameScreen::ingredients || !screens->toIngredientsButton) {
+    StartTakeDough();
+    return;
+  }
+  // Thrown away at the ovens: the way back to the table comes first.
+  PopButton* back = screens->toIngredientsButton;
+  step_ = back->OnShow.Subscribe(this, [this](PopButton* button) {
+    step_.Disconnect();
+    PointButton(button, &TutorialManager::StartTakeDough);
+  });
+  back->Show();
 }
 
 void TutorialManager::StartDough(Pizza* pizza) {
@@ -583,10 +642,206 @@ void TutorialManager::StartDeliver(Pizza* pizza) {
 
 void TutorialManager::EndDeliver(Pizza* pizza) {
   step_.Disconnect();
+  toss_.Disconnect();
   FadeWorldHand();
   Completed("deliver", pizza ? pizza->SpawnTimeStamp : engine::Time::time());
   SetTutorialDone(TutorialType::makePizza, true);
   if (GameManager* game = Game()) game->SubscribeToEventsAfterTutorial();
+}
+
+// ---- The store ----
+
+void TutorialManager::StartUpgradeTutorial() {
+  GameManager* game = Game();
+  if (game && game->storeManager)
+    store_ = game->storeManager->OnOpenStore.Subscribe(this, &TutorialManager::StartStoreUpgrade);
+}
+
+void TutorialManager::StartStoreUpgrade() {
+  StoreManager* store = Game()->storeManager;
+  int active = 0, completed = 0;
+  StoreButton* cheapest = nullptr;
+  const ProgressManager* progress = ProgressManager::Instance();
+  const float money = progress ? progress->Money() : 0;
+  for (const auto& ref : store->_upgradeButtons) {
+    StoreButton* button = ref.get();
+    if (!button || !button->gameObject()->activeSelf()) continue;
+    ++active;
+    if (button->isCompleted()) {
+      ++completed;
+      continue;
+    }
+    if (static_cast<float>(button->CurrentPrice()) <= money &&
+        (!cheapest || button->CurrentPrice() < cheapest->CurrentPrice()))
+      cheapest = button;
+  }
+  if (active == completed) {
+    store_.Disconnect();
+    SetTutorialDone(TutorialType::upgrades, true);
+    return;
+  }
+  // Nothing affordable, or the upgrades not open yet: the next visit looks again, and this one
+  // shows that the list goes on.
+  if (!cheapest || !store->UpgradesOpen()) {
+    ShowStoreSwipe();
+    return;
+  }
+  store_.Disconnect();
+  PointStoreUpgrade(cheapest);
+}
+
+void TutorialManager::PointStoreUpgrade(StoreButton* button) {
+  StoreManager* store = Game()->storeManager;
+  store_ = store->OnUpgradePurchased.Subscribe(this, &TutorialManager::PointExitStore);
+  ShowTheWayTo(button);
+}
+
+void TutorialManager::ShowTheWayTo(StoreButton* button) {
+  way_.Disconnect();
+  StoreManager* store = Game()->storeManager;
+  // The card may be on the other tab or another page: the hand shows the way there first.
+  engine::Component* step = nullptr;
+  const int page = store->PageOf(button);
+  const int shown = store->_upgradesScroll ? store->_upgradesScroll->currentPanel() : page;
+  if (!store->upgradesShown()) {
+    step = store->_upgrades;
+  } else if (page != shown) {
+    step = page > shown ? store->_nextPageButton.get() : store->_previousPageButton.get();
+  }
+  if (!step) {
+    PointUI(button->_buyButton, false);
+    return;
+  }
+  auto* control = step->GetComponent<engine::Button>();
+  if (!control) return;
+  PointUI(step, false);
+  // A turned page glides into place before the hand points at what it shows.
+  way_ = control->onClick.Subscribe(this, [this, button] {
+    way_.Disconnect();
+    FadeUIHand();
+    Tweens::DelayedCall(kPageGlide, [this, button] { ShowTheWayTo(button); }).SetTarget(this);
+  });
+}
+
+void TutorialManager::PointExitStore() {
+  store_.Disconnect();
+  way_.Disconnect();
+  StoreManager* store = Game()->storeManager;
+  PointUI(store->_nextButton, true);
+  store_ = store->OnCloseStore.Subscribe(this, &TutorialManager::EndStoreUpgrade);
+}
+
+void TutorialManager::EndStoreUpgrade() {
+  store_.Disconnect();
+  FadeUIHand();
+  SetTutorialDone(TutorialType::upgrades, true);
+}
+
+void TutorialManager::ShowStoreSwipe() {
+  StoreManager* store = Game()->storeManager;
+  const engine::SnapScrollView* scroll =
+      store->upgradesShown() ? store->_upgradesScroll.get() : store->_ingredientsScroll.get();
+  if (!_storeSwipe || _storeSwipe->activeSelf() || !scroll || scroll->panelCount <= 1 || scroll->currentPanel() != 0)
+    return;
+  _storeSwipe->SetActive(true);
+  auto ends = [this] { HideStoreSwipe(); };
+  int i = 0;
+  for (engine::Button* control : {store->_nextPageButton.get(), store->_previousPageButton.get()})
+    if (control) swipeEnds_[i++] = control->onClick.Subscribe(this, ends);
+  swipeEnds_[i] = store->OnCloseStore.Subscribe(this, ends);
+}
+
+void TutorialManager::HideStoreSwipe() {
+  for (engine::Connection& c : swipeEnds_) c.Disconnect();
+  // It swipes for as long as it lives.
+  if (_storeSwipe) engine::Destroy(_storeSwipe.get());
+}
+
+// ---- A burning pizza ----
+
+void TutorialManager::FadeOven(Vorozedo::OvenFade* fade, const Oven* oven, bool state) const {
+  if (!fade) return;
+  if (state) {
+    fade->Show(oven, settings._inTime);
+  } else {
+    fade->Hide(settings._outTime);
+  }
+}
+
+void TutorialManager::StartOvenBurnTutorial() {
+  GameManager* game = Game();
+  Oven* oven = game && game->ovenSelector ? game->ovenSelector->GetFirstFreeOven() : nullptr;
+  if (oven) oven_ = oven->OnShowAlarm.Subscribe(this, &TutorialManager::ShowOvenBurnTutorial);
+}
+
+namespace {
+// The bellows of OVEN when it is a stone oven; an electric one has none.
+Fuelle* BellowsOf(Oven* oven) {
+  auto* stone = dynamic_cast<StoneOven*>(oven);
+  return stone ? stone->fuelle.get() : nullptr;
+}
+}  // namespace
+
+void TutorialManager::ShowOvenBurnTutorial(Oven* oven) {
+  oven_.Disconnect();
+  burnOven_ = oven;
+  Fuelle* bellows = BellowsOf(oven);
+  FadeOven(bellows ? _stoneOvenFade.get() : _electricOvenFade.get(), oven, true);
+  // The first pizza's step waits, its hand out of the veil's way.
+  if (!IsTutorialDone(TutorialType::makePizza) && worldHand) {
+    _handSeq.Pause();
+    worldHand->DOFade(0, kHandFade);
+  }
+  bellowsWereOn_ = bellows && bellows->isFuelleActive();
+  if (bellows) bellows->SetEnabled(false);
+  oven_ = oven->OnExitPizza.Subscribe(this, &TutorialManager::EndOvenBurn);
+  _ovenBurnInvokeSequence =
+      Tweens::DelayedCall(settings._ovenBurnTime, [this] { EndOvenBurn(burnOven_); }).SetTarget(this);
+}
+
+void TutorialManager::EndOvenBurn(Oven* oven) {
+  oven_.Disconnect();
+  _ovenBurnInvokeSequence.Kill();
+  Fuelle* bellows = BellowsOf(oven);
+  FadeOven(bellows ? _stoneOvenFade.get() : _electricOvenFade.get(), nullptr, false);
+  if (!IsTutorialDone(TutorialType::makePizza) && worldHand) {
+    worldHand->DOFade(1, kHandFade);
+    _handSeq.Play();
+  }
+  // Bellows that had gone away with the baked pizza stay away (their next coming-out needs them off).
+  if (bellows && bellowsWereOn_) bellows->SetEnabled(true);
+  SetTutorialDone(TutorialType::ovenBurn, true);
+}
+
+// ---- Taking money ----
+
+void TutorialManager::StartTakeMoneyTutorial() {
+  GameManager* game = Game();
+  if (game && game->moneySpawner) money_ = game->moneySpawner->OnMoneyAdded.Subscribe(this, [this] { PointMoney(); });
+}
+
+void TutorialManager::PointMoney() {
+  money_.Disconnect();
+  MoneySpawner* spawner = Game()->moneySpawner;
+  const auto& piles = spawner->pilesInUse();
+  if (_moneyHand && !piles.empty() && piles.front()) {
+    MoneyPile* pile = piles.front();
+    const Vector2 offset = pile->_collider ? pile->_collider->offset : Vector2{};
+    _moneyHand->transform()->SetPosition(At(pile->transform()->position().xy() + offset));
+    _moneyHand->SetActive(true);
+  }
+  money_ = spawner->OnMoneyTaken.Subscribe(this, [this](float) { MoneyTaken(); });
+}
+
+void TutorialManager::MoneyTaken() {
+  money_.Disconnect();
+  if (_moneyHand) _moneyHand->SetActive(false);
+  // The closing shop sweeps the counter itself: that is not the player collecting.
+  if (Game()->closing()) {
+    StartTakeMoneyTutorial();
+    return;
+  }
+  EndTakeMoney();
 }
 
 }  // namespace Vorozedo

@@ -17,6 +17,7 @@
 #include "game/customers/order_manager.h"
 #include "game/hud/pop_button.h"
 #include "game/kitchen/screen_manager.h"
+#include "game/pizza/pizza.h"
 #include "game/shop_front/door_opening.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "tests/support/harness.h"
@@ -107,6 +108,20 @@ class GameSceneTest : public ::testing::Test {
     if (game->screenManager->GetCurrentScreen() != Vorozedo::GameScreen::ingredients) GoToTable();
     ASSERT_TRUE(game->doughButton);
     h.Tap(game->doughButton->transform()->position().xy(), Space::World);
+  }
+
+  // Makes a dough, shapes it at once and takes it to the oven screen; the pizza.
+  Vorozedo::Pizza* ShapedPizzaAtTheOvens() {
+    game->SpawnDough();
+    Vorozedo::Pizza* pizza = game->activePizza;
+    if (!pizza) return nullptr;
+    h.StepSeconds(0.5);
+    pizza->EndDough();
+    h.StepSeconds(0.6);
+    game->mainCamera->transform()->SetPosition({30, 0, -10});
+    pizza->ChangeScreen(Vorozedo::GameScreen::oven);
+    h.Step();
+    return pizza;
   }
 
   Harness h;

@@ -35,15 +35,8 @@ class OvenTest : public forno_test::GameSceneTest {
     selector = game->ovenSelector;
     warning = h.Find<OvenWarning>();
     ASSERT_NE(selector, nullptr);
-    game->SpawnDough();
-    pizza = game->activePizza;
+    pizza = ShapedPizzaAtTheOvens();
     ASSERT_NE(pizza, nullptr);
-    h.StepSeconds(0.5);
-    pizza->EndDough();
-    h.StepSeconds(0.6);
-    game->mainCamera->transform()->SetPosition({30, 0, -10});
-    pizza->ChangeScreen(GameScreen::oven);
-    h.Step();
     table = pizza->transform()->position().xy();
   }
 

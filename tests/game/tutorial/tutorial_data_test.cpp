@@ -29,7 +29,8 @@ TEST_F(TutorialDataTest, TheShippedFileHoldsTheBuiltInValuesAndOthersAreReadAsWr
 }
 
 TEST_F(TutorialDataTest, AbsurdValuesGetOneLineNamingFileAndFieldAndTheDefault) {
-  for (const char* field : {"tutorialDayTime", "doughStrokeTime", "doughStrokeLength", "cutTime"}) {
+  for (const char* field : {"tutorialDayTime", "doughStrokeTime", "doughStrokeLength", "cutTime", "ovenVeilInTime",
+                            "ovenVeilOutTime", "ovenBurnVeilTime"}) {
     for (const nlohmann::json& value : {nlohmann::json(-1), nlohmann::json(1e9), nlohmann::json("long")}) {
       SCOPED_TRACE(std::string(field) + " = " + value.dump());
       LogCapture log;
