@@ -54,6 +54,7 @@ const browser = await puppeteer.launch({
          '--disable-sync', '--disable-default-apps', '--disable-extensions', '--use-angle=swiftshader'],
 });
 const outside = [];
+const pictures = [];  // the downloader's requests, as the page's network saw them
 const log = [];
 try {
   const page = await browser.newPage();
@@ -61,6 +62,7 @@ try {
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     const url = request.url();
+    if (url.startsWith(origin + '/test/')) pictures.push(url.slice(origin.length));
     if (url.startsWith(origin + '/') || url.startsWith('blob:') || url.startsWith('data:')) return request.continue();
     outside.push(url);
     request.abort();
@@ -329,20 +331,34 @@ try {
   check(Number.isInteger(tutorials) && (tutorials & 1) === 1, `the first pizza's tutorial is stored as done (${tutorials})`);
   // The picture came through the browser's fetch, passed the decode test and was cached.
   const cached = ((await stored()) || []).filter((path) => path.startsWith(dataDir + '/cache/'));
-  check(cached.length === 1 && cached[0].endsWith('.svg') &&
+  check(cached.length === 1 && cached[0].endsWith('.svg') && pictures.join() === '/test/promo.svg' &&
         !log.some((line) => line.includes('Cross-promotion picture')),
         `the cross-promotion picture is fetched from the local server and cached (${cached.join(', ')})`);
 
-  // A picture over the cap, after a reload.
-  await configure('big.png');
-  log.length = 0;
-  await page.reload({waitUntil: 'load'});
-  check(await waitForScene('Menu'), 'after a reload the menu shows again');
-  const again = await hiddenUntil(async () => ((await storedPref(sessionsKey)) > sessions ? storedPref(sessionsKey) : undefined));
-  check(again === sessions + 1, `after a reload the stored session counter has grown by one (${sessions} then ${again})`);
-  const refusal = await poll(async () => log.find((line) => line.includes('Cross-promotion picture')), 10000);
-  check(refusal && refusal.includes('refused: larger than 4194304 bytes') && !log.some((l) => /failed \(/.test(l)),
-        `a picture over the cap is refused once, with its reason (${refusal})`);
+  // After a reload, the session counter has grown by one; each further load is pointed at a
+  // picture the downloader must not take: the lines it tells in the 2 s after its first.
+  const downloads = [
+    {picture: 'big.png', what: 'a picture over the cap is refused, for good',
+     lines: ['refused: larger than 4194304 bytes; the default stays']},
+    {picture: 'missing.png', what: 'a missing picture fails and is tried again a little later',
+     lines: ['failed (the server answered 404); IntentaCargar again in 1 s',
+             'failed (the server answered 404); IntentaCargar again in 2 s']},
+  ];
+  const told = () => log.filter((l) => l.includes('Cross-promotion picture'));
+  for (const [i, {picture, what, lines}] of downloads.entries()) {
+    await configure(picture);
+    log.length = 0;
+    await page.reload({waitUntil: 'load'});
+    if (i === 0) {
+      check(await waitForScene('Menu'), 'after a reload the menu shows again');
+      const again = await hiddenUntil(async () => ((await storedPref(sessionsKey)) > sessions ? storedPref(sessionsKey) : undefined));
+      check(again === sessions + 1, `after a reload the stored session counter has grown by one (${sessions} then ${again})`);
+    }
+    await poll(async () => told().length > 0, 20000);
+    await sleep(2000);
+    const got = told();
+    check(got.length === lines.length && lines.every((line, n) => got[n].includes(line)), `${what}: ${got.join(' / ')}`);
+  }
 } finally {
   await browser.close();
   server.kill();
