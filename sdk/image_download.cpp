@@ -1,12 +1,15 @@
 #include "sdk/image_download.h"
 
 #include <SDL_image.h>
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>
+#else
 #include <curl/curl.h>
 #endif
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,12 +37,31 @@ struct Fetched {
 };
 
 #ifdef __EMSCRIPTEN__
-// libcurl does not run in a browser, and the page's own fetch is not wired in yet: every
-// download there ends as a connection error, told once in the log.
-void Fetch(const std::string&, const ImageDownloader::Settings&, Fetched& out) {
-  static std::once_flag told;
-  std::call_once(told, [] { engine::Log::Warning("Picture downloads are not available in the browser build"); });
-  out.download = {ImageDownload::Result::ConnectionError, "", "downloads are not available in the browser"};
+// In a browser the page's own network stack fetches (libcurl does not run there): one
+// synchronous request from this worker thread, which the browser allows off the main thread.
+// Redirects are the browser's; a body over the cap is refused once it has arrived.
+void Fetch(const std::string& url, const ImageDownloader::Settings& settings, Fetched& out) {
+  using Result = ImageDownload::Result;
+  emscripten_fetch_attr_t attr;
+  emscripten_fetch_attr_init(&attr);
+  std::strcpy(attr.requestMethod, "GET");
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_SYNCHRONOUS | EMSCRIPTEN_FETCH_REPLACE;
+  attr.timeoutMSecs = static_cast<unsigned long>(settings.timeoutMs);
+  std::unique_ptr<emscripten_fetch_t, decltype(&emscripten_fetch_close)> fetch(emscripten_fetch(&attr, url.c_str()),
+                                                                               &emscripten_fetch_close);
+  if (!fetch) {
+    out.download = {Result::ConnectionError, "", "the transfer could not be set up"};
+  } else if (fetch->status == 0) {
+    // The browser tells a refused connection, a timeout and a blocked address alike.
+    out.download = {Result::ConnectionError, "", "the browser could not fetch it"};
+  } else if (fetch->status < 200 || fetch->status >= 300) {
+    out.download = {Result::ProtocolError, "", "the server answered " + std::to_string(fetch->status)};
+  } else if (fetch->numBytes > settings.maxBytes) {
+    out.download = {Result::Refused, "", "larger than " + std::to_string(settings.maxBytes) + " bytes"};
+  } else {
+    out.download.result = Result::Success;
+    out.bytes.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
+  }
 }
 #else
 struct Body {

@@ -1,7 +1,8 @@
 // Stand-in for the engine's web texture download: fetches a picture over http or https with
-// libcurl on a worker thread, keeps it in a file cache under <data-dir>/cache, and hands the
-// cached file back on the main thread once the engine has decoded it. Only PNG, JPEG and SVG
-// pictures up to a size cap are taken; anything else is refused with one line.
+// libcurl (in a browser, with the page's fetch) on a worker thread, keeps it in a file cache
+// under <data-dir>/cache, and hands the cached file back on the main thread once the engine
+// has decoded it. Only PNG, JPEG and SVG pictures up to a size cap are taken; anything else is
+// refused with one line.
 #pragma once
 
 #include <cstddef>

@@ -38,7 +38,7 @@ void PopUpStack::Opened(engine::Component* popUp, std::function<void()> close) {
   }
   // One that only its own button closes stays over the rest, as it is drawn.
   std::vector<Entry>& open = Open();
-  auto at = close ? std::ranges::find_if(open, [](const Entry& e) { return !e.close; }) : open.end();
+  auto at = close ? std::find_if(open.begin(), open.end(), [](const Entry& e) { return !e.close; }) : open.end();
   open.insert(at, {popUp, std::move(close)});
 }
 
@@ -47,7 +47,8 @@ void PopUpStack::Closed(const engine::Component* popUp) {
 }
 
 bool PopUpStack::IsOpen(const engine::Component* popUp) {
-  return std::ranges::any_of(Open(), [popUp](const Entry& e) { return e.popUp.get() == popUp; });
+  const std::vector<Entry>& open = Open();
+  return std::any_of(open.begin(), open.end(), [popUp](const Entry& e) { return e.popUp.get() == popUp; });
 }
 
 bool PopUpStack::AnyOpen() { return !Open().empty(); }

@@ -18,7 +18,9 @@ target_link_options(
   # Threads start at once only from a pool made before main: the art workers, the save
   # writer, the watchdog and the service stand-ins.
   -sPTHREAD_POOL_SIZE=12
-  -sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']
+  -sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency','ccall']
+  # The picture downloader asks the browser's fetch (emscripten_fetch) from its worker thread.
+  -sFETCH=1
   -sENVIRONMENT=web,worker)
 set_property(TARGET forno APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/storage.js)
 add_custom_command(TARGET forno POST_BUILD COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html

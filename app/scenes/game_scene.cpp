@@ -46,6 +46,9 @@
 #include "shell/options_pop_up.h"
 #include "shell/pop_up_rate.h"
 #include "shell/text_shake_tween.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/page_probe.h"
+#endif
 
 using namespace engine;
 
@@ -155,4 +158,7 @@ void BuildGameScene() {
   SortingLayers::SetOrder({"Background", "Furniture", "Clients", "Counter", "Money", "Oven", "Cook", "Box", "Pizza",
                            "BoxTop", "OvenOverPizza", "Default"});
   game_scene::BuildGameSceneParts();
+#ifdef __EMSCRIPTEN__
+  web_page_probe::AddHandProbe();  // the browser test reads where the tutorial's hands point
+#endif
 }

@@ -1,6 +1,8 @@
 // Weak reference to a scene object: reads empty once its target has been destroyed.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/object.h"
 
 namespace engine {

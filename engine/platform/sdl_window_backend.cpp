@@ -22,6 +22,30 @@ namespace {
 [[maybe_unused]] constexpr int kMinWidth = 180, kMinHeight = 320, kMaxSide = 16384;
 #ifdef __EMSCRIPTEN__
 EM_JS(void, TellPageScene, (const char* name), { document.body.dataset.scene = UTF8ToString(name); });
+// The browser's back action is the back key: once the player has touched the page (a browser
+// skips history entries a page adds before that), the page keeps one entry of its own in
+// front, and each time the back action takes it away, counts a press and puts it back.
+EM_JS(void, CatchPageBack, (), {
+  Module.fornoBackPresses = 0;
+  var trap = function() { history.pushState({forno : true}, ""); };
+  var first = function() {
+    window.removeEventListener('pointerdown', first);
+    window.removeEventListener('keydown', first);
+    trap();
+  };
+  window.addEventListener('pointerdown', first);
+  window.addEventListener('keydown', first);
+  window.addEventListener(
+      'popstate', function() {
+        Module.fornoBackPresses++;
+        trap();
+      });
+});
+EM_JS(int, TakePageBackPresses, (), {
+  var presses = Module.fornoBackPresses || 0;
+  Module.fornoBackPresses = 0;
+  return presses;
+});
 #endif
 }  // namespace
 
@@ -51,6 +75,7 @@ bool SdlWindowBackend::Open(int width, int height, const std::string& title) {
     width = static_cast<int>(std::lround(cssWidth));
     height = static_cast<int>(std::lround(cssHeight));
   }
+  CatchPageBack();
   pageScene_ = SceneManager::sceneLoaded().Subscribe([](const std::string& name) { TellPageScene(name.c_str()); });
   // A hidden page draws no frames, so it hears at once that it went to the background, and
   // the game saves there as a phone app does before it may be ended.
@@ -159,6 +184,12 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
 void SdlWindowBackend::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
+#ifdef __EMSCRIPTEN__
+  for (int presses = TakePageBackPresses(); presses > 0; --presses) {
+    Input::QueueKey(Key::Back, true);
+    Input::QueueKey(Key::Back, false);
+  }
+#endif
 }
 
 void SdlWindowBackend::Handle(const SDL_Event& e) {

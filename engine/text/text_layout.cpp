@@ -43,7 +43,7 @@ void TextLayout::Build(const std::vector<TextRun>& runs, const TextLayoutSetting
     const float amplitude = run.style.wiggleAmplitude > 0 ? run.style.wiggleAmplitude : run.style.size * 0.1f;
     int link = -1;
     if (!run.style.link.empty()) {
-      auto known = std::ranges::find(links_, run.style.link);
+      auto known = std::find(links_.begin(), links_.end(), run.style.link);
       link = static_cast<int>(known - links_.begin());
       if (known == links_.end()) links_.push_back(run.style.link);
     }
