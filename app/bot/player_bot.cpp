@@ -17,6 +17,7 @@
 #include "game/customers/client.h"
 #include "game/customers/client_manager.h"
 #include "game/customers/order.h"
+#include "game/customers/order_ingredient.h"
 #include "game/customers/order_manager.h"
 #include "game/customers/pop_reviews_spawner.h"
 #include "game/customers/satisfaction_manager.h"
@@ -32,8 +33,10 @@
 #include "game/hud/pop_button.h"
 #include "game/kitchen/screen_manager.h"
 #include "game/menu/menu_manager.h"
+#include "game/ovens/fuelle.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
+#include "game/ovens/stone_oven.h"
 #include "game/pizza/cut_input_controller.h"
 #include "game/pizza/deliver_box.h"
 #include "game/pizza/dough_arrow_ribbon.h"
@@ -85,10 +88,33 @@ std::optional<DoughMovements> ShownMove(const DoughInputController& dough) {
   return std::nullopt;
 }
 
-// The customer whose order is on the paper: the bot takes one order at a time.
+// The order on the paper, read from the pictures it shows; nothing while no order is on it.
+std::optional<EnumMask> PaperOrder(const GameManager& game) {
+  const Order* paper = game.orderManager ? game.orderManager->order.get() : nullptr;
+  if (!paper || !paper->IsActive()) return std::nullopt;
+  EnumMask mask;
+  for (size_t i = 0; i < paper->_orderIngredientPool.size(); ++i)
+    if (const auto& slot = paper->_orderIngredientPool[i]; slot && slot->gameObject()->activeSelf())
+      mask.Set(static_cast<int>(i), true);
+  return mask;
+}
+
+// A customer waiting for the pizza the paper asks for, the first at the counter.
 Client* ServedCustomer(const GameManager& game) {
+  const std::optional<EnumMask> order = PaperOrder(game);
+  Client* any = nullptr;
   for (const auto& slot : game.clientManager->_clients)
-    if (slot && slot->AwaitingPizza()) return slot.get();
+    if (slot && slot->AwaitingPizza()) {
+      if (order && slot->ingredientMask().Get() == order->Get()) return slot.get();
+      if (!any) any = slot.get();
+    }
+  return any;
+}
+
+// A customer at the counter who can be tapped for an order.
+Client* WaitingCustomer(const GameManager& game) {
+  for (const auto& slot : game.clientManager->_clients)
+    if (slot && slot->Popped() && slot->clickable() && Visible(slot.get())) return slot.get();
   return nullptr;
 }
 
@@ -221,11 +247,12 @@ bool PlayerBot::BetweenDays(GameManager& game) {
   DayGlosary* summary = game.daySummary.get();
   if (summary && summary->figuresIn() && !summaryRead_) {
     summaryRead_ = true;
-    if (auto* reviews = engine::Engine::Get().FindObjectOfType<PopReviewsSpawner>()) {
-      today_.served = static_cast<int>(reviews->reviews().size());
+    today_.served = summary->pizzas();
+    // Every customer of the day reviews the shop, those who left without a pizza too.
+    if (auto* reviews = engine::Engine::Get().FindObjectOfType<PopReviewsSpawner>(); reviews && reviews->HasReviews()) {
       int stars = 0;
       for (const auto& r : reviews->reviews()) stars += r.numStars;
-      today_.meanStars = today_.served ? static_cast<float>(stars) / static_cast<float>(today_.served) : 0;
+      today_.meanStars = static_cast<float>(stars) / static_cast<float>(reviews->reviews().size());
     }
     today_.leftAngry = std::max(0, customersToday_ - today_.served);
     today_.payments = summary->payments();
@@ -353,13 +380,20 @@ bool PlayerBot::FollowTutorialHand(GameManager& game) {
 
 bool PlayerBot::AtTheCounter(GameManager& game) {
   if (!game.clientManager || !game.screenManager) return false;
-  Client* served = ServedCustomer(game);
-  if (game.activePizza || served) {
-    MakePizza(game);
+  ScreenManager& screens = *game.screenManager;
+  const bool atCounter = screens.GetCurrentScreen() == GameScreen::delivery && !screens.Locked;
+  // Between pizzas, orders first: a customer stops losing patience once its order is taken.
+  Client* waiting = game.clientManager->GetActiveClient() || game.activePizza ? nullptr : WaitingCustomer(game);
+  if (waiting) {
+    if (!atCounter) return Navigate(game, static_cast<int>(GameScreen::delivery)), true;
+    waitingFor_.clear();
+    fingers_.WaitSeconds(Uniform(0, skill_.slowSeconds));
+    if (!waiting->clickable()) return true;
+    fingers_.Tap(BodyOf(*waiting), Space::World);
+    WaitFor([waiting] { return !waiting->shownBubble(); }, 5, "the order bubble to close into the paper");
     return true;
   }
-  if (game.screenManager->GetCurrentScreen() == GameScreen::delivery && !game.screenManager->Locked &&
-      game.moneySpawner) {
+  if (atCounter && game.moneySpawner)
     for (const auto& pile : game.moneySpawner->_piles)
       if (pile && pile->gameObject()->activeSelf() && pile->_collider && pile->_collider->enabled()) {
         waitingFor_.clear();
@@ -367,21 +401,9 @@ bool PlayerBot::AtTheCounter(GameManager& game) {
         fingers_.WaitSeconds(0.2);
         return true;
       }
-  }
-  if (!game.clientManager->GetActiveClient()) {
-    for (const auto& slot : game.clientManager->_clients) {
-      Client* c = slot.get();
-      if (!c || !c->Popped() || !c->clickable() || !Visible(c)) continue;
-      if (game.screenManager->GetCurrentScreen() != GameScreen::delivery) {
-        Navigate(game, static_cast<int>(GameScreen::delivery));
-        return true;
-      }
-      fingers_.WaitSeconds(Uniform(0, skill_.slowSeconds));
-      if (!c->clickable()) return true;
-      fingers_.Tap(BodyOf(*c), Space::World);
-      WaitFor([c] { return !c->shownBubble(); }, 5, "the order bubble to close into the paper");
-      return true;
-    }
+  if (game.activePizza || ServedCustomer(game)) {
+    MakePizza(game);
+    return true;
   }
   return false;
 }
@@ -465,8 +487,7 @@ void PlayerBot::Shape(GameManager& game, Pizza& pizza) {
 }
 
 void PlayerBot::Top(GameManager& game, Pizza& pizza) {
-  Client* customer = ServedCustomer(game);
-  const EnumMask order = customer ? customer->ingredientMask() : EnumMask{};
+  const EnumMask order = PaperOrder(game).value_or(EnumMask{});
   IngredientShelf* shelf = game.ingredientManager ? game.ingredientManager->ingredientShelf.get() : nullptr;
   if (!shelf) return;
   auto openDrawer = [&](IngredientType type) {
@@ -522,8 +543,19 @@ void PlayerBot::Bake(GameManager& game, Pizza& pizza) {
   }
   const bool burn = Chance(skill_.burn);
   const ToastLevel wanted = burn ? ToastLevel::quemada : ToastLevel::tostada;
-  WaitFor([&pizza, wanted] { return pizza.GetToastLevel() >= wanted; }, burn ? 40 : 20,
-          burn ? "the pizza to burn" : "the pizza to bake");
+  // The stone oven's bellows bake a raw pizza faster: tapped about ten times a second.
+  auto* stone = dynamic_cast<StoneOven*>(pizza.currentOven());
+  const double until = Now() + (burn ? 40 : 20);
+  waitingFor_ = burn ? "the pizza to burn" : "the pizza to bake";
+  while (pizza.GetToastLevel() < wanted && Now() < until && !fingers_.quitting()) {
+    Fuelle* bellows = stone ? stone->fuelle.get() : nullptr;
+    if (bellows && bellows->isFuelleActive() && pizza.GetToastLevel() == ToastLevel::cruda) {
+      fingers_.Tap(At(bellows->_fuelleCollider->transform()) + bellows->_fuelleCollider->offset, Space::World);
+      fingers_.Wait(4);
+    } else {
+      fingers_.Wait();
+    }
+  }
   if (!burn && Chance(skill_.lateOven)) fingers_.WaitSeconds(Uniform(0, skill_.lateSeconds));
   fingers_.Drag({At(pizza.transform()), ovenTable_}, Space::World, 0.3);
   fingers_.WaitSeconds(0.5);
