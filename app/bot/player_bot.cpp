@@ -99,9 +99,8 @@ std::optional<EnumMask> PaperOrder(const GameManager& game) {
   return mask;
 }
 
-// A customer waiting for the pizza the paper asks for, the first at the counter.
-Client* ServedCustomer(const GameManager& game) {
-  const std::optional<EnumMask> order = PaperOrder(game);
+// A customer waiting for the pizza ORDER, the first at the counter; else any waiting one.
+Client* CustomerFor(const GameManager& game, std::optional<EnumMask> order) {
   Client* any = nullptr;
   for (const auto& slot : game.clientManager->_clients)
     if (slot && slot->AwaitingPizza()) {
@@ -401,7 +400,7 @@ bool PlayerBot::AtTheCounter(GameManager& game) {
         fingers_.WaitSeconds(0.2);
         return true;
       }
-  if (game.activePizza || ServedCustomer(game)) {
+  if (game.activePizza || CustomerFor(game, std::nullopt)) {
     MakePizza(game);
     return true;
   }
@@ -437,6 +436,10 @@ void PlayerBot::MakePizza(GameManager& game) {
     if (!WaitFor([&game] { return game.doughButton->activeInHierarchy(); }, 3, "the dough button")) return;
     fingers_.Tap(At(game.doughButton->transform()), Space::World);
     if (!WaitFor([&game] { return game.activePizza && game.activePizza->landed(); }, 3, "the dough to land")) return;
+    // The order this pizza is for, as the paper shows it (or as the bubble said, when a customer
+    // leaving has taken the paper away).
+    const Client* customer = CustomerFor(game, std::nullopt);
+    pizzaOrder_ = PaperOrder(game).value_or(customer ? customer->ingredientMask() : EnumMask{});
     fingers_.WaitSeconds(0.6);  // the ribbon turns to the first move
   }
   Pizza* pizza = game.activePizza.get();
@@ -487,7 +490,7 @@ void PlayerBot::Shape(GameManager& game, Pizza& pizza) {
 }
 
 void PlayerBot::Top(GameManager& game, Pizza& pizza) {
-  const EnumMask order = PaperOrder(game).value_or(EnumMask{});
+  const EnumMask order = pizzaOrder_;
   IngredientShelf* shelf = game.ingredientManager ? game.ingredientManager->ingredientShelf.get() : nullptr;
   if (!shelf) return;
   auto openDrawer = [&](IngredientType type) {
@@ -592,14 +595,14 @@ void PlayerBot::Deliver(GameManager& game) {
     return;
   DeliverBox* box = game.DeliveryBox.get();
   if (!box || !WaitFor([box] { return box->closed() && box->draggable(); }, 3, "the box to close")) return;
-  Client* customer = ServedCustomer(game);
+  Client* customer = CustomerFor(game, pizzaOrder_);
   if (!customer) {
     // The customer it was for has gone: the box goes to whoever is tapped next.
     for (const auto& slot : game.clientManager->_clients)
       if (slot && slot->Popped() && slot->clickable() && Visible(slot.get())) {
         fingers_.Tap(BodyOf(*slot), Space::World);
         WaitFor([&slot] { return !slot->shownBubble(); }, 5, "the order bubble to close into the paper");
-        customer = ServedCustomer(game);
+        customer = CustomerFor(game, pizzaOrder_);
         break;
       }
     if (!customer) {

@@ -438,8 +438,7 @@ void Client::LeaveForced() {
   if (game && game->moneySpawner) game->moneySpawner->OnMoneyTaken.Unsubscribe(this, &Client::RetryPay);
   if (CharacterManager* cast = CharacterManager::Instance(); cast && _character) cast->FreeCharacter(_character);
   const bool wasServed = _attended;
-  // Only a taken order can be on the paper: one still waiting to be tapped leaves it alone.
-  if (Order* paper = Paper(); paper && wasServed) paper->CompleteOrder();
+  if (Order* paper = Paper()) paper->CompleteOrder();
   if (game && game->DeliveryBox && game->DeliveryBox->_client.get() == this) game->DeliveryBox->_client = nullptr;
 
   _attended = _shownBubble = _clickable = false;
