@@ -59,6 +59,10 @@ using namespace Vorozedo;
 
 namespace {
 
+// About how long the bot takes over one pizza, from the dough to the hand-over.
+constexpr float kPizzaSeconds = 32;
+// The store shows its cards four to a page.
+constexpr size_t kCardsPerPage = 4;
 // Longer than this with nothing to do outside a running day, the game is stuck.
 constexpr double kIdleLimit = 90;
 
@@ -141,7 +145,8 @@ bool PlayerBot::Stuck() {
   const double now = Now();
   GameManager* game = GameManager::Instance();
   const Clock* clock = game ? game->clock.get() : nullptr;
-  if (clock && clock->initialized() && clock->startTime() > 0 &&
+  // The day runs from the clock's start to the summary; what follows has the idle limit.
+  if (clock && clock->initialized() && clock->startTime() > 0 && !summaryRead_ &&
       engine::Time::time() - clock->startTime() > 2.0 * clock->DayDuration) {
     result_.waitingFor = "the day to end (" + waitingFor_ + ")";
     return true;
@@ -305,7 +310,8 @@ void PlayerBot::FinishDay(GameManager& game) {
   summaryRead_ = false;
 }
 
-// The store's policy: the cheapest thing the open page can buy now, once a visit.
+// The store's policy: once a visit, the cheapest thing on the open page not yet had; when the
+// money falls short the store refuses it, and the bot goes on to the next day.
 void PlayerBot::Shop(GameManager& game) {
   StoreManager& store = *game.storeManager;
   const bool upgrades = store.upgradesShown();
@@ -313,25 +319,18 @@ void PlayerBot::Shop(GameManager& game) {
   engine::SnapScrollView* scroll = upgrades ? store._upgradesScroll.get() : store._ingredientsScroll.get();
   const int page = scroll ? scroll->currentPanel() : 0;
   StoreButton* pick = nullptr;
-  StoreButton* unaffordable = nullptr;
   for (size_t i = 0; i < buttons.size(); ++i) {
     StoreButton* b = buttons[i].get();
-    if (!b || static_cast<int>(i / 4) != page || b->isCompleted() || !Visible(b->_buyButton.get())) continue;
-    const bool canBuy = b->_buyButton->sprite == b->_canBuySprite;
-    StoreButton*& slot = canBuy ? pick : unaffordable;
-    if (!slot || b->CurrentPrice() < slot->CurrentPrice()) slot = b;
+    if (!b || static_cast<int>(i / kCardsPerPage) != page || b->isCompleted() || !Visible(b->_buyButton.get()))
+      continue;
+    if (!pick || b->CurrentPrice() < pick->CurrentPrice()) pick = b;
   }
-  // A careless player now and then taps what the money cannot pay, and is refused.
-  if (unaffordable && Chance(skill_.wrongSwipe)) {
-    TapElement(unaffordable->_buyButton.get());
-    fingers_.WaitSeconds(0.3);
-  }
-  if (pick) {
-    const float before = ProgressManager::Instance() ? ProgressManager::Instance()->Money() : 0;
-    TapElement(pick->_buyButton.get());
-    fingers_.WaitSeconds(0.5);
-    if (ProgressManager::Instance() && ProgressManager::Instance()->Money() != before) ++today_.purchases;
-  }
+  if (!pick) return;
+  ProgressManager* progress = ProgressManager::Instance();
+  const float before = progress ? progress->Money() + progress->Hearts() : 0;
+  TapElement(pick->_buyButton.get());
+  fingers_.WaitSeconds(0.5);
+  if (progress && progress->Money() + progress->Hearts() != before) ++today_.purchases;
 }
 
 // ---- the first pizza's tutorial: do what the hands show ----
@@ -382,7 +381,16 @@ bool PlayerBot::AtTheCounter(GameManager& game) {
   ScreenManager& screens = *game.screenManager;
   const bool atCounter = screens.GetCurrentScreen() == GameScreen::delivery && !screens.Locked;
   // Between pizzas, orders first: a customer stops losing patience once its order is taken.
+  // Near closing no more is taken than can be made by half a day past the clock, since the
+  // shop stays open for every order taken.
   Client* waiting = game.clientManager->GetActiveClient() || game.activePizza ? nullptr : WaitingCustomer(game);
+  if (waiting && game.clock) {
+    int taken = 0;
+    for (const auto& slot : game.clientManager->_clients) taken += slot && slot->AwaitingPizza() ? 1 : 0;
+    const float pizzaSeconds = kPizzaSeconds + skill_.slowSeconds + skill_.lateSeconds;
+    if (static_cast<float>(taken + 1) * pizzaSeconds > game.clock->TimeLeft() + game.clock->DayDuration / 2)
+      waiting = nullptr;
+  }
   if (waiting) {
     if (!atCounter) return Navigate(game, static_cast<int>(GameScreen::delivery)), true;
     waitingFor_.clear();
