@@ -540,7 +540,7 @@ void PlayerBot::Top(GameManager& game, Pizza& pizza) {
   const float half = 2.0f * std::sqrt(std::max(0.05f, skill_.coverage));
   for (IngredientType spread : {IngredientType::Sauce, IngredientType::Cheese})
     if (order.Get(static_cast<int>(spread)) && openDrawer(spread))
-      fingers_.Rub(c - Vector2{half, half}, Vector2{2 * half, 2 * half}, Space::World, 6, 1.5);
+      fingers_.Rub(engine::Rect::MinMax(c - Vector2{half, half}, c + Vector2{half, half}), Space::World, 6, 1.5);
 
   std::vector<IngredientType> toppings;
   for (int t = static_cast<int>(IngredientType::Peperoni); t < static_cast<int>(IngredientType::Count); ++t) {
