@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/core/engine.h"
@@ -49,6 +50,7 @@
 #include "game/shop_front/door_opening.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "sdk/ads_sandbox/test_ad_overlay.h"
 #include "shell/policy_popup.h"
 #include "shell/pop_up_rate.h"
 #include "shell/pop_up_stack.h"
@@ -151,6 +153,9 @@ PlayerBot::Result PlayerBot::Play(const std::function<void(const DayReading&)>& 
 std::string PlayerBot::WhatTheScreenShows() const {
   std::string seen =
       SceneName() + (PolicyPopup::Pending() ? " notice" : "") + " " + std::to_string(result_.days.size());
+  // Each advert, counting down and then closable, moves too.
+  if (const auto* advert = sdk::ads_sandbox::TestAdOverlay::Current())
+    seen += " advert " + std::to_string(reinterpret_cast<std::uintptr_t>(advert)) + (advert->closable() ? "+" : "");
   GameManager* game = GameManager::Instance();
   if (!game) return seen;
   const Pizza* pizza = game->activePizza.get();
@@ -202,7 +207,7 @@ void PlayerBot::Decide() {
   if (dayStartedAt_ < 0 && game->doorOpening && game->doorOpening->opened()) {
     dayStartedAt_ = Now();
     today_ = {};
-    summaryRead_ = shopped_ = false;
+    summaryRead_ = shopped_ = offerTaken_ = false;
     customersToday_ = 0;
   }
   if (watchedClients_ != game->clientManager.get() && game->clientManager) {
@@ -215,8 +220,22 @@ void PlayerBot::Decide() {
 }
 
 bool PlayerBot::Pop_ups() {
-  // The rating prompt, wherever it opens, is put off for later.
+  // A full-screen advert is watched until it may be closed, then closed.
+  if (sdk::ads_sandbox::TestAdOverlay* advert = sdk::ads_sandbox::TestAdOverlay::Current()) {
+    waitingFor_ = "the advert's close button";
+    if (advert->closable() && advert->closeButton() && Visible(advert->closeButton()))
+      TapElement(advert->closeButton());
+    fingers_.Wait();
+    return true;
+  }
+  // The rating prompt, wherever it opens, is put off for later; the advertising customer's
+  // offer is taken once a day, since the advert pays.
   if (TapNamedButton("Rate later")) return true;
+  if (!offerTaken_ && TapNamedButton("Offer watch")) {
+    offerTaken_ = true;
+    return true;
+  }
+  if (offerTaken_ && TapNamedButton("Offer no thanks")) return true;
   if (PolicyPopup::Pending()) {
     engine::GameObject* accept = engine::Engine::Get().Find("Privacy accept");
     if (accept && accept->activeInHierarchy() && FullSize(accept->transform()->parent())) {

@@ -89,6 +89,7 @@ class PlayerBot {
   DayReading today_;
   bool summaryRead_ = false;
   bool shopped_ = false;
+  bool offerTaken_ = false;  // the advertising customer's offer, today
   int customersToday_ = 0;
   const void* watchedClients_ = nullptr;
   Vorozedo::EnumMask pizzaOrder_;  // what the pizza being made is for
