@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/bot_skill.h"
+
 struct CommandLine {
   bool headless = false;
   bool help = false;
@@ -29,6 +31,9 @@ struct CommandLine {
   int windowHeight = 0;
   std::string font;
   std::string playSound;
+  // Days the player bot plays (--autoplay), and how well (--bot-skill).
+  std::optional<int> autoplayDays;
+  bot::Skill botSkill = bot::Skill::perfect;
 
   // Parses ARGS (without the program name). On a bad argument returns nullopt and sets ERROR
   // to a one-line explanation.

@@ -9,6 +9,7 @@
 
 #include "ads/ads_manager.h"
 #include "app/boot.h"
+#include "app/bot/autoplay.h"
 #include "app/command_line.h"
 #include "app/scenes/scenes.h"
 #include "app/sound_preview.h"
@@ -29,6 +30,7 @@
 #include "engine/text/font_library.h"
 #include "game/customers/rating_explanation.h"
 #include "sdk/ads_sandbox/sandbox_settings.h"
+#include "sdk/game_time_latency.h"
 #include "sdk/remote_config.h"
 
 namespace {
@@ -87,6 +89,8 @@ int RunForno(const std::vector<std::string>& args) {
     return 2;
   }
 
+  // An autoplay's output is its days' lines; the log goes to --log-file alone.
+  if (cl.autoplayDays) Log::SetEcho(false);
   std::string content = FindContent(cl.contentDir);
   if (content.empty() && !cl.contentDir.empty()) {
     std::fprintf(stderr, "forno: the content folder '%s' does not exist\n", cl.contentDir.c_str());
@@ -94,11 +98,17 @@ int RunForno(const std::vector<std::string>& args) {
     return 2;
   }
 
-  uint32_t seed =
-      cl.seed ? *cl.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  // The bot's runs repeat: without --seed they take seed 1.
+  const uint32_t timeSeed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const uint32_t seed = cl.seed ? *cl.seed : cl.autoplayDays ? 1u : timeSeed;
   BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed, cl.headless);
   sdk::RemoteConfig::SetSourceFile(cl.remoteConfig);
   sdk::ads_sandbox::LoadSettings(cl.adsSandbox);
+  // The bot's runs count every stand-in's latency in game time, so a day is the same on any machine.
+  sdk::GameTimeLatency::SwitchOn(cl.autoplayDays.has_value());
+  // The bot meets no advert unless a sandbox file asks for them.
+  if (cl.autoplayDays && cl.adsSandbox.empty())
+    for (sdk::ads_sandbox::FormatSettings& format : sdk::ads_sandbox::Settings().formats) format.fillRate = 0;
   Application::systemLanguage = SystemLanguageCode(cl.language);
   Quillborn::AdsManager::SetDeviceCountry(cl.country);
   Quillborn::AdsManager::SetDebuggerSwitch(cl.adsDebug);
@@ -158,14 +168,17 @@ int RunForno(const std::vector<std::string>& args) {
   }
 
   SceneManager::LoadScene(scene);
-  RunAppLoop(*backend, cl.runSeconds, cl.replay.empty() ? nullptr : &replay);
-
   int code = 0;
+  if (cl.autoplayDays)
+    code = bot::RunAutoplay(*backend, {*cl.autoplayDays, seed, cl.botSkill});
+  else
+    RunAppLoop(*backend, cl.runSeconds, cl.replay.empty() ? nullptr : &replay);
+
   if (PlayerPrefs::HasUnsavedChanges()) {
     Log::Error(PlayerPrefs::WritesToDisk()
                    ? "The last save failed: progress since the last good save is lost"
                    : "This session's progress was not saved, so that nothing replaced the save that cannot be read");
-    code = 1;
+    code = code ? code : 1;
   }
   if (!cl.screenshot.empty()) {
     bool saved = Screenshot::Capture(Screen::width(), Screen::height(), cl.screenshot, [&pipeline](SDL_Renderer* r) {
