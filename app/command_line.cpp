@@ -36,7 +36,8 @@ const char* CommandLine::Usage() {
          "             [--run-seconds S] [--screenshot FILE] [--replay FILE] [--record FILE]\n"
          "             [--log-file FILE] [--language CODE] [--country CODE] [--remote-config FILE]\n"
          "             [--ads-sandbox FILE] [--ads-debug] [--window WxH] [--font FILE]\n"
-         "             [--play-sound NAME] [--explain-ratings] [--help] [--version]\n";
+         "             [--play-sound NAME] [--explain-ratings] [--help] [--version]\n"
+         "             [--day-csv FILE]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -59,6 +60,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--ads-sandbox", &CommandLine::adsSandbox},
       {"--font", &CommandLine::font},
       {"--play-sound", &CommandLine::playSound},
+      {"--day-csv", &CommandLine::dayCsv},
   };
 
   for (size_t i = 0; i < args.size(); ++i) {

@@ -29,6 +29,8 @@ struct CommandLine {
   int windowHeight = 0;
   std::string font;
   std::string playSound;
+  // Each played day's figures are appended to this CSV file as its store is left (app/bot/day_record.h).
+  std::string dayCsv;
 
   // Parses ARGS (without the program name). On a bad argument returns nullopt and sets ERROR
   // to a one-line explanation.

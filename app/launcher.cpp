@@ -9,6 +9,7 @@
 
 #include "ads/ads_manager.h"
 #include "app/boot.h"
+#include "app/bot/day_record.h"
 #include "app/command_line.h"
 #include "app/scenes/scenes.h"
 #include "app/sound_preview.h"
@@ -157,8 +158,14 @@ int RunForno(const std::vector<std::string>& args) {
     return 2;
   }
 
+  // Each day's figures, appended to --day-csv as its store is left.
+  std::optional<bot::DayRecorder> days;
+  if (!cl.dayCsv.empty())
+    days.emplace("player", [path = cl.dayCsv](const bot::DayRecord& row) { bot::AppendDayCsv(path, row); });
+
   SceneManager::LoadScene(scene);
   RunAppLoop(*backend, cl.runSeconds, cl.replay.empty() ? nullptr : &replay);
+  days.reset();
 
   int code = 0;
   if (PlayerPrefs::HasUnsavedChanges()) {

@@ -2,114 +2,23 @@
 // tapped up from the counter, the clock runs out, the summary shows the day's figures, its net
 // reaches the store once, the level panel and the store follow, and the next day starts with
 // the stored money and whatever was bought.
+#include "tests/game/day/whole_day.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
-#include "game/customers/client.h"
-#include "game/customers/client_manager.h"
-#include "game/customers/order_manager.h"
 #include "game/day/clock.h"
 #include "game/day/day_glosary.h"
-#include "game/economy/level_up_gift.h"
 #include "game/economy/store_button_kinds.h"
 #include "game/economy/store_manager.h"
-#include "game/hud/play_again_button.h"
-#include "services/remote_config_manager.h"
-#include "shell/pop_up_rate.h"
-#include "shell/text_shake_tween.h"
-#include "tests/game/customers/client_fixture.h"
-#include "tests/game/economy/money_fixture.h"
-#include "tests/game/pizza/pizza_road.h"
 
 namespace forno_test {
 namespace {
 
 using namespace Vorozedo;
-
-// The steps of a day as a player takes them, each with real pointer events only.
-class WholeDayTest : public PizzaRoadTest {
- protected:
-  // Serves the first customer what it ordered and hands the box over; what it paid.
-  PizzaJudgement ServeTheFirstCustomer() {
-    Client* customer = game->clientManager->GetClient(0);
-    EXPECT_TRUE(h.StepUntil([customer] { return customer->clickable(); }, 6));
-    TapCustomer(h, customer);
-    EXPECT_TRUE(h.StepUntil([customer] { return !customer->shownBubble(); }, 4));
-    const EnumMask order = customer->ingredientMask();
-    std::vector<IngredientType> toppings;
-    for (int t = static_cast<int>(IngredientType::Peperoni); t < static_cast<int>(IngredientType::Count); ++t)
-      if (order.Get(t)) toppings.push_back(static_cast<IngredientType>(t));
-    TakeDough();
-    Shape();
-    Top(order.Get(static_cast<int>(IngredientType::Sauce)), order.Get(static_cast<int>(IngredientType::Cheese)),
-        toppings, game->satisfactionManager->settings._normalAmountMin);
-    Navigate(game->screenManager->toOvenButton, GameScreen::oven);
-    Bake();
-    CutAndBox();
-    if (!game->DeliveryBox) {
-      ADD_FAILURE() << "no box to hand over";
-      return {};
-    }
-    const engine::Vector2 from = game->DeliveryBox->transform()->position().xy();
-    h.Drag({from, (from + BodyOf(customer)) * 0.5f, BodyOf(customer)}, Space::World, 0.5);
-    EXPECT_TRUE(h.StepUntil([this] { return game->moneySpawner->IsMoneySpawned(); }, 8)) << "it pays onto the counter";
-    return customer->priceAndSatisfaction();
-  }
-  // Taps the piles on the counter until none is left.
-  void PickUpThePiles() {
-    for (int taps = 0; game->moneySpawner->IsMoneySpawned() && taps < 40; ++taps) {
-      for (const auto& pile : game->moneySpawner->_piles)
-        if (pile->gameObject()->activeSelf() && pile->_collider->enabled()) {
-          h.Tap(PileTapPoint(*pile), Space::World);
-          break;
-        }
-      h.StepSeconds(0.3);
-    }
-    EXPECT_FALSE(game->moneySpawner->IsMoneySpawned()) << "every pile picked up";
-  }
-  // Waits for the clock to run out and the summary to show its figures.
-  DayGlosary* WaitForTheSummary() {
-    DayGlosary* summary = game->daySummary;
-    EXPECT_TRUE(h.StepUntil([summary] { return summary->figuresIn() && summary->_group->interactable; },
-                            game->clock->TimeLeft() + 15));
-    h.StepSeconds(2);
-    return summary;
-  }
-  // From the summary's continue, through the level panel (tapping a level-up's gift) and a
-  // rating prompt, into the store, ready for taps.
-  void GoOnToTheStore(DayGlosary* summary) {
-    TapElement(summary->_continueButton);
-    TapElement(summary->_continueButton);
-    auto* gift = h.Find<LevelUpGift>();
-    ASSERT_TRUE(h.StepUntil(
-        [this, gift] {
-          return game->storeManager->isOpen() || game->ratePopUp->shown || (gift && gift->readyToBeOpened());
-        },
-        20));
-    if (gift && gift->readyToBeOpened()) TapElement(gift->_box);
-    ASSERT_TRUE(h.StepUntil([this] { return game->storeManager->isOpen() || game->ratePopUp->shown; }, 10));
-    if (game->ratePopUp->shown) game->ratePopUp->Back();
-    ASSERT_TRUE(h.StepUntil([this] { return game->storeManager->_group->interactable; }, 3));
-  }
-  // The store's continue, then the next day's button; waits for the next day's door to open.
-  void PlayTheNextDay() {
-    TapElement(game->storeManager->_nextButton);
-    auto* nextDay = h.Find<PlayAgainButton>();
-    ASSERT_TRUE(h.StepUntil([nextDay] { return nextDay->_button->transform()->localScale().x == 1; }, 2));
-    TapElement(nextDay->_button);
-    ASSERT_TRUE(h.StepUntil(
-        [] {
-          GameManager* next = GameManager::Instance();
-          return next && next->daySummary && !next->daySummary->figuresIn() && next->doorOpening &&
-                 next->doorOpening->opened();
-        },
-        10));
-    game = GameManager::Instance();
-  }
-};
 
 TEST_F(WholeDayTest, AWholeDayIsPlayedPaidPickedUpSummedUpAndStoredOnce) {
   OpenShop(2);
