@@ -10,9 +10,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/pop_reviews_spawner.h"
+#include "game/day/clock.h"
 #include "game/economy/leveling_manager.h"
 #include "game/economy/store_button.h"
 #include "game/economy/store_manager.h"
@@ -48,6 +50,7 @@ void DayRecorder::Watch() {
   storeOpened_ = {};
   storeClosed_ = {};
   storeSeen_ = false;
+  loadedAt_ = engine::Time::unscaledTimeAsDouble();
   GameManager* game = GameManager::Instance();
   StoreManager* store = game ? game->storeManager.get() : nullptr;
   if (!store) return;
@@ -79,6 +82,8 @@ void DayRecorder::StoreClosed() {
   row.spending = game->moneySpent();
   row.tips = game->tipMoney();
   row.served = game->pizzasToday();
+  if (game->clock) row.clock = game->clock->DayDuration;
+  row.seconds = static_cast<float>(engine::Time::unscaledTimeAsDouble() - loadedAt_);
   if (const LevelingManager* leveling = game->levelingManager.get()) {
     row.experience = leveling->CurrentXP();
     row.level = leveling->CurrentLevel();
@@ -100,16 +105,17 @@ void DayRecorder::StoreClosed() {
 
 const char* DayCsvHeader() {
   return "skill,day,money,hearts,earnings,spending,tips,served,left_angry,mean_stars,experience,level,purchases,"
-         "store_money,store_hearts";
+         "store_money,store_hearts,clock,seconds";
 }
 
 void WriteDayCsvRow(std::ostream& out, const DayRecord& row) {
   char line[512];
-  std::snprintf(line, sizeof line, "%s,%d,%.2f,%.0f,%.2f,%.2f,%.2f,%d,%d,%.3f,%d,%d,%d,%.2f,%.0f\n", row.skill.c_str(),
-                row.day, static_cast<double>(row.money), static_cast<double>(row.hearts),
+  std::snprintf(line, sizeof line, "%s,%d,%.2f,%.0f,%.2f,%.2f,%.2f,%d,%d,%.3f,%d,%d,%d,%.2f,%.0f,%.2f,%.2f\n",
+                row.skill.c_str(), row.day, static_cast<double>(row.money), static_cast<double>(row.hearts),
                 static_cast<double>(row.earnings), static_cast<double>(row.spending), static_cast<double>(row.tips),
                 row.served, row.leftAngry, static_cast<double>(row.meanStars), row.experience, row.level, row.purchases,
-                static_cast<double>(row.storeMoney), static_cast<double>(row.storeHearts));
+                static_cast<double>(row.storeMoney), static_cast<double>(row.storeHearts),
+                static_cast<double>(row.clock), static_cast<double>(row.seconds));
   out << line;
 }
 

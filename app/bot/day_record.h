@@ -32,6 +32,8 @@ struct DayRecord {
   int purchases = 0;      // items and upgrade levels bought in the store
   float storeMoney = 0;   // money spent in the store
   float storeHearts = 0;  // hearts spent in the store
+  float clock = 0;        // the day's length on its clock, in seconds
+  float seconds = 0;      // game time from the day's scene loading to its store being left
 };
 
 // Follows every game scene loaded while it lives (and the one running when it is made): notes
@@ -56,6 +58,7 @@ class DayRecorder {
   bool storeSeen_ = false;  // the store has opened in this scene
   int ownedAtOpen_ = 0;
   float moneyAtOpen_ = 0, heartsAtOpen_ = 0;
+  double loadedAt_ = 0;  // unscaled game time when the day's scene loaded
   int days_ = 0;
 };
 

@@ -89,6 +89,8 @@ TEST_F(DayRecordTest, AServedDayAndADayWithNobodyServedEachGiveTheirFiguresAsThe
                                        static_cast<float>(1 + first.leftAngry));
   EXPECT_EQ(first.level, game->levelingManager->CurrentLevel());
   EXPECT_EQ(first.experience, game->levelingManager->CurrentXP());
+  EXPECT_FLOAT_EQ(first.clock, 90);
+  EXPECT_GT(first.seconds, 90) << "the day's clock, then the summary, the level panel and the store";
 
   // Day two: nobody served; the customers' patience runs out, the store is left untouched.
   PlayTheNextDay();
@@ -130,6 +132,8 @@ TEST_F(DayCsvTest, RowsAreAppendedUnderOneHeaderWithFixedDecimals) {
   row.level = 1;
   row.purchases = 1;
   row.storeMoney = 30;
+  row.clock = 150;
+  row.seconds = 171.25f;
   const std::string path = (dir.path() / "days.csv").string();
   ASSERT_TRUE(bot::AppendDayCsv(path, row));
   row.day = 4;
@@ -138,8 +142,8 @@ TEST_F(DayCsvTest, RowsAreAppendedUnderOneHeaderWithFixedDecimals) {
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), std::string(bot::DayCsvHeader()) + "\n" +
-                            "sloppy,3,61.50,5,24.00,3.25,1.50,4,2,2.667,12,1,1,30.00,0\n"
-                            "sloppy,4,61.50,5,24.00,3.25,1.50,4,2,2.667,12,1,1,30.00,0\n");
+                            "sloppy,3,61.50,5,24.00,3.25,1.50,4,2,2.667,12,1,1,30.00,0,150.00,171.25\n"
+                            "sloppy,4,61.50,5,24.00,3.25,1.50,4,2,2.667,12,1,1,30.00,0,150.00,171.25\n");
 }
 
 TEST_F(DayCsvTest, AFileThatCannotBeWrittenIsNamedInOneLogLine) {
