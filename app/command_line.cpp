@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr unsigned kMostAutoplayDays = 100000;
+
 bool ParseUnsigned(const std::string& text, unsigned& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
@@ -37,6 +39,7 @@ const char* CommandLine::Usage() {
          "             [--log-file FILE] [--language CODE] [--country CODE] [--remote-config FILE]\n"
          "             [--ads-sandbox FILE] [--ads-debug] [--window WxH] [--font FILE]\n"
          "             [--play-sound NAME] [--explain-ratings] [--help] [--version]\n"
+         "             [--autoplay DAYS [--bot-skill perfect|good|sloppy]]\n"
          "             [--day-csv FILE]\n";
 }
 
@@ -87,7 +90,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
 
     // Every other option takes one value.
-    bool known = a == "--seed" || a == "--run-seconds" || a == "--window";
+    bool known = a == "--seed" || a == "--run-seconds" || a == "--window" || a == "--autoplay" || a == "--bot-skill";
     for (const auto& o : kTextOptions) known = known || a == o.name;
     if (!known) {
       error = "unknown argument '" + a + "'";
@@ -112,6 +115,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.runSeconds = s;
+    } else if (a == "--autoplay") {
+      unsigned days = 0;
+      if (!ParseUnsigned(v, days) || days < 1 || days > kMostAutoplayDays) {
+        error =
+            "--autoplay needs a number of days from 1 to " + std::to_string(kMostAutoplayDays) + ", not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.autoplayDays = static_cast<int>(days);
+    } else if (a == "--bot-skill") {
+      const std::optional<bot::Skill> skill = bot::ParseSkill(v);
+      if (!skill) {
+        error = "--bot-skill is perfect, good or sloppy, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.botSkill = *skill;
     } else if (a == "--window") {
       if (!ParseSize(v, cl.windowWidth, cl.windowHeight)) {
         error = "--window needs a size like 540x960, not '" + v + "'";

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/bot_skill.h"
+
 struct CommandLine {
   bool headless = false;
   bool help = false;
@@ -29,6 +31,9 @@ struct CommandLine {
   int windowHeight = 0;
   std::string font;
   std::string playSound;
+  // Days the player bot plays (--autoplay), and how well (--bot-skill).
+  std::optional<int> autoplayDays;
+  bot::Skill botSkill = bot::Skill::perfect;
   // Each played day's figures are appended to this CSV file as its store is left (app/bot/day_record.h).
   std::string dayCsv;
 

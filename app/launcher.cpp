@@ -9,6 +9,7 @@
 
 #include "ads/ads_manager.h"
 #include "app/boot.h"
+#include "app/bot/autoplay.h"
 #include "app/bot/day_record.h"
 #include "app/command_line.h"
 #include "app/scenes/scenes.h"
@@ -88,6 +89,8 @@ int RunForno(const std::vector<std::string>& args) {
     return 2;
   }
 
+  // An autoplay's output is its days' lines; the log goes to --log-file alone.
+  if (cl.autoplayDays) Log::SetEcho(false);
   std::string content = FindContent(cl.contentDir);
   if (content.empty() && !cl.contentDir.empty()) {
     std::fprintf(stderr, "forno: the content folder '%s' does not exist\n", cl.contentDir.c_str());
@@ -95,11 +98,15 @@ int RunForno(const std::vector<std::string>& args) {
     return 2;
   }
 
-  uint32_t seed =
-      cl.seed ? *cl.seed : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  // The bot's runs repeat: without --seed they take seed 1.
+  const uint32_t timeSeed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const uint32_t seed = cl.seed ? *cl.seed : cl.autoplayDays ? 1u : timeSeed;
   BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed, cl.headless);
   sdk::RemoteConfig::SetSourceFile(cl.remoteConfig);
   sdk::ads_sandbox::LoadSettings(cl.adsSandbox);
+  // The bot meets no advert unless a sandbox file asks for them.
+  if (cl.autoplayDays && cl.adsSandbox.empty())
+    for (sdk::ads_sandbox::FormatSettings& format : sdk::ads_sandbox::Settings().formats) format.fillRate = 0;
   Application::systemLanguage = SystemLanguageCode(cl.language);
   Quillborn::AdsManager::SetDeviceCountry(cl.country);
   Quillborn::AdsManager::SetDebuggerSwitch(cl.adsDebug);
@@ -158,21 +165,25 @@ int RunForno(const std::vector<std::string>& args) {
     return 2;
   }
 
-  // Each day's figures, appended to --day-csv as its store is left.
+  // Each day's figures, appended to --day-csv as its store is left; a person's days are the player's.
   std::optional<bot::DayRecorder> days;
   if (!cl.dayCsv.empty())
-    days.emplace("player", [path = cl.dayCsv](const bot::DayRecord& row) { bot::AppendDayCsv(path, row); });
+    days.emplace(cl.autoplayDays ? bot::SkillName(cl.botSkill) : "player",
+                 [path = cl.dayCsv](const bot::DayRecord& row) { bot::AppendDayCsv(path, row); });
 
   SceneManager::LoadScene(scene);
-  RunAppLoop(*backend, cl.runSeconds, cl.replay.empty() ? nullptr : &replay);
+  int code = 0;
+  if (cl.autoplayDays)
+    code = bot::RunAutoplay(*backend, {*cl.autoplayDays, seed, cl.botSkill});
+  else
+    RunAppLoop(*backend, cl.runSeconds, cl.replay.empty() ? nullptr : &replay);
   days.reset();
 
-  int code = 0;
   if (PlayerPrefs::HasUnsavedChanges()) {
     Log::Error(PlayerPrefs::WritesToDisk()
                    ? "The last save failed: progress since the last good save is lost"
                    : "This session's progress was not saved, so that nothing replaced the save that cannot be read");
-    code = 1;
+    code = code ? code : 1;
   }
   if (!cl.screenshot.empty()) {
     bool saved = Screenshot::Capture(Screen::width(), Screen::height(), cl.screenshot, [&pipeline](SDL_Renderer* r) {

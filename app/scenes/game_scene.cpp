@@ -12,6 +12,7 @@
 #include "app/scenes/level_panel_builder.h"
 #include "app/scenes/money_builder.h"
 #include "app/scenes/oven_builder.h"
+#include "app/scenes/rate_builder.h"
 #include "app/scenes/rating_explanation_builder.h"
 #include "app/scenes/shared_managers.h"
 #include "app/scenes/skins_builder.h"
@@ -19,6 +20,8 @@
 #include "app/scenes/tutorial_builder.h"
 #include "engine/input/world_button.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
 #include "game/customers/character_manager.h"
 #include "game/customers/client_manager.h"
@@ -50,6 +53,8 @@ using namespace engine;
 
 namespace game_scene {
 
+constexpr int kRatePromptCanvasOrder = 150;  // over the game's overlay, under the front fade
+
 Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front_builder::ShopFront& front,
                        const ingredients_data::IngredientsData& ingredients) {
   Managers m;
@@ -76,7 +81,11 @@ Managers BuildManagers(const kitchen_builder::Kitchen& kitchen, const shop_front
   m.narrative = m.object->AddComponent<Vorozedo::NarrativeManager>();
   m.clock = m.object->AddComponent<Vorozedo::Clock>();
   clock_builder::BuildClock(*m.clock, clock_data::Read());
-  m.ratePopUp = m.object->AddComponent<PopUpRate>();
+  // The rating prompt the store opens between days is a real pop-up on a canvas of its own:
+  // the store waits for it to close, which a prompt nobody can see never did.
+  auto* rateCanvas = GameObject::CreateWith<RectTransform>("Rate prompt")->AddComponent<Canvas>();
+  rateCanvas->sortingOrder = kRatePromptCanvasOrder;
+  m.ratePopUp = rate_builder::BuildRatePopUp(rateCanvas->transform());
 
   // The day's end: the summary closes the door, which then opens the level panel or the store.
   front.closing->_reviews = m.reviews;

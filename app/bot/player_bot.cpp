@@ -1,0 +1,585 @@
+#include "app/bot/player_bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/snap_scroll_view.h"
+#include "game/core/game_manager.h"
+#include "game/core/progress_manager.h"
+#include "game/customers/client.h"
+#include "game/customers/client_manager.h"
+#include "game/customers/order.h"
+#include "game/customers/order_manager.h"
+#include "game/customers/pop_reviews_spawner.h"
+#include "game/customers/satisfaction_manager.h"
+#include "game/day/clock.h"
+#include "game/day/day_glosary.h"
+#include "game/economy/level_up_gift.h"
+#include "game/economy/leveling_manager.h"
+#include "game/economy/money_pile.h"
+#include "game/economy/money_spawner.h"
+#include "game/economy/store_button.h"
+#include "game/economy/store_manager.h"
+#include "game/hud/play_again_button.h"
+#include "game/hud/pop_button.h"
+#include "game/kitchen/screen_manager.h"
+#include "game/menu/menu_manager.h"
+#include "game/ovens/oven.h"
+#include "game/ovens/oven_selector.h"
+#include "game/pizza/cut_input_controller.h"
+#include "game/pizza/deliver_box.h"
+#include "game/pizza/dough_arrow_ribbon.h"
+#include "game/pizza/dough_input_controller.h"
+#include "game/pizza/ingredient_drawer.h"
+#include "game/pizza/ingredient_manager.h"
+#include "game/pizza/ingredient_shelf.h"
+#include "game/pizza/pizza.h"
+#include "game/shop_front/door_opening.h"
+#include "game/tutorial/tutorial_hand.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "shell/policy_popup.h"
+#include "shell/pop_up_rate.h"
+#include "shell/pop_up_stack.h"
+
+namespace bot {
+
+using engine::Vector2;
+using namespace Vorozedo;
+
+namespace {
+
+// Longer than this with nothing to do outside a running day, the game is stuck.
+constexpr double kIdleLimit = 90;
+
+double Now() { return engine::Time::unscaledTimeAsDouble(); }
+std::string SceneName() { return engine::SceneManager::GetActiveScene().name(); }
+
+Vector2 At(const engine::Transform* t) { return t->position().xy(); }
+Vector2 BodyOf(const Client& c) { return At(c._collClient->transform()) + c._collClient->offset; }
+bool Visible(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+bool FullSize(const engine::Component* c) { return c->transform()->localScale().x >= 0.99f; }
+
+Vector2 Direction(DoughMovements m) {
+  switch (m) {
+    case DoughMovements::up: return {0, 1};
+    case DoughMovements::down: return {0, -1};
+    case DoughMovements::left: return {-1, 0};
+    default: return {1, 0};
+  }
+}
+
+// The move the dough's ribbon shows now, read from its current arrow's picture.
+std::optional<DoughMovements> ShownMove(const DoughInputController& dough) {
+  const engine::Image* arrow = dough.ribbon ? dough.ribbon->arrowImage(DoughArrowRibbon::kCurrent) : nullptr;
+  if (!arrow) return std::nullopt;
+  for (int m = 0; m < DoughInputController::kMovementCount; ++m)
+    if (dough.movements()[static_cast<size_t>(m)].arrow.sprite == arrow->sprite) return static_cast<DoughMovements>(m);
+  return std::nullopt;
+}
+
+// The customer whose order is on the paper: the bot takes one order at a time.
+Client* ServedCustomer(const GameManager& game) {
+  for (const auto& slot : game.clientManager->_clients)
+    if (slot && slot->AwaitingPizza()) return slot.get();
+  return nullptr;
+}
+
+}  // namespace
+
+PlayerBot::PlayerBot(Options options, std::function<bool()> step, PointerSink sink)
+    : options_(options),
+      skill_(SkillSettings::For(options.skill)),
+      fingers_(std::move(step), std::move(sink)),
+      random_(options.seed) {}
+
+PlayerBot::Result PlayerBot::Play(const std::function<void(const DayReading&)>& onDay) {
+  lastProgressAt_ = Now();
+  while (static_cast<int>(result_.days.size()) < options_.days && !fingers_.quitting()) {
+    const size_t before = result_.days.size();
+    Decide();
+    if (result_.days.size() > before && onDay) onDay(result_.days.back());
+    if (Stuck()) return result_;
+  }
+  result_.finished = static_cast<int>(result_.days.size()) >= options_.days;
+  return result_;
+}
+
+bool PlayerBot::Stuck() {
+  const double now = Now();
+  GameManager* game = GameManager::Instance();
+  const Clock* clock = game ? game->clock.get() : nullptr;
+  if (clock && clock->initialized() && clock->startTime() > 0 &&
+      engine::Time::time() - clock->startTime() > 2.0 * clock->DayDuration) {
+    result_.waitingFor = "the day to end (" + waitingFor_ + ")";
+    return true;
+  }
+  if (now - lastProgressAt_ > kIdleLimit) {
+    result_.waitingFor = waitingFor_.empty() ? "anything to do in " + SceneName() : waitingFor_;
+    return true;
+  }
+  return false;
+}
+
+void PlayerBot::Decide() {
+  if (Pop_ups() || OutsideTheGame()) return;
+  GameManager* game = GameManager::Instance();
+  if (!game) {
+    waitingFor_ = "the game scene's manager";
+    fingers_.Wait();
+    return;
+  }
+  if (dayStartedAt_ < 0 && game->doorOpening && game->doorOpening->opened()) {
+    dayStartedAt_ = Now();
+    today_ = {};
+    summaryRead_ = shopped_ = false;
+    customersToday_ = 0;
+  }
+  if (watchedClients_ != game->clientManager.get() && game->clientManager) {
+    watchedClients_ = game->clientManager.get();
+    game->clientManager->OnClientEnter.Subscribe([this](Client*) { ++customersToday_; });
+  }
+  if (BetweenDays(*game) || FollowTutorialHand(*game) || AtTheCounter(*game)) {
+    lastProgressAt_ = Now();
+    return;
+  }
+  if (waitingFor_.empty()) waitingFor_ = "a customer, a pizza or the day's end";
+  fingers_.Wait();
+}
+
+bool PlayerBot::Pop_ups() {
+  // The rating prompt, wherever it opens, is put off for later.
+  if (TapNamedButton("Rate later")) return true;
+  if (PolicyPopup::Pending()) {
+    engine::GameObject* accept = engine::Engine::Get().Find("Privacy accept");
+    if (accept && accept->activeInHierarchy() && FullSize(accept->transform()->parent())) {
+      waitingFor_.clear();
+      TapElement(accept->transform());
+      fingers_.WaitSeconds(0.5);
+      lastProgressAt_ = Now();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool PlayerBot::OutsideTheGame() {
+  const std::string scene = SceneName();
+  if (scene == "Game") return false;
+  MenuManager* menu = scene == "Menu" ? MenuManager::Instance() : nullptr;
+  if (menu && menu->_playButton && !PolicyPopup::Pending() && !PopUpStack::AnyOpen() &&
+      FullSize(menu->_playButton.get())) {
+    TapElement(menu->_playButton.get());
+    WaitFor([] { return SceneName() == "Game"; }, 10, "the game scene after the menu's play");
+    lastProgressAt_ = Now();
+    return true;
+  }
+  waitingFor_ = PolicyPopup::Pending() ? "the privacy notice's accept button" : "the " + scene + " scene to move on";
+  fingers_.Wait();
+  return true;
+}
+
+bool PlayerBot::TapNamedButton(const std::string& name) {
+  engine::GameObject* object = engine::Engine::Get().Find(name);
+  if (!object || !object->activeInHierarchy()) return false;
+  auto* button = object->GetComponent<engine::Button>();
+  if (!button || !button->interactable) return false;
+  TapElement(button);
+  fingers_.WaitSeconds(0.5);
+  return true;
+}
+
+void PlayerBot::TapElement(const engine::Component* element) {
+  const auto corners = static_cast<const engine::RectTransform*>(element->transform())->GetCanvasCorners();
+  fingers_.Tap((corners[0] + corners[2]) * 0.5f, Space::Canvas);
+}
+
+bool PlayerBot::WaitFor(const std::function<bool()>& pred, double seconds, const std::string& what) {
+  waitingFor_ = what;
+  const double until = Now() + seconds;
+  while (!pred()) {
+    if (Now() >= until || !fingers_.Wait()) return false;
+  }
+  return true;
+}
+
+bool PlayerBot::Chance(float p) { return p > 0 && std::uniform_real_distribution<float>(0, 1)(random_) < p; }
+float PlayerBot::Uniform(float lo, float hi) {
+  return hi > lo ? std::uniform_real_distribution<float>(lo, hi)(random_) : lo;
+}
+
+// ---- between days: the summary, the level gift, the store, the next day ----
+
+bool PlayerBot::BetweenDays(GameManager& game) {
+  DayGlosary* summary = game.daySummary.get();
+  if (summary && summary->figuresIn() && !summaryRead_) {
+    summaryRead_ = true;
+    if (auto* reviews = engine::Engine::Get().FindObjectOfType<PopReviewsSpawner>()) {
+      today_.served = static_cast<int>(reviews->reviews().size());
+      int stars = 0;
+      for (const auto& r : reviews->reviews()) stars += r.numStars;
+      today_.meanStars = today_.served ? static_cast<float>(stars) / static_cast<float>(today_.served) : 0;
+    }
+    today_.leftAngry = std::max(0, customersToday_ - today_.served);
+    today_.payments = summary->payments();
+    today_.tips = summary->tips();
+    today_.spent = summary->moneySpent();
+  }
+  if (summary && summary->figuresIn() && summary->_group && summary->_group->interactable && summary->_continueButton &&
+      summary->_continueButton->interactable) {
+    waitingFor_.clear();
+    TapElement(summary->_continueButton.get());
+    fingers_.WaitSeconds(0.5);
+    return true;
+  }
+  LevelUpGift* gift = game.levelingManager ? game.levelingManager->_levelUpGift.get() : nullptr;
+  if (gift && gift->readyToBeOpened() && gift->_box) {
+    TapElement(gift->_box.get());
+    fingers_.WaitSeconds(0.5);
+    return true;
+  }
+  StoreManager* store = game.storeManager.get();
+  if (store && store->isOpen() && store->_group && store->_group->interactable) {
+    if (!shopped_) Shop(game);
+    shopped_ = true;
+    TapElement(store->_nextButton.get());
+    fingers_.WaitSeconds(0.5);
+    return true;
+  }
+  PlayAgainButton* next = store ? store->_playAgainButton.get() : nullptr;
+  if (next && next->_button && Visible(next->_button.get()) && FullSize(next->_button.get()) && summaryRead_) {
+    FinishDay(game);
+    TapElement(next->_button.get());
+    WaitFor([&game] { return GameManager::Instance() != &game; }, 10, "the next day's scene");
+    return true;
+  }
+  return false;
+}
+
+void PlayerBot::FinishDay(GameManager& game) {
+  today_.day = static_cast<int>(result_.days.size()) + 1;
+  if (ProgressManager* progress = ProgressManager::Instance()) {
+    today_.money = progress->Money();
+    today_.hearts = progress->Hearts();
+  }
+  if (game.levelingManager) {
+    today_.level = game.levelingManager->CurrentLevel();
+    today_.experience = game.levelingManager->CurrentXP();
+  }
+  today_.gameSeconds = Now() - dayStartedAt_;
+  result_.days.push_back(today_);
+  dayStartedAt_ = -1;
+  summaryRead_ = false;
+}
+
+// The store's policy: the cheapest thing the open page can buy now, once a visit.
+void PlayerBot::Shop(GameManager& game) {
+  StoreManager& store = *game.storeManager;
+  const bool upgrades = store.upgradesShown();
+  const auto& buttons = upgrades ? store._upgradeButtons : store._ingredientButtons;
+  engine::SnapScrollView* scroll = upgrades ? store._upgradesScroll.get() : store._ingredientsScroll.get();
+  const int page = scroll ? scroll->currentPanel() : 0;
+  StoreButton* pick = nullptr;
+  StoreButton* unaffordable = nullptr;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    StoreButton* b = buttons[i].get();
+    if (!b || static_cast<int>(i / 4) != page || b->isCompleted() || !Visible(b->_buyButton.get())) continue;
+    const bool canBuy = b->_buyButton->sprite == b->_canBuySprite;
+    StoreButton*& slot = canBuy ? pick : unaffordable;
+    if (!slot || b->CurrentPrice() < slot->CurrentPrice()) slot = b;
+  }
+  // A careless player now and then taps what the money cannot pay, and is refused.
+  if (unaffordable && Chance(skill_.wrongSwipe)) {
+    TapElement(unaffordable->_buyButton.get());
+    fingers_.WaitSeconds(0.3);
+  }
+  if (pick) {
+    const float before = ProgressManager::Instance() ? ProgressManager::Instance()->Money() : 0;
+    TapElement(pick->_buyButton.get());
+    fingers_.WaitSeconds(0.5);
+    if (ProgressManager::Instance() && ProgressManager::Instance()->Money() != before) ++today_.purchases;
+  }
+}
+
+// ---- the first pizza's tutorial: do what the hands show ----
+
+bool PlayerBot::FollowTutorialHand(GameManager& game) {
+  TutorialManager* tutorial = game.tutorialManager().get();
+  if (!tutorial || tutorial->IsTutorialDone(TutorialType::makePizza)) return false;
+  TutorialHandBase* hand = nullptr;
+  for (TutorialHandBase* h : {static_cast<TutorialHandBase*>(tutorial->worldHand.get()),
+                              static_cast<TutorialHandBase*>(tutorial->uiHand.get())})
+    if (h && h->gesture.kind != HandGesture::Kind::None && h->alpha() > 0.5f) hand = h;
+  if (!hand) {
+    waitingFor_ = "the tutorial's hand";
+    fingers_.Wait();
+    return true;
+  }
+  waitingFor_.clear();
+  const Space space = hand == tutorial->uiHand.get() ? Space::Canvas : Space::World;
+  const HandGesture g = hand->gesture;
+  const bool cutting = game.activePizza && game.activePizza->State == PizzaState::cut;
+  switch (g.kind) {
+    case HandGesture::Kind::Tap: fingers_.Tap(g.points[0], space); break;
+    case HandGesture::Kind::Drag:
+      if (cutting && g.points.size() >= 2) {
+        // The hand's line ends on the crust; a swipe runs on past both ends, where a cut is taken.
+        const Vector2 d = (g.points.back() - g.points.front()).normalized();
+        fingers_.Drag({g.points.front() - d, g.points.back() + d}, space, 0.4);
+      } else {
+        fingers_.Drag(g.points, space, 0.4);
+      }
+      break;
+    case HandGesture::Kind::Circle: fingers_.Circle(g.points[0], g.points[1].x, g.clockwise, space, 1.05f, 0.7); break;
+    case HandGesture::Kind::Path:
+      // Spreading rubs along the path; toppings are dropped on its points.
+      fingers_.Drag(g.points, space, 1.2);
+      for (Vector2 p : g.points) fingers_.Tap(p, space);
+      break;
+    case HandGesture::Kind::None: break;
+  }
+  fingers_.WaitSeconds(0.5);
+  return true;
+}
+
+// ---- the day: customers, money, pizzas ----
+
+bool PlayerBot::AtTheCounter(GameManager& game) {
+  if (!game.clientManager || !game.screenManager) return false;
+  Client* served = ServedCustomer(game);
+  if (game.activePizza || served) {
+    MakePizza(game);
+    return true;
+  }
+  if (game.screenManager->GetCurrentScreen() == GameScreen::delivery && !game.screenManager->Locked &&
+      game.moneySpawner) {
+    for (const auto& pile : game.moneySpawner->_piles)
+      if (pile && pile->gameObject()->activeSelf() && pile->_collider && pile->_collider->enabled()) {
+        waitingFor_.clear();
+        fingers_.Tap(At(pile->transform()) + pile->_collider->offset, Space::World);
+        fingers_.WaitSeconds(0.2);
+        return true;
+      }
+  }
+  if (!game.clientManager->GetActiveClient()) {
+    for (const auto& slot : game.clientManager->_clients) {
+      Client* c = slot.get();
+      if (!c || !c->Popped() || !c->clickable() || !Visible(c)) continue;
+      if (game.screenManager->GetCurrentScreen() != GameScreen::delivery) {
+        Navigate(game, static_cast<int>(GameScreen::delivery));
+        return true;
+      }
+      fingers_.WaitSeconds(Uniform(0, skill_.slowSeconds));
+      if (!c->clickable()) return true;
+      fingers_.Tap(BodyOf(*c), Space::World);
+      WaitFor([c] { return !c->shownBubble(); }, 5, "the order bubble to close into the paper");
+      return true;
+    }
+  }
+  return false;
+}
+
+bool PlayerBot::Navigate(GameManager& game, int screen) {
+  ScreenManager* screens = game.screenManager.get();
+  const auto to = static_cast<GameScreen>(screen);
+  if (screens->GetCurrentScreen() == to && !screens->Locked) return true;
+  // The buttons lead round the kitchen: counter → table → oven → counter.
+  for (int hops = 0; hops < 3 && screens->GetCurrentScreen() != to; ++hops) {
+    const GameScreen from = screens->GetCurrentScreen();
+    PopButton* button = nullptr;
+    switch (from) {
+      case GameScreen::delivery: button = screens->toDoughButton.get(); break;
+      case GameScreen::ingredients: button = screens->toOvenButton.get(); break;
+      default: button = screens->toBoxButton.get(); break;
+    }
+    if (!button || !WaitFor([button] { return button->isShown(); }, 3, "the kitchen's button " + button->name()))
+      return false;
+    TapElement(button);
+    if (!WaitFor([screens, from] { return screens->GetCurrentScreen() != from && !screens->Locked; }, 3,
+                 "the kitchen to move on from its screen"))
+      return false;
+  }
+  return screens->GetCurrentScreen() == to;
+}
+
+void PlayerBot::MakePizza(GameManager& game) {
+  if (!game.activePizza) {
+    if (!Navigate(game, static_cast<int>(GameScreen::ingredients)) || !game.doughButton) return;
+    if (!WaitFor([&game] { return game.doughButton->activeInHierarchy(); }, 3, "the dough button")) return;
+    fingers_.Tap(At(game.doughButton->transform()), Space::World);
+    if (!WaitFor([&game] { return game.activePizza && game.activePizza->landed(); }, 3, "the dough to land")) return;
+    fingers_.WaitSeconds(0.6);  // the ribbon turns to the first move
+  }
+  Pizza* pizza = game.activePizza.get();
+  if (!pizza) return;
+  switch (pizza->State) {
+    case PizzaState::dough: Shape(game, *pizza); break;
+    case PizzaState::ingredients:
+      Top(game, *pizza);
+      if (Navigate(game, static_cast<int>(GameScreen::oven))) Bake(game, *pizza);
+      break;
+    case PizzaState::oven:
+      // Baked and out of the oven: on to the counter, where it is cut and boxed.
+      if (pizza->GetToastLevel() != ToastLevel::cruda && !pizza->isInsideOven())
+        CutAndBox(game, *pizza);
+      else
+        Bake(game, *pizza);
+      break;
+    case PizzaState::cut: CutAndBox(game, *pizza); break;
+    case PizzaState::box: Deliver(game); break;
+    case PizzaState::tosh: fingers_.Wait(); break;
+  }
+}
+
+void PlayerBot::Shape(GameManager& game, Pizza& pizza) {
+  if (game.screenManager->GetCurrentScreen() != GameScreen::ingredients) {
+    Navigate(game, static_cast<int>(GameScreen::ingredients));
+    return;
+  }
+  DoughInputController* dough = pizza.doughInputController.get();
+  for (int move = 0; move < 12 && dough && pizza.State == PizzaState::dough; ++move) {
+    std::optional<DoughMovements> m = ShownMove(*dough);
+    if (!m) {
+      fingers_.Wait();
+      continue;
+    }
+    // A careless hand swipes the wrong way now and then.
+    if (Chance(skill_.wrongSwipe)) m = static_cast<DoughMovements>((static_cast<int>(*m) + 1) % 4);
+    const Vector2 c = dough->centre();
+    if (DoughInputController::IsCircle(*m)) {
+      fingers_.Circle(c, 2.3f, *m == DoughMovements::cwCircle, Space::World, 1.05f, 0.7);
+    } else {
+      const Vector2 d = Direction(*m);
+      fingers_.Drag({c - d * 2.7f, c + d * 3.2f}, Space::World, 0.2);
+    }
+    fingers_.WaitSeconds(0.8);  // the dough changes picture and the ribbon turns
+  }
+  WaitFor([&pizza] { return pizza.State != PizzaState::dough; }, 3, "the dough to be shaped");
+}
+
+void PlayerBot::Top(GameManager& game, Pizza& pizza) {
+  Client* customer = ServedCustomer(game);
+  const EnumMask order = customer ? customer->ingredientMask() : EnumMask{};
+  IngredientShelf* shelf = game.ingredientManager ? game.ingredientManager->ingredientShelf.get() : nullptr;
+  if (!shelf) return;
+  auto openDrawer = [&](IngredientType type) {
+    IngredientDrawer* drawer = shelf->Drawer(type);
+    if (!drawer || !drawer->IsInteractuable()) return false;
+    fingers_.Tap(At(drawer->transform()), Space::World);
+    return true;
+  };
+  const Vector2 c = At(pizza.transform());
+  // The rub covers the middle of the pizza, less of it the less careful the player.
+  const float half = 2.0f * std::sqrt(std::max(0.05f, skill_.coverage));
+  for (IngredientType spread : {IngredientType::Sauce, IngredientType::Cheese})
+    if (order.Get(static_cast<int>(spread)) && openDrawer(spread))
+      fingers_.Rub(c - Vector2{half, half}, Vector2{2 * half, 2 * half}, Space::World, 6, 1.5);
+
+  std::vector<IngredientType> toppings;
+  for (int t = static_cast<int>(IngredientType::Peperoni); t < static_cast<int>(IngredientType::Count); ++t) {
+    const bool ordered = order.Get(t);
+    if (ordered ? !Chance(skill_.missTopping) : Chance(skill_.extraTopping / 4))
+      toppings.push_back(static_cast<IngredientType>(t));
+  }
+  const int needed = game.satisfactionManager ? game.satisfactionManager->settings._normalAmountMin : 5;
+  const int pieces = std::max(1, static_cast<int>(std::round(static_cast<float>(needed) * skill_.pieceShare)));
+  int ring = 0;
+  for (IngredientType type : toppings) {
+    if (!openDrawer(type)) continue;
+    // Pieces spread over the pizza, a little apart, each topping on its own ring of places.
+    const float radius = 0.6f + 0.55f * static_cast<float>(ring++ % 3);
+    for (int i = 0; i < pieces; ++i) {
+      const float a = (static_cast<float>(i) / static_cast<float>(pieces) + 0.13f * static_cast<float>(ring)) * 360;
+      fingers_.Tap(c + Vector2{std::cos(a * engine::kDeg2Rad), std::sin(a * engine::kDeg2Rad)} * radius, Space::World);
+    }
+  }
+}
+
+void PlayerBot::Bake(GameManager& game, Pizza& pizza) {
+  if (game.screenManager->GetCurrentScreen() != GameScreen::oven && !Navigate(game, static_cast<int>(GameScreen::oven)))
+    return;
+  if (!pizza.isInsideOven()) {
+    ScreenManager* screens = game.screenManager.get();
+    if (!WaitFor([&pizza,
+                  screens] { return pizza.State == PizzaState::oven && !pizza.resetingPosition() && !screens->Locked; },
+                 3, "the pizza to settle by the ovens"))
+      return;
+    ovenTable_ = At(pizza.transform());
+    Oven* oven = game.ovenSelector ? game.ovenSelector->GetFirstFreeOven() : nullptr;
+    if (!oven) {
+      WaitFor([&game] { return game.ovenSelector->GetFirstFreeOven() != nullptr; }, 1, "a free oven");
+      return;
+    }
+    fingers_.Drag({ovenTable_, At(oven->_coll->transform()) + oven->_coll->offset}, Space::World, 0.3);
+    if (!WaitFor([&pizza] { return pizza.isInsideOven(); }, 1, "the pizza to go into the oven")) return;
+  }
+  const bool burn = Chance(skill_.burn);
+  const ToastLevel wanted = burn ? ToastLevel::quemada : ToastLevel::tostada;
+  WaitFor([&pizza, wanted] { return pizza.GetToastLevel() >= wanted; }, burn ? 40 : 20,
+          burn ? "the pizza to burn" : "the pizza to bake");
+  if (!burn && Chance(skill_.lateOven)) fingers_.WaitSeconds(Uniform(0, skill_.lateSeconds));
+  fingers_.Drag({At(pizza.transform()), ovenTable_}, Space::World, 0.3);
+  fingers_.WaitSeconds(0.5);
+}
+
+void PlayerBot::CutAndBox(GameManager& game, Pizza& pizza) {
+  if (game.screenManager->GetCurrentScreen() != GameScreen::delivery &&
+      !Navigate(game, static_cast<int>(GameScreen::delivery)))
+    return;
+  if (!WaitFor([&pizza] { return pizza.State != PizzaState::cut || pizza.cutStation->activeSelf(); }, 3,
+               "the cutting station"))
+    return;
+  auto* cutter = pizza.cutStation ? pizza.cutStation->GetComponent<CutInputController>() : nullptr;
+  if (!cutter || cutter->currentCutType == CutType::Count) return;
+  const size_t type = static_cast<size_t>(cutter->currentCutType);
+  const Vector2 centre = At(cutter->transform());
+  for (size_t line = 0; line < cutter->ghostCutSprites[type].size() && pizza.State == PizzaState::cut; ++line) {
+    if (cutter->IsLineCut(static_cast<int>(line))) continue;
+    // Along the ghost line, from past the crust on one side to past it on the other.
+    float deg = cutter->ghostCutSprites[type][line]->transform()->eulerAngles().z;
+    if (Chance(skill_.wrongSwipe)) deg += Uniform(-40, 40);
+    const Vector2 d{std::cos(deg * engine::kDeg2Rad), std::sin(deg * engine::kDeg2Rad)};
+    fingers_.Drag({centre + d * 3.0f, centre - d * 3.0f}, Space::World, 0.15);
+    WaitFor([cutter] { return !cutter->confirming(); }, 2, "the cut to be confirmed");
+    fingers_.WaitSeconds(0.1);
+  }
+  WaitFor([&game] { return game.DeliveryBox && game.DeliveryBox->closed() && game.DeliveryBox->draggable(); }, 3,
+          "the box to close");
+}
+
+void PlayerBot::Deliver(GameManager& game) {
+  if (game.screenManager->GetCurrentScreen() != GameScreen::delivery &&
+      !Navigate(game, static_cast<int>(GameScreen::delivery)))
+    return;
+  DeliverBox* box = game.DeliveryBox.get();
+  if (!box || !WaitFor([box] { return box->closed() && box->draggable(); }, 3, "the box to close")) return;
+  Client* customer = ServedCustomer(game);
+  if (!customer) {
+    // The customer it was for has gone: the box goes to whoever is tapped next.
+    for (const auto& slot : game.clientManager->_clients)
+      if (slot && slot->Popped() && slot->clickable() && Visible(slot.get())) {
+        fingers_.Tap(BodyOf(*slot), Space::World);
+        WaitFor([&slot] { return !slot->shownBubble(); }, 5, "the order bubble to close into the paper");
+        customer = ServedCustomer(game);
+        break;
+      }
+    if (!customer) {
+      waitingFor_ = "a customer to hand the box to";
+      fingers_.Wait();
+      return;
+    }
+  }
+  const Vector2 from = At(box->transform());
+  const Vector2 to = BodyOf(*customer);
+  fingers_.Drag({from, (from + to) * 0.5f, to}, Space::World, 0.4);
+  WaitFor([&game] { return !game.activePizza; }, 3, "the box to be taken");
+}
+
+}  // namespace bot
