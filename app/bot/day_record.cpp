@@ -15,6 +15,7 @@
 #include "game/core/progress_manager.h"
 #include "game/customers/pop_reviews_spawner.h"
 #include "game/day/clock.h"
+#include "game/day/day_glosary.h"
 #include "game/economy/leveling_manager.h"
 #include "game/economy/store_button.h"
 #include "game/economy/store_manager.h"
@@ -24,6 +25,8 @@ namespace bot {
 namespace {
 
 using namespace Vorozedo;
+
+constexpr const char* kSystem = "day record";
 
 // What the store's buttons say is owned: one per item bought, one per upgrade level.
 int Owned(const StoreManager& store) {
@@ -43,14 +46,23 @@ int Owned(const StoreManager& store) {
 DayRecorder::DayRecorder(std::string skill, std::function<void(const DayRecord&)> onDay)
     : skill_(std::move(skill)), onDay_(std::move(onDay)) {
   sceneLoaded_ = engine::SceneManager::sceneLoaded().Subscribe([this](const std::string&) { Watch(); });
+  engine::Engine::Get().RegisterSystem(kSystem, {engine::FrameStage::Animation, [this](double) { Poll(); }});
   Watch();
+}
+
+DayRecorder::~DayRecorder() { engine::Engine::Get().RemoveSystem(kSystem); }
+
+void DayRecorder::Poll() {
+  const GameManager* game = GameManager::Instance();
+  if (closedAfter_ >= 0 || !game || !game->daySummary || !game->clock || !game->daySummary->figuresIn()) return;
+  closedAfter_ = engine::Time::time() - game->clock->startTime();
 }
 
 void DayRecorder::Watch() {
   storeOpened_ = {};
   storeClosed_ = {};
   storeSeen_ = false;
-  loadedAt_ = engine::Time::unscaledTimeAsDouble();
+  closedAfter_ = -1;
   GameManager* game = GameManager::Instance();
   StoreManager* store = game ? game->storeManager.get() : nullptr;
   if (!store) return;
@@ -83,7 +95,7 @@ void DayRecorder::StoreClosed() {
   row.tips = game->tipMoney();
   row.served = game->pizzasToday();
   if (game->clock) row.clock = game->clock->DayDuration;
-  row.seconds = static_cast<float>(engine::Time::unscaledTimeAsDouble() - loadedAt_);
+  row.seconds = std::max(0.0f, closedAfter_);
   if (const LevelingManager* leveling = game->levelingManager.get()) {
     row.experience = leveling->CurrentXP();
     row.level = leveling->CurrentLevel();

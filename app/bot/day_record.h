@@ -33,7 +33,7 @@ struct DayRecord {
   float storeMoney = 0;   // money spent in the store
   float storeHearts = 0;  // hearts spent in the store
   float clock = 0;        // the day's length on its clock, in seconds
-  float seconds = 0;      // game time from the day's scene loading to its store being left
+  float seconds = 0;      // game time from the clock's start to the day's close (its summary's figures in)
 };
 
 // Follows every game scene loaded while it lives (and the one running when it is made): notes
@@ -41,6 +41,7 @@ struct DayRecord {
 class DayRecorder {
  public:
   DayRecorder(std::string skill, std::function<void(const DayRecord&)> onDay);
+  ~DayRecorder();
   DayRecorder(const DayRecorder&) = delete;
   DayRecorder& operator=(const DayRecorder&) = delete;
 
@@ -49,6 +50,8 @@ class DayRecorder {
  private:
   // Starts following the game scene now loaded, if there is one.
   void Watch();
+  // Each frame: notes when the day closes.
+  void Poll();
   void StoreOpened();
   void StoreClosed();
 
@@ -58,7 +61,7 @@ class DayRecorder {
   bool storeSeen_ = false;  // the store has opened in this scene
   int ownedAtOpen_ = 0;
   float moneyAtOpen_ = 0, heartsAtOpen_ = 0;
-  double loadedAt_ = 0;  // unscaled game time when the day's scene loaded
+  float closedAfter_ = -1;  // the day's seconds from its clock's start to its close, once closed
   int days_ = 0;
 };
 

@@ -90,7 +90,8 @@ TEST_F(DayRecordTest, AServedDayAndADayWithNobodyServedEachGiveTheirFiguresAsThe
   EXPECT_EQ(first.level, game->levelingManager->CurrentLevel());
   EXPECT_EQ(first.experience, game->levelingManager->CurrentXP());
   EXPECT_FLOAT_EQ(first.clock, 90);
-  EXPECT_GT(first.seconds, 90) << "the day's clock, then the summary, the level panel and the store";
+  EXPECT_GE(first.seconds, 90) << "the day closes once its clock has run out";
+  EXPECT_LT(first.seconds, 2 * 90);
 
   // Day two: nobody served; the customers' patience runs out, the store is left untouched.
   PlayTheNextDay();
