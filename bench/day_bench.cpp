@@ -46,15 +46,15 @@ std::string FindContent() {
   return "content";
 }
 
-// A fresh boot into the game scene, in a fresh data folder, on a 540 x 960 screen.
-void BootGameScene(const std::filesystem::path& dir) {
+// A fresh boot into SCENE, in a fresh data folder, on a 540 x 960 screen.
+void BootInto(const std::filesystem::path& dir, const std::string& scene = "Game") {
   Log::SetEcho(false);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   BootGame(dir.string(), 1, /*headless=*/true);
   Content::SetRoot(FindContent());
   Screen::SetSize(540, 960);
-  SceneManager::LoadScene("Game");
+  SceneManager::LoadScene(scene);
 }
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -111,7 +111,7 @@ void PlayDrawnDay(benchmark::State& state, DrawTarget (*open)()) {
   constexpr int kFrames = 170 * 60, kSettled = 120, kFirstMove = 10 * 60, kMoveEvery = 4 * 60;
   const auto dir = std::filesystem::temp_directory_path() / "forno_day_bench";
   for (auto _ : state) {
-    BootGameScene(dir);
+    BootInto(dir);
     const DrawTarget target = open();
     if (!target.renderer) {
       state.SkipWithError((std::string("nothing to draw on: ") + SDL_GetError()).c_str());
@@ -183,7 +183,7 @@ void BM_GameSceneHeadlessMinute(benchmark::State& state) {
   constexpr int kWarm = 600, kFrames = 3600;
   const auto dir = std::filesystem::temp_directory_path() / "forno_day_bench";
   for (auto _ : state) {
-    BootGameScene(dir);
+    BootInto(dir);
     for (int frame = 0; frame < kWarm; ++frame) Engine::Get().Frame(kStep);
     const Clock::time_point start = Clock::now();
     for (int frame = 0; frame < kFrames; ++frame) Engine::Get().Frame(kStep);
@@ -203,14 +203,8 @@ BENCHMARK(BM_GameSceneHeadlessMinute)->Unit(benchmark::kMillisecond)->Iterations
 void BM_BotPlaysAHeadlessDay(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "forno_bot_day_bench";
   for (auto _ : state) {
-    Log::SetEcho(false);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    BootGame(dir.string(), 1, /*headless=*/true);
-    Content::SetRoot(FindContent());
-    Screen::SetSize(540, 960);
+    BootInto(dir, FirstSceneName());
     for (sdk::ads_sandbox::FormatSettings& format : sdk::ads_sandbox::Settings().formats) format.fillRate = 0;
-    SceneManager::LoadScene(FirstSceneName());
     bot::PlayerBot player(
         {2, 1, bot::Skill::perfect}, [] { return Engine::Get().Frame(bot::Fingers::kFrame), true; },
         bot::PointerSink::EngineInput());
