@@ -41,6 +41,17 @@ int Owned(const StoreManager& store) {
   return owned;
 }
 
+void WriteDayCsvRow(std::ostream& out, const DayRecord& row) {
+  char line[512];
+  std::snprintf(line, sizeof line, "%s,%d,%.2f,%.0f,%.2f,%.2f,%.2f,%d,%d,%.3f,%d,%d,%d,%.2f,%.0f,%.2f,%.2f\n",
+                row.skill.c_str(), row.day, static_cast<double>(row.money), static_cast<double>(row.hearts),
+                static_cast<double>(row.earnings), static_cast<double>(row.spending), static_cast<double>(row.tips),
+                row.served, row.leftAngry, static_cast<double>(row.meanStars), row.experience, row.level, row.purchases,
+                static_cast<double>(row.storeMoney), static_cast<double>(row.storeHearts),
+                static_cast<double>(row.clock), static_cast<double>(row.seconds));
+  out << line;
+}
+
 }  // namespace
 
 DayRecorder::DayRecorder(std::string skill, std::function<void(const DayRecord&)> onDay)
@@ -111,24 +122,12 @@ void DayRecorder::StoreClosed() {
   row.purchases = Owned(*game->storeManager) - ownedAtOpen_;
   row.storeMoney = moneyAtOpen_ - row.money;
   row.storeHearts = heartsAtOpen_ - row.hearts;
-  ++days_;
   if (onDay_) onDay_(row);
 }
 
 const char* DayCsvHeader() {
   return "skill,day,money,hearts,earnings,spending,tips,served,left_angry,mean_stars,experience,level,purchases,"
          "store_money,store_hearts,clock,seconds";
-}
-
-void WriteDayCsvRow(std::ostream& out, const DayRecord& row) {
-  char line[512];
-  std::snprintf(line, sizeof line, "%s,%d,%.2f,%.0f,%.2f,%.2f,%.2f,%d,%d,%.3f,%d,%d,%d,%.2f,%.0f,%.2f,%.2f\n",
-                row.skill.c_str(), row.day, static_cast<double>(row.money), static_cast<double>(row.hearts),
-                static_cast<double>(row.earnings), static_cast<double>(row.spending), static_cast<double>(row.tips),
-                row.served, row.leftAngry, static_cast<double>(row.meanStars), row.experience, row.level, row.purchases,
-                static_cast<double>(row.storeMoney), static_cast<double>(row.storeHearts),
-                static_cast<double>(row.clock), static_cast<double>(row.seconds));
-  out << line;
 }
 
 bool AppendDayCsv(const std::string& path, const DayRecord& row) {

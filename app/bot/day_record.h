@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <iosfwd>
 #include <string>
 
 #include "engine/core/event.h"
@@ -45,8 +44,6 @@ class DayRecorder {
   DayRecorder(const DayRecorder&) = delete;
   DayRecorder& operator=(const DayRecorder&) = delete;
 
-  int days() const { return days_; }
-
  private:
   // Starts following the game scene now loaded, if there is one.
   void Watch();
@@ -62,13 +59,11 @@ class DayRecorder {
   int ownedAtOpen_ = 0;
   float moneyAtOpen_ = 0, heartsAtOpen_ = 0;
   float closedAfter_ = -1;  // the day's seconds from its clock's start to its close, once closed
-  int days_ = 0;
 };
 
 // The rows as CSV, one header line first. Numbers have fixed decimals, so a replayed run
 // writes the same bytes.
 const char* DayCsvHeader();
-void WriteDayCsvRow(std::ostream& out, const DayRecord& row);
 // Appends ROW to the file at PATH, with the header first when the file is new or empty; false
 // (with one log line naming the file) when it cannot be written.
 bool AppendDayCsv(const std::string& path, const DayRecord& row);
