@@ -31,6 +31,7 @@
 #include "engine/text/font_library.h"
 #include "game/customers/rating_explanation.h"
 #include "sdk/ads_sandbox/sandbox_settings.h"
+#include "sdk/game_time_latency.h"
 #include "sdk/remote_config.h"
 
 namespace {
@@ -104,6 +105,8 @@ int RunForno(const std::vector<std::string>& args) {
   BootGame(cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir, seed, cl.headless);
   sdk::RemoteConfig::SetSourceFile(cl.remoteConfig);
   sdk::ads_sandbox::LoadSettings(cl.adsSandbox);
+  // The bot's runs count every stand-in's latency in game time, so a day is the same on any machine.
+  sdk::GameTimeLatency::SwitchOn(cl.autoplayDays.has_value());
   // The bot meets no advert unless a sandbox file asks for them.
   if (cl.autoplayDays && cl.adsSandbox.empty())
     for (sdk::ads_sandbox::FormatSettings& format : sdk::ads_sandbox::Settings().formats) format.fillRate = 0;

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "sdk/game_time_latency.h"
+
 namespace sdk {
 
 namespace {
@@ -50,6 +52,14 @@ void FirebaseAnalytics::CheckAndFixDependenciesAsync(std::function<void(Dependen
   if (s.check.joinable()) s.check.join();
   std::promise<DependencyStatus> promise;
   s.result = promise.get_future().share();
+  if (GameTimeLatency::on()) {
+    auto shared = std::make_shared<std::promise<DependencyStatus>>(std::move(promise));
+    GameTimeLatency::After(settings.checkSeconds, [status = settings.dependencyStatus, shared, done = std::move(done)] {
+      shared->set_value(status);
+      if (done) done(status);
+    });
+    return;
+  }
   const auto duration = std::chrono::duration<double>(settings.checkSeconds);
   s.check = std::thread(
       [status = settings.dependencyStatus, duration, promise = std::move(promise), done = std::move(done)]() mutable {

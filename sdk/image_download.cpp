@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <mutex>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "sdk/game_time_latency.h"
 #include "sdk/http_threads.h"
 
 namespace sdk {
@@ -205,8 +207,17 @@ void ImageDownloader::Download(const std::string& url, std::function<void(const 
   std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 #endif
 
-  HttpThreads::Start([url, dir = cacheDir_, settings = settings, done = std::move(done)] {
-    auto fetched = std::make_shared<Fetched>();
+  auto fetched = std::make_shared<Fetched>();
+  std::shared_ptr<std::promise<void>> fetchedAll;
+  if (GameTimeLatency::on()) {
+    fetchedAll = std::make_shared<std::promise<void>>();
+    GameTimeLatency::After(settings.gameSeconds,
+                           [fetched, ready = fetchedAll->get_future().share(), dir = cacheDir_, url, done] {
+                             ready.wait();
+                             Finish(*fetched, CacheFile(dir, url, fetched->kind), done);
+                           });
+  }
+  HttpThreads::Start([url, dir = cacheDir_, settings = settings, done = std::move(done), fetched, fetchedAll] {
     for (std::string_view kind : kKinds) {
       const std::string file = CacheFile(dir, url, kind);
       if (!fs::exists(file)) continue;
@@ -223,6 +234,10 @@ void ImageDownloader::Download(const std::string& url, std::function<void(const 
       fetched->kind = ImageKind(fetched->bytes);
       if (fetched->download.result == ImageDownload::Result::Success && fetched->kind.empty())
         fetched->download = {ImageDownload::Result::Refused, "", "the body is not a PNG, JPEG or SVG picture"};
+    }
+    if (fetchedAll) {
+      fetchedAll->set_value();
+      return;
     }
     engine::MainThread::Post(
         [fetched, path = CacheFile(dir, url, fetched->kind), done] { Finish(*fetched, path, done); });

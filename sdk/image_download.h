@@ -31,6 +31,9 @@ class ImageDownloader {
     size_t maxBytes = 4u << 20;  // larger bodies are refused
     long timeoutMs = 15000;      // the whole transfer
     long connectTimeoutMs = 5000;
+    // With game-time latency: the game seconds after which the answer is handed over (the main
+    // thread waits for a transfer still running then).
+    double gameSeconds = 1;
   };
 
   static ImageDownloader& Get();

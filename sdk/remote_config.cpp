@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/number_format.h"
+#include "sdk/game_time_latency.h"
 #include "sdk/http_threads.h"
 
 namespace sdk {
@@ -150,6 +151,16 @@ void RemoteConfig::SetDefaults(const std::map<std::string, std::string>& default
 
 std::shared_ptr<const FetchTask> RemoteConfig::FetchAndActivate() {
   auto task = std::make_shared<FetchTask>();
+  if (GameTimeLatency::on()) {
+    // The local source file is read at once; the answer comes after its latency of game time.
+    auto fetched = std::make_shared<Fetched>();
+    fetched->Read(SourceFile());
+    GameTimeLatency::After(fetched->latencyMs / 1000.0, [task, fetched, generation = generation_] {
+      RemoteConfig& service = Get();
+      if (service.generation_ == generation) service.Complete(*fetched, *task);
+    });
+    return task;
+  }
   HttpThreads::Start([task, file = SourceFile(), generation = generation_] {
     auto fetched = std::make_shared<Fetched>();
     fetched->Read(file);

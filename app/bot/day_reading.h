@@ -21,6 +21,7 @@ struct DayReading {
   int purchases = 0;       // bought in the store after the day
   double gameSeconds = 0;  // from the door opening to the next day's button
 
+  bool operator==(const DayReading&) const = default;
   // "day 3: served 7, stars 4.14, money 512, level 2"
   std::string Line() const;
 };

@@ -17,6 +17,7 @@
 #include "game/customers/client.h"
 #include "game/customers/client_manager.h"
 #include "game/customers/order.h"
+#include "game/customers/order_ingredient.h"
 #include "game/customers/order_manager.h"
 #include "game/customers/pop_reviews_spawner.h"
 #include "game/customers/satisfaction_manager.h"
@@ -32,8 +33,10 @@
 #include "game/hud/pop_button.h"
 #include "game/kitchen/screen_manager.h"
 #include "game/menu/menu_manager.h"
+#include "game/ovens/fuelle.h"
 #include "game/ovens/oven.h"
 #include "game/ovens/oven_selector.h"
+#include "game/ovens/stone_oven.h"
 #include "game/pizza/cut_input_controller.h"
 #include "game/pizza/deliver_box.h"
 #include "game/pizza/dough_arrow_ribbon.h"
@@ -56,6 +59,10 @@ using namespace Vorozedo;
 
 namespace {
 
+// About how long the bot takes over one pizza, from the dough to the hand-over.
+constexpr float kPizzaSeconds = 32;
+// The store shows its cards four to a page.
+constexpr size_t kCardsPerPage = 4;
 // Longer than this with nothing to do outside a running day, the game is stuck.
 constexpr double kIdleLimit = 90;
 
@@ -85,10 +92,32 @@ std::optional<DoughMovements> ShownMove(const DoughInputController& dough) {
   return std::nullopt;
 }
 
-// The customer whose order is on the paper: the bot takes one order at a time.
-Client* ServedCustomer(const GameManager& game) {
+// The order on the paper, read from the pictures it shows; nothing while no order is on it.
+std::optional<EnumMask> PaperOrder(const GameManager& game) {
+  const Order* paper = game.orderManager ? game.orderManager->order.get() : nullptr;
+  if (!paper || !paper->IsActive()) return std::nullopt;
+  EnumMask mask;
+  for (size_t i = 0; i < paper->_orderIngredientPool.size(); ++i)
+    if (const auto& slot = paper->_orderIngredientPool[i]; slot && slot->gameObject()->activeSelf())
+      mask.Set(static_cast<int>(i), true);
+  return mask;
+}
+
+// A customer waiting for the pizza ORDER, the first at the counter; else any waiting one.
+Client* CustomerFor(const GameManager& game, std::optional<EnumMask> order) {
+  Client* any = nullptr;
   for (const auto& slot : game.clientManager->_clients)
-    if (slot && slot->AwaitingPizza()) return slot.get();
+    if (slot && slot->AwaitingPizza()) {
+      if (order && slot->ingredientMask().Get() == order->Get()) return slot.get();
+      if (!any) any = slot.get();
+    }
+  return any;
+}
+
+// A customer at the counter who can be tapped for an order.
+Client* WaitingCustomer(const GameManager& game) {
+  for (const auto& slot : game.clientManager->_clients)
+    if (slot && slot->Popped() && slot->clickable() && Visible(slot.get())) return slot.get();
   return nullptr;
 }
 
@@ -116,7 +145,8 @@ bool PlayerBot::Stuck() {
   const double now = Now();
   GameManager* game = GameManager::Instance();
   const Clock* clock = game ? game->clock.get() : nullptr;
-  if (clock && clock->initialized() && clock->startTime() > 0 &&
+  // The day runs from the clock's start to the summary; what follows has the idle limit.
+  if (clock && clock->initialized() && clock->startTime() > 0 && !summaryRead_ &&
       engine::Time::time() - clock->startTime() > 2.0 * clock->DayDuration) {
     result_.waitingFor = "the day to end (" + waitingFor_ + ")";
     return true;
@@ -221,11 +251,12 @@ bool PlayerBot::BetweenDays(GameManager& game) {
   DayGlosary* summary = game.daySummary.get();
   if (summary && summary->figuresIn() && !summaryRead_) {
     summaryRead_ = true;
-    if (auto* reviews = engine::Engine::Get().FindObjectOfType<PopReviewsSpawner>()) {
-      today_.served = static_cast<int>(reviews->reviews().size());
+    today_.served = summary->pizzas();
+    // Every customer of the day reviews the shop, those who left without a pizza too.
+    if (auto* reviews = engine::Engine::Get().FindObjectOfType<PopReviewsSpawner>(); reviews && reviews->HasReviews()) {
       int stars = 0;
       for (const auto& r : reviews->reviews()) stars += r.numStars;
-      today_.meanStars = today_.served ? static_cast<float>(stars) / static_cast<float>(today_.served) : 0;
+      today_.meanStars = static_cast<float>(stars) / static_cast<float>(reviews->reviews().size());
     }
     today_.leftAngry = std::max(0, customersToday_ - today_.served);
     today_.payments = summary->payments();
@@ -279,7 +310,8 @@ void PlayerBot::FinishDay(GameManager& game) {
   summaryRead_ = false;
 }
 
-// The store's policy: the cheapest thing the open page can buy now, once a visit.
+// The store's policy: once a visit, the cheapest thing on the open page not yet had; when the
+// money falls short the store refuses it, and the bot goes on to the next day.
 void PlayerBot::Shop(GameManager& game) {
   StoreManager& store = *game.storeManager;
   const bool upgrades = store.upgradesShown();
@@ -287,25 +319,18 @@ void PlayerBot::Shop(GameManager& game) {
   engine::SnapScrollView* scroll = upgrades ? store._upgradesScroll.get() : store._ingredientsScroll.get();
   const int page = scroll ? scroll->currentPanel() : 0;
   StoreButton* pick = nullptr;
-  StoreButton* unaffordable = nullptr;
   for (size_t i = 0; i < buttons.size(); ++i) {
     StoreButton* b = buttons[i].get();
-    if (!b || static_cast<int>(i / 4) != page || b->isCompleted() || !Visible(b->_buyButton.get())) continue;
-    const bool canBuy = b->_buyButton->sprite == b->_canBuySprite;
-    StoreButton*& slot = canBuy ? pick : unaffordable;
-    if (!slot || b->CurrentPrice() < slot->CurrentPrice()) slot = b;
+    if (!b || static_cast<int>(i / kCardsPerPage) != page || b->isCompleted() || !Visible(b->_buyButton.get()))
+      continue;
+    if (!pick || b->CurrentPrice() < pick->CurrentPrice()) pick = b;
   }
-  // A careless player now and then taps what the money cannot pay, and is refused.
-  if (unaffordable && Chance(skill_.wrongSwipe)) {
-    TapElement(unaffordable->_buyButton.get());
-    fingers_.WaitSeconds(0.3);
-  }
-  if (pick) {
-    const float before = ProgressManager::Instance() ? ProgressManager::Instance()->Money() : 0;
-    TapElement(pick->_buyButton.get());
-    fingers_.WaitSeconds(0.5);
-    if (ProgressManager::Instance() && ProgressManager::Instance()->Money() != before) ++today_.purchases;
-  }
+  if (!pick) return;
+  ProgressManager* progress = ProgressManager::Instance();
+  const float before = progress ? progress->Money() + progress->Hearts() : 0;
+  TapElement(pick->_buyButton.get());
+  fingers_.WaitSeconds(0.5);
+  if (progress && progress->Money() + progress->Hearts() != before) ++today_.purchases;
 }
 
 // ---- the first pizza's tutorial: do what the hands show ----
@@ -353,13 +378,29 @@ bool PlayerBot::FollowTutorialHand(GameManager& game) {
 
 bool PlayerBot::AtTheCounter(GameManager& game) {
   if (!game.clientManager || !game.screenManager) return false;
-  Client* served = ServedCustomer(game);
-  if (game.activePizza || served) {
-    MakePizza(game);
+  ScreenManager& screens = *game.screenManager;
+  const bool atCounter = screens.GetCurrentScreen() == GameScreen::delivery && !screens.Locked;
+  // Between pizzas, orders first: a customer stops losing patience once its order is taken.
+  // Near closing no more is taken than can be made by half a day past the clock, since the
+  // shop stays open for every order taken.
+  Client* waiting = game.clientManager->GetActiveClient() || game.activePizza ? nullptr : WaitingCustomer(game);
+  if (waiting && game.clock) {
+    int taken = 0;
+    for (const auto& slot : game.clientManager->_clients) taken += slot && slot->AwaitingPizza() ? 1 : 0;
+    const float pizzaSeconds = kPizzaSeconds + skill_.slowSeconds + skill_.lateSeconds;
+    if (static_cast<float>(taken + 1) * pizzaSeconds > game.clock->TimeLeft() + game.clock->DayDuration / 2)
+      waiting = nullptr;
+  }
+  if (waiting) {
+    if (!atCounter) return Navigate(game, static_cast<int>(GameScreen::delivery)), true;
+    waitingFor_.clear();
+    fingers_.WaitSeconds(Uniform(0, skill_.slowSeconds));
+    if (!waiting->clickable()) return true;
+    fingers_.Tap(BodyOf(*waiting), Space::World);
+    WaitFor([waiting] { return !waiting->shownBubble(); }, 5, "the order bubble to close into the paper");
     return true;
   }
-  if (game.screenManager->GetCurrentScreen() == GameScreen::delivery && !game.screenManager->Locked &&
-      game.moneySpawner) {
+  if (atCounter && game.moneySpawner)
     for (const auto& pile : game.moneySpawner->_piles)
       if (pile && pile->gameObject()->activeSelf() && pile->_collider && pile->_collider->enabled()) {
         waitingFor_.clear();
@@ -367,21 +408,9 @@ bool PlayerBot::AtTheCounter(GameManager& game) {
         fingers_.WaitSeconds(0.2);
         return true;
       }
-  }
-  if (!game.clientManager->GetActiveClient()) {
-    for (const auto& slot : game.clientManager->_clients) {
-      Client* c = slot.get();
-      if (!c || !c->Popped() || !c->clickable() || !Visible(c)) continue;
-      if (game.screenManager->GetCurrentScreen() != GameScreen::delivery) {
-        Navigate(game, static_cast<int>(GameScreen::delivery));
-        return true;
-      }
-      fingers_.WaitSeconds(Uniform(0, skill_.slowSeconds));
-      if (!c->clickable()) return true;
-      fingers_.Tap(BodyOf(*c), Space::World);
-      WaitFor([c] { return !c->shownBubble(); }, 5, "the order bubble to close into the paper");
-      return true;
-    }
+  if (game.activePizza || CustomerFor(game, std::nullopt)) {
+    MakePizza(game);
+    return true;
   }
   return false;
 }
@@ -415,6 +444,10 @@ void PlayerBot::MakePizza(GameManager& game) {
     if (!WaitFor([&game] { return game.doughButton->activeInHierarchy(); }, 3, "the dough button")) return;
     fingers_.Tap(At(game.doughButton->transform()), Space::World);
     if (!WaitFor([&game] { return game.activePizza && game.activePizza->landed(); }, 3, "the dough to land")) return;
+    // The order this pizza is for, as the paper shows it (or as the bubble said, when a customer
+    // leaving has taken the paper away).
+    const Client* customer = CustomerFor(game, std::nullopt);
+    pizzaOrder_ = PaperOrder(game).value_or(customer ? customer->ingredientMask() : EnumMask{});
     fingers_.WaitSeconds(0.6);  // the ribbon turns to the first move
   }
   Pizza* pizza = game.activePizza.get();
@@ -465,8 +498,7 @@ void PlayerBot::Shape(GameManager& game, Pizza& pizza) {
 }
 
 void PlayerBot::Top(GameManager& game, Pizza& pizza) {
-  Client* customer = ServedCustomer(game);
-  const EnumMask order = customer ? customer->ingredientMask() : EnumMask{};
+  const EnumMask order = pizzaOrder_;
   IngredientShelf* shelf = game.ingredientManager ? game.ingredientManager->ingredientShelf.get() : nullptr;
   if (!shelf) return;
   auto openDrawer = [&](IngredientType type) {
@@ -522,8 +554,19 @@ void PlayerBot::Bake(GameManager& game, Pizza& pizza) {
   }
   const bool burn = Chance(skill_.burn);
   const ToastLevel wanted = burn ? ToastLevel::quemada : ToastLevel::tostada;
-  WaitFor([&pizza, wanted] { return pizza.GetToastLevel() >= wanted; }, burn ? 40 : 20,
-          burn ? "the pizza to burn" : "the pizza to bake");
+  // The stone oven's bellows bake a raw pizza faster: tapped about ten times a second.
+  auto* stone = dynamic_cast<StoneOven*>(pizza.currentOven());
+  const double until = Now() + (burn ? 40 : 20);
+  waitingFor_ = burn ? "the pizza to burn" : "the pizza to bake";
+  while (pizza.GetToastLevel() < wanted && Now() < until && !fingers_.quitting()) {
+    Fuelle* bellows = stone ? stone->fuelle.get() : nullptr;
+    if (bellows && bellows->isFuelleActive() && pizza.GetToastLevel() == ToastLevel::cruda) {
+      fingers_.Tap(At(bellows->_fuelleCollider->transform()) + bellows->_fuelleCollider->offset, Space::World);
+      fingers_.Wait(4);
+    } else {
+      fingers_.Wait();
+    }
+  }
   if (!burn && Chance(skill_.lateOven)) fingers_.WaitSeconds(Uniform(0, skill_.lateSeconds));
   fingers_.Drag({At(pizza.transform()), ovenTable_}, Space::World, 0.3);
   fingers_.WaitSeconds(0.5);
@@ -560,14 +603,14 @@ void PlayerBot::Deliver(GameManager& game) {
     return;
   DeliverBox* box = game.DeliveryBox.get();
   if (!box || !WaitFor([box] { return box->closed() && box->draggable(); }, 3, "the box to close")) return;
-  Client* customer = ServedCustomer(game);
+  Client* customer = CustomerFor(game, pizzaOrder_);
   if (!customer) {
     // The customer it was for has gone: the box goes to whoever is tapped next.
     for (const auto& slot : game.clientManager->_clients)
       if (slot && slot->Popped() && slot->clickable() && Visible(slot.get())) {
         fingers_.Tap(BodyOf(*slot), Space::World);
         WaitFor([&slot] { return !slot->shownBubble(); }, 5, "the order bubble to close into the paper");
-        customer = ServedCustomer(game);
+        customer = CustomerFor(game, pizzaOrder_);
         break;
       }
     if (!customer) {

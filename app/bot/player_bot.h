@@ -13,6 +13,7 @@
 #include "app/bot/day_reading.h"
 #include "app/bot/fingers.h"
 #include "engine/core/math.h"
+#include "game/core/game_types.h"
 
 namespace engine {
 class Component;
@@ -22,7 +23,6 @@ class Client;
 class GameManager;
 class Pizza;
 class TutorialHandBase;
-enum class IngredientType;
 }  // namespace Vorozedo
 
 namespace bot {
@@ -89,7 +89,8 @@ class PlayerBot {
   bool shopped_ = false;
   int customersToday_ = 0;
   const void* watchedClients_ = nullptr;
-  engine::Vector2 ovenTable_{};  // where the pizza waits on the oven screen, to take it back to
+  Vorozedo::EnumMask pizzaOrder_;  // what the pizza being made is for
+  engine::Vector2 ovenTable_{};    // where the pizza waits on the oven screen, to take it back to
 };
 
 }  // namespace bot

@@ -438,7 +438,9 @@ void Client::LeaveForced() {
   if (game && game->moneySpawner) game->moneySpawner->OnMoneyTaken.Unsubscribe(this, &Client::RetryPay);
   if (CharacterManager* cast = CharacterManager::Instance(); cast && _character) cast->FreeCharacter(_character);
   const bool wasServed = _attended;
-  if (Order* paper = Paper()) paper->CompleteOrder();
+  // Only a taken order can be on the paper: a customer leaving before it was tapped leaves the
+  // paper to the order being made, whose dough button comes only with the paper.
+  if (Order* paper = Paper(); paper && wasServed) paper->CompleteOrder();
   if (game && game->DeliveryBox && game->DeliveryBox->_client.get() == this) game->DeliveryBox->_client = nullptr;
 
   _attended = _shownBubble = _clickable = false;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/main_thread.h"
+#include "sdk/game_time_latency.h"
 
 namespace sdk::ads_sandbox {
 
@@ -73,6 +74,12 @@ Worker& worker() {
 }  // namespace
 
 void SdkThread::After(double seconds, std::function<void()> job) {
+  if (GameTimeLatency::on()) {
+    // Counted in game time, the job runs on the main thread at its frame; the adapters post
+    // what it raises to the main thread as they do from the networks' thread.
+    GameTimeLatency::After(seconds, std::move(job));
+    return;
+  }
   Worker& w = worker();
   {
     std::lock_guard lock(w.mutex);

@@ -127,7 +127,9 @@ TEST_F(ClientTest, AnAttendedCustomerKeepsItsPatienceAndTheTutorialCustomerNever
   EXPECT_FLOAT_EQ(tutorial->satisfaction(), 100);
 }
 
-TEST_F(ClientTest, RunningOutOfPatienceWhileAnotherOrderIsOnThePaperClosesThePaper) {
+// The served customer's order stays on the paper: with it gone the dough button never came
+// back, and the served customer, who keeps its patience, kept the shop open forever.
+TEST_F(ClientTest, RunningOutOfPatienceWhileAnotherOrderIsOnThePaperLeavesThatOrderOnThePaper) {
   OpenWith([this] { clients()->settings.timeBetweenClients = 1; });
   Client* served = WaitForCustomer(0);
   Client* waiting = WaitForCustomer(1);
@@ -136,7 +138,8 @@ TEST_F(ClientTest, RunningOutOfPatienceWhileAnotherOrderIsOnThePaperClosesThePap
   ASSERT_TRUE(paper->IsActive()) << "the served customer's order is on the paper";
   judge()->settings._percentageLostUnattendedPerSecond = 40;
   ASSERT_TRUE(h.StepUntil([waiting] { return !waiting->Popped(); }, 4));
-  EXPECT_FALSE(paper->IsActive());
+  EXPECT_TRUE(paper->IsActive()) << "the served customer's order is still on the paper";
+  EXPECT_TRUE(paper->isShown());
   EXPECT_TRUE(served->Attended()) << "the served customer still waits for its pizza";
 }
 
