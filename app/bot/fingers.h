@@ -37,8 +37,8 @@ class Fingers {
   // Down at the path's start, one sample a frame along it over SECONDS, up at its end.
   void Drag(const std::vector<engine::Vector2>& path, Space space, double seconds);
   void Circle(engine::Vector2 centre, float radius, bool clockwise, Space space, float turns, double seconds);
-  // Back and forth over AREA (min corner, size) in ROWS lines without lifting.
-  void Rub(engine::Vector2 min, engine::Vector2 size, Space space, int rows, double seconds);
+  // Back and forth over AREA in ROWS lines without lifting.
+  void Rub(engine::Rect area, Space space, int rows, double seconds);
 
   bool quitting() const { return quitting_; }
   void SetSink(PointerSink sink) { sink_ = std::move(sink); }

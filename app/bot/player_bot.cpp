@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
@@ -135,10 +136,42 @@ PlayerBot::Result PlayerBot::Play(const std::function<void(const DayReading&)>& 
     const size_t before = result_.days.size();
     Decide();
     if (result_.days.size() > before && onDay) onDay(result_.days.back());
+    if (const std::string seen = WhatTheScreenShows(); seen != lastSeen_) {
+      lastSeen_ = seen;
+      lastProgressAt_ = Now();
+    }
     if (Stuck()) return result_;
   }
   result_.finished = static_cast<int>(result_.days.size()) >= options_.days;
   return result_;
+}
+
+// What the game shows that moves when play moves on: a gesture that changes none of it for
+// the idle limit has been waiting on something that does not come.
+std::string PlayerBot::WhatTheScreenShows() const {
+  std::string seen =
+      SceneName() + (PolicyPopup::Pending() ? " notice" : "") + " " + std::to_string(result_.days.size());
+  GameManager* game = GameManager::Instance();
+  if (!game) return seen;
+  const Pizza* pizza = game->activePizza.get();
+  int attended = 0;
+  if (game->clientManager)
+    for (const auto& c : game->clientManager->_clients) attended += c && c->Attended() ? 1 : 0;
+  char line[200];
+  std::snprintf(line, sizeof line, " p%d s%d t%d a%d m%.2f d%d%d g%d st%d", game->pizzasToday(),
+                pizza ? static_cast<int>(pizza->State) : -1, pizza ? static_cast<int>(pizza->GetToastLevel()) : -1,
+                attended, static_cast<double>(game->visualMoney()), game->daySummary && game->daySummary->figuresIn(),
+                game->daySummary && game->daySummary->shown(),
+                game->levelingManager && game->levelingManager->_levelUpGift &&
+                    game->levelingManager->_levelUpGift->readyToBeOpened(),
+                game->storeManager && game->storeManager->isOpen());
+  seen += line;
+  if (TutorialManager* tutorial = game->tutorialManager().get())
+    for (const TutorialHandBase* hand : {static_cast<const TutorialHandBase*>(tutorial->worldHand.get()),
+                                         static_cast<const TutorialHandBase*>(tutorial->uiHand.get())})
+      if (hand && !hand->gesture.points.empty())
+        seen += " h" + std::to_string(static_cast<int>(hand->gesture.kind)) + std::to_string(hand->gesture.points[0].x);
+  return seen;
 }
 
 bool PlayerBot::Stuck() {
@@ -176,10 +209,7 @@ void PlayerBot::Decide() {
     watchedClients_ = game->clientManager.get();
     game->clientManager->OnClientEnter.Subscribe([this](Client*) { ++customersToday_; });
   }
-  if (BetweenDays(*game) || FollowTutorialHand(*game) || AtTheCounter(*game)) {
-    lastProgressAt_ = Now();
-    return;
-  }
+  if (BetweenDays(*game) || FollowTutorialHand(*game) || AtTheCounter(*game)) return;
   if (waitingFor_.empty()) waitingFor_ = "a customer, a pizza or the day's end";
   fingers_.Wait();
 }
@@ -190,10 +220,9 @@ bool PlayerBot::Pop_ups() {
   if (PolicyPopup::Pending()) {
     engine::GameObject* accept = engine::Engine::Get().Find("Privacy accept");
     if (accept && accept->activeInHierarchy() && FullSize(accept->transform()->parent())) {
-      waitingFor_.clear();
+      waitingFor_ = "the privacy notice to close on its accept button";
       TapElement(accept->transform());
       fingers_.WaitSeconds(0.5);
-      lastProgressAt_ = Now();
       return true;
     }
   }
@@ -208,7 +237,6 @@ bool PlayerBot::OutsideTheGame() {
       FullSize(menu->_playButton.get())) {
     TapElement(menu->_playButton.get());
     WaitFor([] { return SceneName() == "Game"; }, 10, "the game scene after the menu's play");
-    lastProgressAt_ = Now();
     return true;
   }
   waitingFor_ = PolicyPopup::Pending() ? "the privacy notice's accept button" : "the " + scene + " scene to move on";
@@ -512,7 +540,7 @@ void PlayerBot::Top(GameManager& game, Pizza& pizza) {
   const float half = 2.0f * std::sqrt(std::max(0.05f, skill_.coverage));
   for (IngredientType spread : {IngredientType::Sauce, IngredientType::Cheese})
     if (order.Get(static_cast<int>(spread)) && openDrawer(spread))
-      fingers_.Rub(c - Vector2{half, half}, Vector2{2 * half, 2 * half}, Space::World, 6, 1.5);
+      fingers_.Rub(engine::Rect::MinMax(c - Vector2{half, half}, c + Vector2{half, half}), Space::World, 6, 1.5);
 
   std::vector<IngredientType> toppings;
   for (int t = static_cast<int>(IngredientType::Peperoni); t < static_cast<int>(IngredientType::Count); ++t) {

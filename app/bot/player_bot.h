@@ -74,6 +74,7 @@ class PlayerBot {
   bool Chance(float p);
   float Uniform(float lo, float hi);
   void FinishDay(Vorozedo::GameManager& game);
+  std::string WhatTheScreenShows() const;
   bool Stuck();
 
   Options options_;
@@ -82,8 +83,9 @@ class PlayerBot {
   std::mt19937 random_;
   Result result_;
   std::string waitingFor_;
-  double dayStartedAt_ = -1;  // game time the day's door opened, -1 between days
-  double lastProgressAt_ = 0;
+  double dayStartedAt_ = -1;   // game time the day's door opened, -1 between days
+  double lastProgressAt_ = 0;  // game time WhatTheScreenShows last changed
+  std::string lastSeen_;
   DayReading today_;
   bool summaryRead_ = false;
   bool shopped_ = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
+#include "engine/input/gesture_path.h"
 #include "engine/input/input.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/camera.h"
@@ -93,35 +94,16 @@ void Driver::Drag(const std::vector<Vector2>& path, Space space, double seconds,
   if (path.empty()) return;
   PointerDown(path.front(), space, pointerId);
   // Moves are spread over the path's length so every part gets its share of frames.
-  std::vector<float> lengths{0};
-  for (size_t i = 1; i < path.size(); ++i) lengths.push_back(lengths.back() + Vector2::Distance(path[i - 1], path[i]));
+  PathWalk walk(path);
   int frames = std::max(1, static_cast<int>(seconds / kStep + 0.5));
-  size_t seg = 1;
-  for (int f = 1; f <= frames; ++f) {
-    float at = lengths.back() * static_cast<float>(f) / static_cast<float>(frames);
-    while (seg + 1 < path.size() && lengths[seg] < at) ++seg;
-    Vector2 p = path.back();
-    if (seg < path.size()) {
-      float segLen = lengths[seg] - lengths[seg - 1];
-      float t = segLen > 0 ? (at - lengths[seg - 1]) / segLen : 1.0f;
-      p = path[seg - 1] + (path[seg] - path[seg - 1]) * std::clamp(t, 0.0f, 1.0f);
-    }
-    PointerMove(p, space, pointerId);
-  }
+  for (int f = 1; f <= frames; ++f)
+    PointerMove(walk.At(static_cast<float>(f) / static_cast<float>(frames)), space, pointerId);
   PointerUp(path.back(), space, pointerId);
 }
 
 void Driver::Circle(Vector2 centre, float radius, bool clockwise, Space space, float turns, double seconds,
                     float startDeg, int pointerId) {
-  int points = std::max(8, static_cast<int>(48 * turns));
-  std::vector<Vector2> path;
-  // Screen space has y down, so the sense of a turn flips there.
-  float sense = (clockwise ? -1.0f : 1.0f) * (space == Space::Screen ? -1.0f : 1.0f);
-  for (int i = 0; i <= points; ++i) {
-    float a = (startDeg + sense * 360.0f * turns * static_cast<float>(i) / static_cast<float>(points)) * kDeg2Rad;
-    path.push_back(centre + Vector2(std::cos(a), std::sin(a)) * radius);
-  }
-  Drag(path, space, seconds, pointerId);
+  Drag(CirclePath(centre, radius, clockwise, space == Space::Screen, turns, startDeg), space, seconds, pointerId);
 }
 
 void Driver::Stroke(Vector2 from, Vector2 to, Space space, double seconds, int pointerId) {
@@ -129,15 +111,7 @@ void Driver::Stroke(Vector2 from, Vector2 to, Space space, double seconds, int p
 }
 
 void Driver::Rub(engine::Rect area, Space space, int rows, double seconds, int pointerId) {
-  rows = std::max(1, rows);
-  std::vector<Vector2> path;
-  for (int r = 0; r < rows; ++r) {
-    const float y = area.y + area.height * (static_cast<float>(r) + 0.5f) / static_cast<float>(rows);
-    const bool leftToRight = r % 2 == 0;
-    path.emplace_back(leftToRight ? area.x : area.x + area.width, y);
-    path.emplace_back(leftToRight ? area.x + area.width : area.x, y);
-  }
-  Drag(path, space, seconds, pointerId);
+  Drag(RubPath(area, rows), space, seconds, pointerId);
 }
 
 bool Driver::SaveScreenshot(const std::string& path) const {

@@ -106,6 +106,16 @@ TEST_F(PlayerBotTest, OnlyItsPointerEventsMoveTheGame) {
   }
 }
 
+// A game that never answers the bot's gestures is reported by what the bot waited for.
+TEST_F(PlayerBotTest, AGameThatDoesNotAnswerIsReportedByWhatTheBotWaitsFor) {
+  Harness h;
+  h.LoadScene(FirstSceneName());
+  const PlayerBot::Result result = Play(h, 1, Skill::perfect, bot::PointerSink::Nowhere(), 600);
+  EXPECT_FALSE(result.finished);
+  EXPECT_EQ(result.waitingFor, "the privacy notice to close on its accept button");
+  EXPECT_TRUE(result.days.empty());
+}
+
 TEST_F(PlayerBotTest, AFreshPlayerFollowsTheTutorialHandsAndPlaysItsFirstDayToTheNextDay) {
   Harness h;
   h.LoadScene(FirstSceneName());
