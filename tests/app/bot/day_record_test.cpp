@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/launcher.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/character_manager.h"
@@ -152,6 +153,22 @@ TEST_F(DayCsvTest, AFileThatCannotBeWrittenIsNamedInOneLogLine) {
   const std::string path = (dir.path() / "no such folder" / "days.csv").string();
   EXPECT_FALSE(bot::AppendDayCsv(path, bot::DayRecord{}));
   EXPECT_EQ(log.Count(engine::LogLevel::Error, path), 1);
+}
+
+// The flag: an autoplayed run appends one row a day, named by the bot's skill.
+TEST_F(DayCsvTest, AnAutoplayedRunAppendsADayRowForEachDayUnderTheBotsSkill) {
+  engine::Log::SetEcho(false);
+  const std::string csv = (dir.path() / "days.csv").string();
+  ASSERT_EQ(RunForno({"--headless", "--autoplay", "2", "--seed", "3", "--bot-skill", "sloppy", "--data-dir",
+                      (dir.path() / "data").string(), "--day-csv", csv}),
+            0);
+  std::ifstream in(csv);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], bot::DayCsvHeader());
+  EXPECT_EQ(lines[1].rfind("sloppy,1,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("sloppy,2,", 0), 0u) << lines[2];
 }
 
 }  // namespace
