@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/core/engine.h"
@@ -49,6 +50,7 @@
 #include "game/shop_front/door_opening.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "sdk/ads_sandbox/test_ad_overlay.h"
 #include "shell/policy_popup.h"
 #include "shell/pop_up_rate.h"
 #include "shell/pop_up_stack.h"
@@ -151,6 +153,9 @@ PlayerBot::Result PlayerBot::Play(const std::function<void(const DayReading&)>& 
 std::string PlayerBot::WhatTheScreenShows() const {
   std::string seen =
       SceneName() + (PolicyPopup::Pending() ? " notice" : "") + " " + std::to_string(result_.days.size());
+  // Each advert, counting down and then closable, moves too.
+  if (const auto* advert = sdk::ads_sandbox::TestAdOverlay::Current())
+    seen += " advert " + std::to_string(reinterpret_cast<std::uintptr_t>(advert)) + (advert->closable() ? "+" : "");
   GameManager* game = GameManager::Instance();
   if (!game) return seen;
   const Pizza* pizza = game->activePizza.get();
@@ -192,7 +197,7 @@ bool PlayerBot::Stuck() {
 }
 
 void PlayerBot::Decide() {
-  if (Pop_ups() || OutsideTheGame()) return;
+  if (PopUps() || OutsideTheGame()) return;
   GameManager* game = GameManager::Instance();
   if (!game) {
     waitingFor_ = "the game scene's manager";
@@ -202,21 +207,30 @@ void PlayerBot::Decide() {
   if (dayStartedAt_ < 0 && game->doorOpening && game->doorOpening->opened()) {
     dayStartedAt_ = Now();
     today_ = {};
-    summaryRead_ = shopped_ = false;
-    customersToday_ = 0;
-  }
-  if (watchedClients_ != game->clientManager.get() && game->clientManager) {
-    watchedClients_ = game->clientManager.get();
-    game->clientManager->OnClientEnter.Subscribe([this](Client*) { ++customersToday_; });
+    summaryRead_ = shopped_ = offerTaken_ = false;
   }
   if (BetweenDays(*game) || FollowTutorialHand(*game) || AtTheCounter(*game)) return;
   if (waitingFor_.empty()) waitingFor_ = "a customer, a pizza or the day's end";
   fingers_.Wait();
 }
 
-bool PlayerBot::Pop_ups() {
-  // The rating prompt, wherever it opens, is put off for later.
+bool PlayerBot::PopUps() {
+  // A full-screen advert is watched until it may be closed, then closed.
+  if (sdk::ads_sandbox::TestAdOverlay* advert = sdk::ads_sandbox::TestAdOverlay::Current()) {
+    waitingFor_ = "the advert's close button";
+    if (advert->closable() && advert->closeButton() && Visible(advert->closeButton()))
+      TapElement(advert->closeButton());
+    fingers_.Wait();
+    return true;
+  }
+  // The rating prompt, wherever it opens, is put off for later; the advertising customer's
+  // offer is taken once a day, since the advert pays.
   if (TapNamedButton("Rate later")) return true;
+  if (!offerTaken_ && TapNamedButton("Offer watch")) {
+    offerTaken_ = true;
+    return true;
+  }
+  if (offerTaken_ && TapNamedButton("Offer no thanks")) return true;
   if (PolicyPopup::Pending()) {
     engine::GameObject* accept = engine::Engine::Get().Find("Privacy accept");
     if (accept && accept->activeInHierarchy() && FullSize(accept->transform()->parent())) {
@@ -284,9 +298,10 @@ bool PlayerBot::BetweenDays(GameManager& game) {
     if (auto* reviews = engine::Engine::Get().FindObjectOfType<PopReviewsSpawner>(); reviews && reviews->HasReviews()) {
       int stars = 0;
       for (const auto& r : reviews->reviews()) stars += r.numStars;
-      today_.meanStars = static_cast<float>(stars) / static_cast<float>(reviews->reviews().size());
+      const int count = static_cast<int>(reviews->reviews().size());
+      today_.meanStars = static_cast<float>(stars) / static_cast<float>(count);
+      today_.leftAngry = std::max(0, count - today_.served);
     }
-    today_.leftAngry = std::max(0, customersToday_ - today_.served);
     today_.payments = summary->payments();
     today_.tips = summary->tips();
     today_.spent = summary->moneySpent();
@@ -420,7 +435,10 @@ bool PlayerBot::AtTheCounter(GameManager& game) {
       waiting = nullptr;
   }
   if (waiting) {
-    if (!atCounter) return Navigate(game, static_cast<int>(GameScreen::delivery)), true;
+    if (!atCounter) {
+      Navigate(game, GameScreen::delivery);
+      return true;
+    }
     waitingFor_.clear();
     fingers_.WaitSeconds(Uniform(0, skill_.slowSeconds));
     if (!waiting->clickable()) return true;
@@ -443,9 +461,8 @@ bool PlayerBot::AtTheCounter(GameManager& game) {
   return false;
 }
 
-bool PlayerBot::Navigate(GameManager& game, int screen) {
+bool PlayerBot::Navigate(GameManager& game, GameScreen to) {
   ScreenManager* screens = game.screenManager.get();
-  const auto to = static_cast<GameScreen>(screen);
   if (screens->GetCurrentScreen() == to && !screens->Locked) return true;
   // The buttons lead round the kitchen: counter → table → oven → counter.
   for (int hops = 0; hops < 3 && screens->GetCurrentScreen() != to; ++hops) {
@@ -468,12 +485,12 @@ bool PlayerBot::Navigate(GameManager& game, int screen) {
 
 void PlayerBot::MakePizza(GameManager& game) {
   if (!game.activePizza) {
-    if (!Navigate(game, static_cast<int>(GameScreen::ingredients)) || !game.doughButton) return;
+    if (!Navigate(game, GameScreen::ingredients) || !game.doughButton) return;
     if (!WaitFor([&game] { return game.doughButton->activeInHierarchy(); }, 3, "the dough button")) return;
     fingers_.Tap(At(game.doughButton->transform()), Space::World);
     if (!WaitFor([&game] { return game.activePizza && game.activePizza->landed(); }, 3, "the dough to land")) return;
-    // The order this pizza is for, as the paper shows it (or as the bubble said, when a customer
-    // leaving has taken the paper away).
+    // The order this pizza is for, as the paper shows it (or as the bubble said, should the
+    // paper show none).
     const Client* customer = CustomerFor(game, std::nullopt);
     pizzaOrder_ = PaperOrder(game).value_or(customer ? customer->ingredientMask() : EnumMask{});
     fingers_.WaitSeconds(0.6);  // the ribbon turns to the first move
@@ -484,7 +501,7 @@ void PlayerBot::MakePizza(GameManager& game) {
     case PizzaState::dough: Shape(game, *pizza); break;
     case PizzaState::ingredients:
       Top(game, *pizza);
-      if (Navigate(game, static_cast<int>(GameScreen::oven))) Bake(game, *pizza);
+      if (Navigate(game, GameScreen::oven)) Bake(game, *pizza);
       break;
     case PizzaState::oven:
       // Baked and out of the oven: on to the counter, where it is cut and boxed.
@@ -501,7 +518,7 @@ void PlayerBot::MakePizza(GameManager& game) {
 
 void PlayerBot::Shape(GameManager& game, Pizza& pizza) {
   if (game.screenManager->GetCurrentScreen() != GameScreen::ingredients) {
-    Navigate(game, static_cast<int>(GameScreen::ingredients));
+    Navigate(game, GameScreen::ingredients);
     return;
   }
   DoughInputController* dough = pizza.doughInputController.get();
@@ -563,8 +580,7 @@ void PlayerBot::Top(GameManager& game, Pizza& pizza) {
 }
 
 void PlayerBot::Bake(GameManager& game, Pizza& pizza) {
-  if (game.screenManager->GetCurrentScreen() != GameScreen::oven && !Navigate(game, static_cast<int>(GameScreen::oven)))
-    return;
+  if (game.screenManager->GetCurrentScreen() != GameScreen::oven && !Navigate(game, GameScreen::oven)) return;
   if (!pizza.isInsideOven()) {
     ScreenManager* screens = game.screenManager.get();
     if (!WaitFor([&pizza,
@@ -601,9 +617,7 @@ void PlayerBot::Bake(GameManager& game, Pizza& pizza) {
 }
 
 void PlayerBot::CutAndBox(GameManager& game, Pizza& pizza) {
-  if (game.screenManager->GetCurrentScreen() != GameScreen::delivery &&
-      !Navigate(game, static_cast<int>(GameScreen::delivery)))
-    return;
+  if (game.screenManager->GetCurrentScreen() != GameScreen::delivery && !Navigate(game, GameScreen::delivery)) return;
   if (!WaitFor([&pizza] { return pizza.State != PizzaState::cut || pizza.cutStation->activeSelf(); }, 3,
                "the cutting station"))
     return;
@@ -626,9 +640,7 @@ void PlayerBot::CutAndBox(GameManager& game, Pizza& pizza) {
 }
 
 void PlayerBot::Deliver(GameManager& game) {
-  if (game.screenManager->GetCurrentScreen() != GameScreen::delivery &&
-      !Navigate(game, static_cast<int>(GameScreen::delivery)))
-    return;
+  if (game.screenManager->GetCurrentScreen() != GameScreen::delivery && !Navigate(game, GameScreen::delivery)) return;
   DeliverBox* box = game.DeliveryBox.get();
   if (!box || !WaitFor([box] { return box->closed() && box->draggable(); }, 3, "the box to close")) return;
   Client* customer = CustomerFor(game, pizzaOrder_);

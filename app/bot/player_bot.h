@@ -46,13 +46,11 @@ class PlayerBot {
   // Plays until the days are done, the app quits or the game is stuck; ON_DAY hears each day.
   Result Play(const std::function<void(const DayReading&)>& onDay = {});
 
-  Fingers& fingers() { return fingers_; }
-
  private:
   // One look at the screen and the one thing done about it (at least one frame).
   void Decide();
   bool OutsideTheGame();
-  bool Pop_ups();
+  bool PopUps();
   bool FollowTutorialHand(Vorozedo::GameManager& game);
   bool BetweenDays(Vorozedo::GameManager& game);
   bool AtTheCounter(Vorozedo::GameManager& game);
@@ -60,7 +58,7 @@ class PlayerBot {
 
   // The pizza's road for the order on the paper, gesture by gesture.
   void MakePizza(Vorozedo::GameManager& game);
-  bool Navigate(Vorozedo::GameManager& game, int screen);
+  bool Navigate(Vorozedo::GameManager& game, Vorozedo::GameScreen to);
   void Shape(Vorozedo::GameManager& game, Vorozedo::Pizza& pizza);
   void Top(Vorozedo::GameManager& game, Vorozedo::Pizza& pizza);
   void Bake(Vorozedo::GameManager& game, Vorozedo::Pizza& pizza);
@@ -89,8 +87,7 @@ class PlayerBot {
   DayReading today_;
   bool summaryRead_ = false;
   bool shopped_ = false;
-  int customersToday_ = 0;
-  const void* watchedClients_ = nullptr;
+  bool offerTaken_ = false;        // the advertising customer's offer, today
   Vorozedo::EnumMask pizzaOrder_;  // what the pizza being made is for
   engine::Vector2 ovenTable_{};    // where the pizza waits on the oven screen, to take it back to
 };

@@ -6,15 +6,17 @@
 
 #include "engine/core/engine.h"
 #include "sdk/ads_sandbox/sdk_thread.h"
+#include "sdk/game_time_latency.h"
 
 namespace sdk::ads_sandbox {
 
 namespace {
 
 // The networks' own dice, apart from the game's seeded stream, so an advert never changes a
-// replayed day.
+// replayed day. With latencies in game time (autoplay) they start the same every run, so the
+// latencies and fills they roll repeat too.
 std::mt19937& dice() {
-  static std::mt19937 d{std::random_device{}()};
+  static std::mt19937 d{GameTimeLatency::on() ? 1u : std::random_device{}()};
   return d;
 }
 

@@ -24,6 +24,8 @@
 #include "game/economy/store_manager.h"
 #include "game/pizza/pizza.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "sdk/ads_sandbox/sandbox_settings.h"
+#include "sdk/ads_sandbox/test_ad_overlay.h"
 #include "sdk/game_time_latency.h"
 #include "shell/policy_popup.h"
 #include "tests/game/core/game_scene_fixture.h"
@@ -204,6 +206,25 @@ TEST_F(PlayerBotTest, TheHardStatesOfADayDoNotStopIt) {
     EXPECT_TRUE(result.finished) << "waiting for " << result.waitingFor;
     EXPECT_EQ(result.days.size(), 2u);
   }
+}
+
+// With the sandbox networks filling every advert, each full-screen advert (the interstitials,
+// the advertising customer's) is watched until it may be closed, closed, and the days go on.
+TEST_F(PlayerBotTest, EveryAdvertFilledIsWatchedAndClosedAndTheDaysGoOn) {
+  Harness h;
+  for (sdk::ads_sandbox::FormatSettings& format : sdk::ads_sandbox::Settings().formats) format.fillRate = 1;
+  PastTheTutorialAndTheNotice();
+  h.LoadScene("Game");
+  int adverts = 0;
+  const sdk::ads_sandbox::TestAdOverlay* shown = nullptr;
+  const PlayerBot::Result result = Play(h, 2, Skill::perfect, bot::PointerSink::EngineInput(), 1000, [&] {
+    const auto* now = sdk::ads_sandbox::TestAdOverlay::Current();
+    if (now && now != shown) ++adverts;
+    shown = now;
+  });
+  EXPECT_TRUE(result.finished) << "waiting for " << result.waitingFor;
+  EXPECT_GE(adverts, 2);
+  EXPECT_EQ(sdk::ads_sandbox::TestAdOverlay::Current(), nullptr);
 }
 
 }  // namespace
