@@ -39,7 +39,8 @@ const char* CommandLine::Usage() {
          "             [--log-file FILE] [--language CODE] [--country CODE] [--remote-config FILE]\n"
          "             [--ads-sandbox FILE] [--ads-debug] [--window WxH] [--font FILE]\n"
          "             [--play-sound NAME] [--explain-ratings] [--help] [--version]\n"
-         "             [--autoplay DAYS [--bot-skill perfect|good|sloppy]]\n";
+         "             [--autoplay DAYS [--bot-skill perfect|good|sloppy]]\n"
+         "             [--day-csv FILE]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -62,6 +63,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       {"--ads-sandbox", &CommandLine::adsSandbox},
       {"--font", &CommandLine::font},
       {"--play-sound", &CommandLine::playSound},
+      {"--day-csv", &CommandLine::dayCsv},
   };
 
   for (size_t i = 0; i < args.size(); ++i) {

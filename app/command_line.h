@@ -34,6 +34,8 @@ struct CommandLine {
   // Days the player bot plays (--autoplay), and how well (--bot-skill).
   std::optional<int> autoplayDays;
   bot::Skill botSkill = bot::Skill::perfect;
+  // Each played day's figures are appended to this CSV file as its store is left (app/bot/day_record.h).
+  std::string dayCsv;
 
   // Parses ARGS (without the program name). On a bad argument returns nullopt and sets ERROR
   // to a one-line explanation.

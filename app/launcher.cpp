@@ -10,6 +10,7 @@
 #include "ads/ads_manager.h"
 #include "app/boot.h"
 #include "app/bot/autoplay.h"
+#include "app/bot/day_record.h"
 #include "app/command_line.h"
 #include "app/scenes/scenes.h"
 #include "app/sound_preview.h"
@@ -167,12 +168,19 @@ int RunForno(const std::vector<std::string>& args) {
     return 2;
   }
 
+  // Each day's figures, appended to --day-csv as its store is left; a person's days are the player's.
+  std::optional<bot::DayRecorder> days;
+  if (!cl.dayCsv.empty())
+    days.emplace(cl.autoplayDays ? bot::SkillName(cl.botSkill) : "player",
+                 [path = cl.dayCsv](const bot::DayRecord& row) { bot::AppendDayCsv(path, row); });
+
   SceneManager::LoadScene(scene);
   int code = 0;
   if (cl.autoplayDays)
     code = bot::RunAutoplay(*backend, {*cl.autoplayDays, seed, cl.botSkill});
   else
     RunAppLoop(*backend, cl.runSeconds, cl.replay.empty() ? nullptr : &replay);
+  days.reset();
 
   if (PlayerPrefs::HasUnsavedChanges()) {
     Log::Error(PlayerPrefs::WritesToDisk()

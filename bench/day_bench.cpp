@@ -1,7 +1,8 @@
 // The game scene frame by frame, as a day plays: drawn onto a software screen or into a window
 // (a whole day from the shop front's opening zoom to its closing, the camera going round every
 // station; the window's run needs a display, e.g. xvfb-run),
-// and headless with nothing drawn (how much faster than real time a day runs). A counting
+// and headless with nothing drawn (how much faster than real time a day runs, idle and played by
+// the player bot). A counting
 // allocator reports the allocations per drawn frame once the scene has settled, and the
 // process's peak memory is read at the end. FORNO_BENCH_FRAMES=1 lists the frames over 16.7 ms.
 #include <SDL.h>
@@ -17,15 +18,19 @@
 #include <vector>
 
 #include "app/boot.h"
+#include "app/bot/player_bot.h"
+#include "app/scenes/scenes.h"
 #include "bench/counting_allocator.h"
 #include "engine/art/art_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/data/content.h"
 #include "engine/render/render_pipeline.h"
 #include "game/kitchen/screen_manager.h"
+#include "sdk/ads_sandbox/sandbox_settings.h"
 
 namespace {
 
@@ -41,15 +46,15 @@ std::string FindContent() {
   return "content";
 }
 
-// A fresh boot into the game scene, in a fresh data folder, on a 540 x 960 screen.
-void BootGameScene(const std::filesystem::path& dir) {
+// A fresh boot into SCENE, in a fresh data folder, on a 540 x 960 screen.
+void BootInto(const std::filesystem::path& dir, const std::string& scene = "Game") {
   Log::SetEcho(false);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   BootGame(dir.string(), 1, /*headless=*/true);
   Content::SetRoot(FindContent());
   Screen::SetSize(540, 960);
-  SceneManager::LoadScene("Game");
+  SceneManager::LoadScene(scene);
 }
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -106,7 +111,7 @@ void PlayDrawnDay(benchmark::State& state, DrawTarget (*open)()) {
   constexpr int kFrames = 170 * 60, kSettled = 120, kFirstMove = 10 * 60, kMoveEvery = 4 * 60;
   const auto dir = std::filesystem::temp_directory_path() / "forno_day_bench";
   for (auto _ : state) {
-    BootGameScene(dir);
+    BootInto(dir);
     const DrawTarget target = open();
     if (!target.renderer) {
       state.SkipWithError((std::string("nothing to draw on: ") + SDL_GetError()).c_str());
@@ -178,7 +183,7 @@ void BM_GameSceneHeadlessMinute(benchmark::State& state) {
   constexpr int kWarm = 600, kFrames = 3600;
   const auto dir = std::filesystem::temp_directory_path() / "forno_day_bench";
   for (auto _ : state) {
-    BootGameScene(dir);
+    BootInto(dir);
     for (int frame = 0; frame < kWarm; ++frame) Engine::Get().Frame(kStep);
     const Clock::time_point start = Clock::now();
     for (int frame = 0; frame < kFrames; ++frame) Engine::Get().Frame(kStep);
@@ -190,5 +195,42 @@ void BM_GameSceneHeadlessMinute(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_GameSceneHeadlessMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A whole 150-second day played by the player bot headless, as fast as it runs, from a fresh
+// start as `forno --headless --autoplay` plays it (no adverts): the first day, the tutorial's
+// short one, is played untimed; the second is timed from its end to the second's, store and
+// next day's button included. Reported as game seconds per wall second.
+void BM_BotPlaysAHeadlessDay(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() / "forno_bot_day_bench";
+  for (auto _ : state) {
+    BootInto(dir, FirstSceneName());
+    for (sdk::ads_sandbox::FormatSettings& format : sdk::ads_sandbox::Settings().formats) format.fillRate = 0;
+    bot::PlayerBot player(
+        {2, 1, bot::Skill::perfect}, [] { return Engine::Get().Frame(bot::Fingers::kFrame), true; },
+        bot::PointerSink::EngineInput());
+    Clock::time_point firstEnded;
+    double firstEndedAt = 0, wallSeconds = 0, gameSeconds = 0;
+    const bot::PlayerBot::Result result = player.Play([&](const bot::DayReading&) {
+      if (firstEndedAt == 0) {
+        firstEnded = Clock::now();
+        firstEndedAt = Time::unscaledTimeAsDouble();
+        return;
+      }
+      wallSeconds = std::chrono::duration<double>(Clock::now() - firstEnded).count();
+      gameSeconds = Time::unscaledTimeAsDouble() - firstEndedAt;
+    });
+    ShutdownGame();
+    if (!result.finished || wallSeconds <= 0) {
+      state.SkipWithError(("the bot did not finish its days: " + result.waitingFor).c_str());
+      break;
+    }
+    state.counters["game_seconds"] = gameSeconds;
+    state.counters["wall_ms"] = wallSeconds * 1000;
+    state.counters["game_seconds_per_wall_second"] = gameSeconds / wallSeconds;
+    state.counters["peak_rss_mib"] = PeakMiB();
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_BotPlaysAHeadlessDay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

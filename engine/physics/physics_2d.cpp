@@ -3,14 +3,28 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/physics/collider_2d.h"
 
 namespace engine {
 namespace {
 
+// The colliders on active objects, looked up again only after the scenes' structure changed
+// (an object or component added, activated or moved): a pointer's every move queries them, and
+// the lookup walks every component. Held as handles, so a destroyed one reads empty.
 std::vector<Collider2D*> Queryable() {
-  std::vector<Collider2D*> out = Engine::Get().FindObjectsOfType<Collider2D>();
-  std::erase_if(out, [](const Collider2D* c) { return !c->isQueryable(); });
+  static std::vector<Ref<Collider2D>> found;
+  static uint64_t foundAt = ~uint64_t{0};
+  if (foundAt != GameObject::structureVersion()) {
+    const std::vector<Collider2D*> all = Engine::Get().FindObjectsOfType<Collider2D>();
+    found.assign(all.begin(), all.end());
+    foundAt = GameObject::structureVersion();
+  }
+  std::vector<Collider2D*> out;
+  out.reserve(found.size());
+  for (const Ref<Collider2D>& ref : found)
+    if (Collider2D* c = ref.get(); c && c->isQueryable()) out.push_back(c);
   return out;
 }
 

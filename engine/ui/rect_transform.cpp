@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -48,6 +49,11 @@ void RectTransform::RefreshChangedLayout() {
     state.canvasSize = Canvas::size();
     state.allChanged = true;
   }
+  // An element needs laying out again only when it moved to another parent (or the canvas
+  // changed size): with no change to the hierarchy since the last look, there is none to find.
+  static uint64_t lookedAt = ~uint64_t{0};
+  if (!state.allChanged && GameObject::structureVersion() == lookedAt) return;
+  lookedAt = GameObject::structureVersion();
   // Laying out one element can lay out others below it; collect first, apply after.
   static std::vector<RectTransform*> changed;
   changed.clear();

@@ -64,6 +64,26 @@ TEST_F(PhysicsTest, DisabledInactiveAndDestroyedCollidersAreTransparent) {
   EXPECT_EQ(Physics2D::OverlapPoint({}), back) << "destroyed, though freed only at the end of the frame";
 }
 
+// The queries keep what they found between changes to the scenes: a collider added after one
+// query is met by the next, and one freed at the end of a frame is never touched again.
+TEST_F(PhysicsTest, CollidersAddedOrFreedBetweenQueriesAreSeenAsTheyAre) {
+  auto* back = Place<BoxCollider2D>("back", {0, 0, 1});
+  ASSERT_EQ(Physics2D::OverlapPoint({}), back);
+  auto* front = Place<BoxCollider2D>("front", {});
+  EXPECT_EQ(Physics2D::OverlapPoint({}), front) << "added after the last query";
+  auto* late = GameObject::Create("late");
+  late->SetActive(false);
+  auto* lateCollider = late->AddComponent<CircleCollider2D>();
+  late->transform()->SetLocalPosition({0, 0, -1});
+  EXPECT_EQ(Physics2D::OverlapPoint({}), front) << "on an inactive object";
+  late->SetActive(true);
+  EXPECT_EQ(Physics2D::OverlapPoint({}), lateCollider) << "its object activated";
+  Destroy(late);
+  Destroy(front->gameObject());
+  Engine::Get().Frame(1.0 / 60);
+  EXPECT_EQ(Physics2D::OverlapPointAll({}), (std::vector<Collider2D*>{back})) << "the others freed";
+}
+
 TEST_F(PhysicsTest, RaycastPicksTheNearestAlongTheRay) {
   auto* far = Place<BoxCollider2D>("far", {9, 0, -5});  // nearer the camera, but farther along the ray
   auto* mid = Place<CircleCollider2D>("mid", {6, 0, 0});

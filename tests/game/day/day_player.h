@@ -13,6 +13,7 @@
 #include "game/economy/level_up_gift.h"
 #include "game/economy/store_manager.h"
 #include "game/hud/play_again_button.h"
+#include "services/remote_config_manager.h"
 #include "shell/pop_up_rate.h"
 #include "tests/game/customers/client_fixture.h"
 #include "tests/game/economy/money_fixture.h"
@@ -24,6 +25,13 @@ namespace forno_test {
 // The steps of a day as a player takes them, each with real pointer events only.
 class DayPlayerTest : public PizzaRoadTest {
  protected:
+  // Sets a day of SECONDS once the remote day length, which arrives on its own thread, is in,
+  // so that a late answer cannot set the length back.
+  void ShortenTheDay(float seconds) {
+    ASSERT_TRUE(Driver::StepUntilForReal(
+        [] { return RemoteConfigManager::Instance() && RemoteConfigManager::Instance()->isRemoteReady_; }));
+    game->clock->SetDayTime(seconds);
+  }
   // Serves the first customer what it ordered and hands the box over; what it paid. On a
   // scripted day the scene's lines are tapped away first.
   Vorozedo::PizzaJudgement ServeTheFirstCustomer() {

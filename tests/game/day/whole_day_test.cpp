@@ -2,18 +2,15 @@
 // tapped up from the counter, the clock runs out, the summary shows the day's figures, its net
 // reaches the store once, the level panel and the store follow, and the next day starts with
 // the stored money and whatever was bought.
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
-#include "game/customers/client.h"
-#include "game/customers/client_manager.h"
-#include "game/customers/order_manager.h"
 #include "game/day/clock.h"
 #include "game/day/day_glosary.h"
-#include "game/economy/level_up_gift.h"
 #include "game/economy/store_button_kinds.h"
 #include "game/economy/store_manager.h"
 #include "game/hud/play_again_button.h"
@@ -33,7 +30,7 @@ class WholeDayTest : public DayPlayerTest {};
 
 TEST_F(WholeDayTest, AWholeDayIsPlayedPaidPickedUpSummedUpAndStoredOnce) {
   OpenShop(2);
-  game->clock->SetDayTime(90);  // a short day
+  ShortenTheDay(90);  // a short day
   ProgressManager* progress = ProgressManager::Instance();
   const float stored = progress->Money();
 
