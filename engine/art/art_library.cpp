@@ -47,6 +47,24 @@ void Whiten(SDL_Surface* s) {
   SDL_UnlockSurface(s);
 }
 
+// RAW as ARGB8888, the textures' format, taking it over. The SVG reader's ABGR8888 is turned
+// in place, its pixels handed to the new surface, so a big raster is never held twice.
+SDL_Surface* InArgb(SDL_Surface* raw) {
+  SDL_Surface* argb = nullptr;
+  if (raw->format->format == SDL_PIXELFORMAT_ABGR8888 && !(raw->flags & SDL_PREALLOC) && raw->pitch == raw->w * 4)
+    argb = SDL_CreateRGBSurfaceWithFormatFrom(raw->pixels, raw->w, raw->h, 32, raw->pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (argb) {
+    argb->flags = (argb->flags & ~SDL_PREALLOC) | (raw->flags & SDL_SIMD_ALIGNED);
+    raw->flags |= SDL_PREALLOC;
+    auto* pixel = static_cast<Uint32*>(argb->pixels);
+    for (auto* end = pixel + static_cast<ptrdiff_t>(argb->w) * argb->h; pixel != end; ++pixel)
+      *pixel = (*pixel & 0xFF00FF00u) | ((*pixel & 0xFFu) << 16) | ((*pixel >> 16) & 0xFFu);
+  }
+  if (!argb) argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  return argb;
+}
+
 }  // namespace
 
 ArtLibrary& ArtLibrary::Get() {
@@ -204,8 +222,7 @@ SDL_Surface* ArtLibrary::Rasterise(const std::vector<unsigned char>& bytes, bool
     IMG_SetError("empty image");
     return nullptr;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
+  SDL_Surface* argb = InArgb(raw);
   if (argb && style == ArtStyle::Silhouette) Whiten(argb);
   return argb;
 }
