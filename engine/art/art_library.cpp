@@ -438,14 +438,14 @@ void ArtLibrary::EndFrame() {
   const uint64_t keepFrom = frame_ == sceneFrame_ + 1 ? sceneFrame_ : 0;
   size_t bytes = 0;
   for (auto& [art, src] : sources_) {
-    // A large size no longer drawn of a picture drawn at another size goes at once, or a zoom
-    // would leave a trail of them.
+    // A large size no longer drawn of a picture drawn at another size goes at once, even one
+    // prepared for the scene, or a zoom would leave a trail of them.
     bool drawn[2] = {false, false};
     for (const Raster& r : src.rasters)
       if (r.art.texture && r.lastUsed + 1 == frame_) drawn[static_cast<int>(r.style)] = true;
     std::erase_if(src.rasters, [&](Raster& r) {
-      if (!r.art.texture || r.prepared) return false;
-      const bool unused = frame_ - r.lastUsed > kKeepFrames || r.lastUsed < keepFrom;
+      if (!r.art.texture) return false;
+      const bool unused = !r.prepared && (frame_ - r.lastUsed > kKeepFrames || r.lastUsed < keepFrom);
       const bool superseded =
           drawn[static_cast<int>(r.style)] && r.lastUsed + 1 < frame_ && BytesOf(r.art) >= kBigBytes;
       if (!unused && !superseded) return false;

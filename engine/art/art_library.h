@@ -3,11 +3,11 @@
 // a picture already on screen at another size keeps drawing scaled while the new size is
 // rasterised on a worker thread. Pictures a new scene will draw can be prepared ahead on the
 // workers; drawing one still being made waits for it rather than making it twice. Textures
-// unused for a few seconds go, large ones at once when the picture is drawn at another size,
-// those only the scene before drew once the next scene has drawn its first frame, and past a
-// budget of bytes the least recently drawn, never one the scene was prepared with or one drawn
-// in the frame just ended. A missing, broken or
-// absurdly large file draws as magenta and is reported once.
+// unused for a few seconds go; a large one goes at once when its picture is drawn at another
+// size (prepared or not); what only the scene before drew goes once the next scene has drawn
+// its first frame; past a budget of bytes the least recently drawn go, never one the scene was
+// prepared with or one drawn in the frame just ended. A missing, broken or absurdly large file
+// draws as magenta and is reported once.
 #pragma once
 
 #include <SDL.h>

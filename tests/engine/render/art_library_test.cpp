@@ -182,18 +182,20 @@ TEST_F(ArtLibraryTest, PastTheBudgetTheLeastRecentlyDrawnGoFirst) {
   EXPECT_EQ(library.textureBytes(), 2 * one);
 }
 
-// A large picture drawn at a new size lets go of the old size once the new one is drawn (a zoom
-// would leave a trail of them); a small one keeps both for a while.
+// A large picture drawn at a new size lets go of the old size once the new one is drawn, even
+// one prepared for the scene (a zoom would leave a trail of them); a small one keeps both.
 TEST_F(ArtLibraryTest, ALargePictureDrawnAtANewSizeLetsGoOfTheOldOne) {
   struct Case {
     int side;
+    bool prepared;
     size_t kept;
   };
-  for (const Case c : {Case{300, 1}, Case{60, 2}}) {
-    SCOPED_TRACE(c.side);
+  for (const Case c : {Case{300, false, 1}, Case{300, true, 1}, Case{60, false, 2}, Case{60, true, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.side << (c.prepared ? " prepared" : ""));
     ArtLibrary& library = ArtLibrary::Get();
     library.Clear();
     WriteArt("zoomed.svg", SolidSvg(c.side, c.side, "#3366CC"));
+    if (c.prepared) library.Prepare("art/zoomed.svg", c.side, c.side);
     const ArtTexture before = library.Texture("art/zoomed.svg", c.side, c.side);
     library.EndFrame();
     // Drawn larger: the old size stands in until the worker is done.
