@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 
 #ifdef __EMSCRIPTEN__
@@ -23,21 +22,6 @@ namespace {
 [[maybe_unused]] constexpr int kMinWidth = 180, kMinHeight = 320, kMaxSide = 16384;
 #ifdef __EMSCRIPTEN__
 EM_JS(void, TellPageScene, (const char* name), { document.body.dataset.scene = UTF8ToString(name); });
-#else
-// Whether a GPU can draw the window. Without one, Linux's GL is Mesa's llvmpipe, which costs
-// about 77 MiB once loaded and draws the game slower than SDL's own software renderer; the
-// driver named in SDL_RENDER_DRIVER is taken as asked.
-bool GpuAvailable() {
-#ifdef __linux__
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return true;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
-    if (entry.path().filename().string().starts_with("renderD")) return true;
-  return std::filesystem::exists("/dev/nvidiactl", error);
-#else
-  return true;
-#endif
-}
 #endif
 }  // namespace
 
@@ -115,16 +99,14 @@ bool SdlWindowBackend::Open(int width, int height, const std::string& title) {
 }
 
 SDL_Renderer* SdlWindowBackend::CreateRenderer(SDL_Window* window) {
-  SDL_Renderer* renderer = nullptr;
-#ifndef __EMSCRIPTEN__
-  if (GpuAvailable()) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) Log::Warning(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
-  }
-#endif
-  // The software renderer's frames go to the window as they are, not through a GL texture
+  // A software renderer's frames go to the window as they are, not through a GL texture
   // (which would load the GL driver after all).
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  SDL_Renderer* renderer = nullptr;
+#ifndef __EMSCRIPTEN__
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) Log::Warning(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
+#endif
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
   return renderer;
