@@ -1,8 +1,9 @@
 // What drawing through the engine costs over drawing with SDL alone: a frame of 1,000 to
 // 10,000 sprites, upright or turned, on the software renderer, once through the scene
 // (objects, sorting, art library, drawing pass) and once as a bare SDL loop copying the same
-// ARGB textures to the same places, one call a sprite. Both run in one process, so their
-// times compare directly; per_sprite shows the cost stays flat as the count grows. Then a
+// ARGB textures to the same places, one call a sprite, and once more from one atlas in a
+// single geometry call. All run in one process, so their times compare directly; per_sprite
+// shows the cost stays flat as the count grows, draw_calls what each frame sends. Then a
 // frame of 5,000 live particles, moved and drawn.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -128,26 +129,49 @@ void BM_EngineSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineSprites)->Apply(Workloads);
 
-void BM_BareSdlSprites(benchmark::State& state) {
-  const auto dir = WriteArt();
-  Canvas canvas;
-  // The textures at the size and in the format the engine's art library makes them in.
-  const float pixelsPerUnit = kHeight / (2 * kHalfHeight);
-  const int drawn = static_cast<int>(std::ceil(kSpriteSize * pixelsPerUnit));
-  const int raster = ArtLibrary::SizeStep(drawn);
+// The four pieces rasterised as the engine's art library makes them: one texture each, or
+// side by side in one atlas texture.
+struct BareArt {
   std::vector<SDL_Texture*> textures;
-  for (int i = 0; i < 4; ++i) {
-    SDL_RWops* rw = SDL_RWFromFile((dir / "art" / ("piece" + std::to_string(i) + ".svg")).c_str(), "rb");
-    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, raster, raster);
-    SDL_RWclose(rw);
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(canvas.renderer, s);
+  int raster = 0;
+  BareArt(SDL_Renderer* renderer, const std::filesystem::path& dir, bool atlas) {
+    const float pixelsPerUnit = kHeight / (2 * kHalfHeight);
+    raster = ArtLibrary::SizeStep(static_cast<int>(std::ceil(kSpriteSize * pixelsPerUnit)));
+    SDL_Surface* sheet =
+        atlas ? SDL_CreateRGBSurfaceWithFormat(0, 4 * raster, raster, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    for (int i = 0; i < 4; ++i) {
+      SDL_RWops* rw = SDL_RWFromFile((dir / "art" / ("piece" + std::to_string(i) + ".svg")).c_str(), "rb");
+      SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, raster, raster);
+      SDL_RWclose(rw);
+      SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(raw);
+      if (sheet) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_Rect at{i * raster, 0, raster, raster};
+        SDL_BlitSurface(s, nullptr, sheet, &at);
+      } else {
+        textures.push_back(Texture(renderer, s));
+      }
+      SDL_FreeSurface(s);
+    }
+    if (sheet) textures.push_back(Texture(renderer, sheet));
+    if (sheet) SDL_FreeSurface(sheet);
+  }
+  ~BareArt() {
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+  }
+  static SDL_Texture* Texture(SDL_Renderer* renderer, SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    SDL_FreeSurface(s);
-    textures.push_back(t);
+    return t;
   }
+};
+
+void BM_BareSdlSprites(benchmark::State& state) {
+  Canvas canvas;
+  const BareArt art(canvas.renderer, WriteArt(), false);
+  const float pixelsPerUnit = kHeight / (2 * kHalfHeight);
   const std::vector<Placement> placements = Scatter(state);
   const float size = kSpriteSize * pixelsPerUnit;
   for (auto _ : state) {
@@ -157,7 +181,7 @@ void BM_BareSdlSprites(benchmark::State& state) {
       const float cx = kWidth / 2.0f + p.position.x * pixelsPerUnit;
       const float cy = kHeight / 2.0f - p.position.y * pixelsPerUnit;
       const SDL_FRect dst{cx - size / 2, cy - size / 2, size, size};
-      SDL_Texture* t = textures[static_cast<size_t>(p.art)];
+      SDL_Texture* t = art.textures[static_cast<size_t>(p.art)];
       SDL_SetTextureColorMod(t, 255, 255, 255);
       SDL_SetTextureAlphaMod(t, 255);
       if (p.angle == 0)
@@ -167,10 +191,48 @@ void BM_BareSdlSprites(benchmark::State& state) {
     }
     SDL_RenderFlush(canvas.renderer);
   }
+  state.counters["draw_calls"] = static_cast<double>(placements.size());
   CountPerSprite(state);
-  for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
 }
 BENCHMARK(BM_BareSdlSprites)->Apply(Workloads);
+
+// The bare loop's sprites from one atlas in a single geometry call a frame: what batching
+// could save on this renderer. SDL's software renderer turns upright quads back into one copy
+// each and fills turned ones triangle by triangle (unsmoothed), so the call count is not the cost.
+void BM_BareSdlAtlasGeometry(benchmark::State& state) {
+  Canvas canvas;
+  const BareArt art(canvas.renderer, WriteArt(), true);
+  const float pixelsPerUnit = kHeight / (2 * kHalfHeight);
+  const std::vector<Placement> placements = Scatter(state);
+  const float half = kSpriteSize * pixelsPerUnit / 2;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  const SDL_Color white{255, 255, 255, 255};
+  for (const Placement& p : placements) {
+    const float cx = kWidth / 2.0f + p.position.x * pixelsPerUnit;
+    const float cy = kHeight / 2.0f - p.position.y * pixelsPerUnit;
+    const float c = std::cos(p.angle * kDeg2Rad), s = std::sin(p.angle * kDeg2Rad);
+    const float u0 = static_cast<float>(p.art) / 4, u1 = u0 + 0.25f;
+    const float corner[4][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+    const float uv[4][2] = {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}};
+    const int base = static_cast<int>(vertices.size());
+    for (int k = 0; k < 4; ++k)
+      vertices.push_back({{cx + corner[k][0] * c + corner[k][1] * s, cy - corner[k][0] * s + corner[k][1] * c},
+                          white,
+                          {uv[k][0], uv[k][1]}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+  }
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(canvas.renderer, 0x30, 0x30, 0x30, 255);
+    SDL_RenderClear(canvas.renderer);
+    SDL_RenderGeometry(canvas.renderer, art.textures.front(), vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderFlush(canvas.renderer);
+  }
+  state.counters["draw_calls"] = 1;
+  CountPerSprite(state);
+}
+BENCHMARK(BM_BareSdlAtlasGeometry)->Apply(Workloads);
 
 // One particle system keeping 5,000 turning, falling, fading particles alive: each frame
 // moves them all and draws them as one batch.

@@ -1,6 +1,9 @@
 #include "engine/art/art_library.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +23,9 @@ constexpr uint64_t kKeepFrames = 300;  // about five seconds unused before a tex
 constexpr int kUploadScreens = 2;      // screenfuls of finished rasters a frame turns into textures
 constexpr int kMaxRaster = 4096;
 constexpr int kWorkers = 4;
+// A raster this large (256 × 256 and up) is mapped from the system, and goes as soon as its
+// picture is drawn at another size.
+constexpr size_t kBigBytes = 256 << 10;
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
   if (s.size() < suffix.size()) return false;
@@ -41,11 +47,38 @@ void Whiten(SDL_Surface* s) {
   SDL_UnlockSurface(s);
 }
 
+// RAW as ARGB8888, the textures' format, taking it over. The SVG reader's ABGR8888 is turned
+// in place, its pixels handed to the new surface, so a big raster is never held twice.
+SDL_Surface* InArgb(SDL_Surface* raw) {
+  SDL_Surface* argb = nullptr;
+  if (raw->format->format == SDL_PIXELFORMAT_ABGR8888 && !(raw->flags & SDL_PREALLOC) && raw->pitch == raw->w * 4)
+    argb = SDL_CreateRGBSurfaceWithFormatFrom(raw->pixels, raw->w, raw->h, 32, raw->pitch, SDL_PIXELFORMAT_ARGB8888);
+  if (argb) {
+    argb->flags = (argb->flags & ~SDL_PREALLOC) | (raw->flags & SDL_SIMD_ALIGNED);
+    raw->flags |= SDL_PREALLOC;
+    auto* pixel = static_cast<Uint32*>(argb->pixels);
+    for (auto* end = pixel + static_cast<ptrdiff_t>(argb->w) * argb->h; pixel != end; ++pixel)
+      *pixel = (*pixel & 0xFF00FF00u) | ((*pixel & 0xFFu) << 16) | ((*pixel >> 16) & 0xFFu);
+  }
+  if (!argb) argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  return argb;
+}
+
 }  // namespace
 
 ArtLibrary& ArtLibrary::Get() {
   static ArtLibrary library;
   return library;
+}
+
+ArtLibrary::ArtLibrary() {
+#ifdef __GLIBC__
+  // Rasters are large and short-lived (made on a worker, freed once uploaded). A fixed
+  // threshold maps each from the system and hands it back when freed; glibc's sliding one
+  // would soon keep them in the heap, where their freed pages stay resident (26 MiB a day).
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kBigBytes));
+#endif
 }
 
 ArtLibrary::~ArtLibrary() {
@@ -91,18 +124,13 @@ void ArtLibrary::Clear() {
   DropTextures();
   sources_.clear();
   frame_ = 0;
-  budgetScreens = kBudgetScreens;
+  sceneFrame_ = 0;
+  settings = {};
 }
 
 namespace {
 size_t BytesOf(const ArtTexture& t) { return t.texture ? size_t{4} * static_cast<size_t>(t.width * t.height) : 0; }
 }  // namespace
-
-size_t ArtLibrary::TextureBudget() const {
-  return static_cast<size_t>(budgetScreens * static_cast<float>(Screen::width()) *
-                             static_cast<float>(Screen::height())) *
-         4;
-}
 
 size_t ArtLibrary::textureBytes() const {
   size_t n = 0;
@@ -194,8 +222,7 @@ SDL_Surface* ArtLibrary::Rasterise(const std::vector<unsigned char>& bytes, bool
     IMG_SetError("empty image");
     return nullptr;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
+  SDL_Surface* argb = InArgb(raw);
   if (argb && style == ArtStyle::Silhouette) Whiten(argb);
   return argb;
 }
@@ -263,6 +290,7 @@ void ArtLibrary::Prepare(std::string_view art, int width, int height, ArtStyle s
 }
 
 void ArtLibrary::ReleasePrepared() {
+  sceneFrame_ = frame_;
   for (auto& [art, src] : sources_)
     for (Raster& r : src.rasters) r.prepared = false;
 }
@@ -390,6 +418,7 @@ void ArtLibrary::TakeFinished(size_t maxBytes) {
     }
     uploaded += size_t{4} * static_cast<size_t>(job.surface->w * job.surface->h);
     target->art = Upload(job.art, job.surface);
+    target->lastUsed = std::max(target->lastUsed, frame_);  // new, not yet passed over by a frame
     if (!target->art.texture) std::erase_if(it->second.rasters, [&](const Raster& r) { return &r == target; });
   }
 }
@@ -405,10 +434,21 @@ void ArtLibrary::FinishPending() {
 void ArtLibrary::EndFrame() {
   ++frame_;
   TakeFinished(static_cast<size_t>(kUploadScreens * Screen::width() * Screen::height()) * 4);
+  // Once a new scene has drawn its first frame, what only the scene before drew goes.
+  const uint64_t keepFrom = frame_ == sceneFrame_ + 1 ? sceneFrame_ : 0;
   size_t bytes = 0;
   for (auto& [art, src] : sources_) {
+    // A large size no longer drawn of a picture drawn at another size goes at once, even one
+    // prepared for the scene, or a zoom would leave a trail of them.
+    bool drawn[2] = {false, false};
+    for (const Raster& r : src.rasters)
+      if (r.art.texture && r.lastUsed + 1 == frame_) drawn[static_cast<int>(r.style)] = true;
     std::erase_if(src.rasters, [&](Raster& r) {
-      if (!r.art.texture || r.prepared || frame_ - r.lastUsed <= kKeepFrames) return false;
+      if (!r.art.texture) return false;
+      const bool unused = !r.prepared && (frame_ - r.lastUsed > kKeepFrames || r.lastUsed < keepFrom);
+      const bool superseded =
+          drawn[static_cast<int>(r.style)] && r.lastUsed + 1 < frame_ && BytesOf(r.art) >= kBigBytes;
+      if (!unused && !superseded) return false;
       SDL_DestroyTexture(r.art.texture);
       return true;
     });
@@ -416,7 +456,7 @@ void ArtLibrary::EndFrame() {
   }
   // Over the budget, the least recently drawn go first; rasters drawn in the frame just ended
   // (lastUsed == frame_ - 1) and those the scene was prepared with stay.
-  while (bytes > TextureBudget()) {
+  while (bytes > settings.budgetBytes) {
     Source* owner = nullptr;
     const Raster* oldest = nullptr;
     for (auto& [art, src] : sources_)

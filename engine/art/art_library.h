@@ -3,9 +3,11 @@
 // a picture already on screen at another size keeps drawing scaled while the new size is
 // rasterised on a worker thread. Pictures a new scene will draw can be prepared ahead on the
 // workers; drawing one still being made waits for it rather than making it twice. Textures
-// unused for a few seconds go, and past a budget (so many screenfuls of pixels) the least
-// recently drawn go at once, never one the scene was prepared with or one drawn in the frame
-// just ended. A missing, broken or absurdly large file draws as magenta and is reported once.
+// unused for a few seconds go; a large one goes at once when its picture is drawn at another
+// size (prepared or not); what only the scene before drew goes once the next scene has drawn
+// its first frame; past a budget of bytes the least recently drawn go, never one the scene was
+// prepared with or one drawn in the frame just ended. A missing, broken or absurdly large file
+// draws as magenta and is reported once.
 #pragma once
 
 #include <SDL.h>
@@ -41,12 +43,16 @@ class ArtLibrary {
   static constexpr int kMaxDeclaredSide = 8192;
   // A raster's long side is at most the screen's long side times this, rounded up to a size step.
   static constexpr float kScreenFactor = 1.5f;
-  // Texture kept before the least recently drawn are let go, in screenfuls of pixels.
-  static constexpr float kBudgetScreens = 32;
-  float budgetScreens = kBudgetScreens;
+  // How much texture memory the library keeps before the least recently drawn go.
+  struct Settings {
+    size_t budgetBytes = size_t{48} << 20;
+  };
+  Settings settings;
 
   static ArtLibrary& Get();
   ~ArtLibrary();
+  ArtLibrary(const ArtLibrary&) = delete;
+  ArtLibrary& operator=(const ArtLibrary&) = delete;
 
   // Textures belong to one renderer; binding another (or none) drops them.
   void Bind(SDL_Renderer* renderer);
@@ -60,8 +66,9 @@ class ArtLibrary {
   // Rasterises ART for about WIDTH × HEIGHT pixels on a worker, ahead of its first draw; the
   // texture is made in EndFrame and kept until the next scene's art is prepared.
   void Prepare(std::string_view art, int width, int height, ArtStyle style = ArtStyle::Normal);
-  // Lets the textures prepared for the scene before go once they are unused (a new scene's
-  // preparation starts with this).
+  // Lets the textures prepared for the scene before go once they are unused, and those no
+  // longer drawn once the next scene has drawn its first frame (a new scene's preparation
+  // starts with this).
   void ReleasePrepared();
   // The raster size a drawn size is rounded up to: quarter-octave steps, at least 16.
   static int SizeStep(int pixels);
@@ -73,18 +80,17 @@ class ArtLibrary {
   void EndFrame();
   // Waits for the worker's rasters and turns them into textures.
   void FinishPending();
-  // Forgets every texture, every size and every reported file, and sets the budget back.
+  // Forgets every texture, every size and every reported file, and sets the settings back.
   void Clear();
   size_t textureCount() const;
   size_t textureBytes() const;
-  // The budget in bytes on the current screen.
-  size_t TextureBudget() const;
   // Pictures rasterised since the start (on any thread), and those on the drawing thread; the
   // benchmarks read them.
   static int rasterisations() { return rasterisations_; }
   static int drawingThreadRasterisations() { return drawingThreadRasterisations_; }
 
  private:
+  ArtLibrary();
   using Bytes = std::shared_ptr<const std::vector<unsigned char>>;
   struct Raster {
     int step = 0;  // the long side's step; 0 for pictures drawn at their own size
@@ -145,6 +151,7 @@ class ArtLibrary {
   std::vector<Unbound> unbound_;
   SDL_Texture* placeholder_ = nullptr;
   uint64_t frame_ = 0;
+  uint64_t sceneFrame_ = 0;  // the first frame the scene now loaded draws
   static inline std::atomic<int> rasterisations_{0};
 
   static inline std::atomic<int> drawingThreadRasterisations_{0};

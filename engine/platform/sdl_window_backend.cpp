@@ -109,15 +109,8 @@ bool SdlWindowBackend::Open(int width, int height, const std::string& title) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-#ifndef __EMSCRIPTEN__
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) Log::Warning(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
-#endif
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
-    return false;
-  }
+  renderer_ = CreateRenderer(window_);
+  if (!renderer_) return false;
   SDL_RendererInfo info;
   SDL_GetRendererInfo(renderer_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -128,6 +121,20 @@ bool SdlWindowBackend::Open(int width, int height, const std::string& title) {
             (vsync_ ? " with vsync" : ""));
   RefreshSize();
   return true;
+}
+
+SDL_Renderer* SdlWindowBackend::CreateRenderer(SDL_Window* window) {
+  // A software renderer's frames go to the window as they are, not through a GL texture
+  // (which would load the GL driver after all).
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  SDL_Renderer* renderer = nullptr;
+#ifndef __EMSCRIPTEN__
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) Log::Warning(std::string("No GPU renderer (") + SDL_GetError() + "); drawing in software");
+#endif
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+  return renderer;
 }
 
 Rect SdlWindowBackend::Letterbox(int width, int height) {

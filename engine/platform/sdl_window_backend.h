@@ -51,6 +51,10 @@ class SdlWindowBackend : public Backend {
   // The part of a WIDTH × HEIGHT drawable that shows the game: all of it between 9:16 and
   // 9:21, else the largest centred rect of the nearest of those.
   static Rect Letterbox(int width, int height);
+  // The renderer a window is drawn with: the GPU's with vsync (SDL_RENDER_DRIVER may name
+  // another), else SDL's software renderer presenting straight to the window; null (and
+  // logged) when neither works.
+  static SDL_Renderer* CreateRenderer(SDL_Window* window);
 
   // Longest frame the game is told about, so a stall (a breakpoint, a dragged window) does
   // not make things jump.

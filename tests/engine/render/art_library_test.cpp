@@ -162,8 +162,7 @@ TEST_F(ArtLibraryTest, PastTheBudgetTheLeastRecentlyDrawnGoFirst) {
   for (const char* name : {"a", "b", "c", "d"}) WriteArt(std::string(name) + ".svg", SolidSvg(100, 100, "#3366CC"));
   library.Texture("art/a.svg", 100, 100);
   const size_t one = library.textureBytes();
-  library.budgetScreens =
-      2.5f * static_cast<float>(one) / (4.0f * static_cast<float>(Screen::width() * Screen::height()));
+  library.settings.budgetBytes = one * 5 / 2;
   const ArtTexture b = library.Texture("art/b.svg", 100, 100);
   library.Texture("art/c.svg", 100, 100);
   library.EndFrame();
@@ -181,6 +180,55 @@ TEST_F(ArtLibraryTest, PastTheBudgetTheLeastRecentlyDrawnGoFirst) {
   EXPECT_EQ(library.textureCount(), 2u);  // one of b and c made room; the prepared d stays
   ASSERT_NE(library.Texture("art/d.svg", 100, 100).texture, nullptr);
   EXPECT_EQ(library.textureBytes(), 2 * one);
+}
+
+// A large picture drawn at a new size lets go of the old size once the new one is drawn, even
+// one prepared for the scene (a zoom would leave a trail of them); a small one keeps both.
+TEST_F(ArtLibraryTest, ALargePictureDrawnAtANewSizeLetsGoOfTheOldOne) {
+  struct Case {
+    int side;
+    bool prepared;
+    size_t kept;
+  };
+  for (const Case c : {Case{300, false, 1}, Case{300, true, 1}, Case{60, false, 2}, Case{60, true, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.side << (c.prepared ? " prepared" : ""));
+    ArtLibrary& library = ArtLibrary::Get();
+    library.Clear();
+    WriteArt("zoomed.svg", SolidSvg(c.side, c.side, "#3366CC"));
+    if (c.prepared) library.Prepare("art/zoomed.svg", c.side, c.side);
+    const ArtTexture before = library.Texture("art/zoomed.svg", c.side, c.side);
+    library.EndFrame();
+    // Drawn larger: the old size stands in until the worker is done.
+    EXPECT_EQ(library.Texture("art/zoomed.svg", c.side * 2, c.side * 2).texture, before.texture);
+    library.FinishPending();
+    library.EndFrame();
+    EXPECT_EQ(library.textureCount(), 2u);
+    const ArtTexture grown = library.Texture("art/zoomed.svg", c.side * 2, c.side * 2);
+    EXPECT_NE(grown.texture, before.texture);
+    library.EndFrame();
+    EXPECT_EQ(library.textureCount(), c.kept);
+    EXPECT_EQ(library.Texture("art/zoomed.svg", c.side * 2, c.side * 2).texture, grown.texture);
+  }
+}
+
+// A new scene's first drawn frame lets go of what only the scene before drew, however recently,
+// keeping what the new scene draws and what it was prepared with.
+TEST_F(ArtLibraryTest, TheSceneBeforeLetsGoOfWhatTheNewSceneDoesNotDraw) {
+  ArtLibrary& library = ArtLibrary::Get();
+  for (const char* name : {"old", "both", "ahead"}) WriteArt(std::string(name) + ".svg", SolidSvg(60, 60, "#3366CC"));
+  library.Texture("art/old.svg", 60, 60);
+  const ArtTexture both = library.Texture("art/both.svg", 60, 60);
+  library.EndFrame();
+  library.ReleasePrepared();  // the next scene is loaded
+  library.Prepare("art/ahead.svg", 60, 60);
+  library.FinishPending();
+  EXPECT_EQ(library.Texture("art/both.svg", 60, 60).texture, both.texture);
+  library.EndFrame();
+  EXPECT_EQ(library.textureCount(), 2u);
+  EXPECT_EQ(library.Texture("art/both.svg", 60, 60).texture, both.texture);
+  const int before = ArtLibrary::rasterisations();
+  ASSERT_NE(library.Texture("art/ahead.svg", 60, 60).texture, nullptr);
+  EXPECT_EQ(ArtLibrary::rasterisations(), before);
 }
 
 }  // namespace
