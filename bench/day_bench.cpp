@@ -28,6 +28,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/data/content.h"
+#include "engine/platform/sdl_window_backend.h"
 #include "engine/render/render_pipeline.h"
 #include "game/kitchen/screen_manager.h"
 #include "sdk/ads_sandbox/sandbox_settings.h"
@@ -87,7 +88,8 @@ struct DrawTarget {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return t;
     t.window = SDL_CreateWindow("forno bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
-    if (t.window) t.renderer = SDL_CreateRenderer(t.window, -1, SDL_RENDERER_ACCELERATED);
+    // The renderer the game itself would choose in its window.
+    if (t.window) t.renderer = engine::SdlWindowBackend::CreateRenderer(t.window);
     return t;
   }
   void Present() const {
@@ -210,7 +212,7 @@ void BM_BotPlaysAHeadlessDay(benchmark::State& state) {
         bot::PointerSink::EngineInput());
     Clock::time_point firstEnded;
     double firstEndedAt = 0, wallSeconds = 0, gameSeconds = 0;
-    const bot::PlayerBot::Result result = player.Play([&](const bot::DayReading&) {
+    const bot::PlayerBot::Result result = player.Play([&](const bot::DayRecord&) {
       if (firstEndedAt == 0) {
         firstEnded = Clock::now();
         firstEndedAt = Time::unscaledTimeAsDouble();

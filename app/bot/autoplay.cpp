@@ -19,7 +19,7 @@ int RunAutoplay(engine::Backend& backend, const AutoplayOptions& options, std::F
     return true;
   };
   PlayerBot player({options.days, options.seed, options.skill}, frame, PointerSink::EngineInput());
-  const PlayerBot::Result result = player.Play([out](const DayReading& day) {
+  const PlayerBot::Result result = player.Play([out](const DayRecord& day) {
     engine::Log::Info("Autoplay " + day.Line());
     std::fprintf(out, "%s\n", day.Line().c_str());
     std::fflush(out);

@@ -22,6 +22,13 @@
 
 namespace bot {
 
+std::string DayRecord::Line() const {
+  char line[160];
+  std::snprintf(line, sizeof line, "day %d: served %d, stars %.2f, money %.0f, level %d", day, served, meanStars, money,
+                level);
+  return line;
+}
+
 namespace {
 
 using namespace Vorozedo;

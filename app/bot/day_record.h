@@ -33,6 +33,10 @@ struct DayRecord {
   float storeHearts = 0;  // hearts spent in the store
   float clock = 0;        // the day's length on its clock, in seconds
   float seconds = 0;      // game time from the clock's start to the day's close (its summary's figures in)
+
+  bool operator==(const DayRecord&) const = default;
+  // "day 3: served 7, stars 4.14, money 512, level 2"
+  std::string Line() const;
 };
 
 // Follows every game scene loaded while it lives (and the one running when it is made): notes

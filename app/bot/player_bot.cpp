@@ -130,9 +130,10 @@ PlayerBot::PlayerBot(Options options, std::function<bool()> step, PointerSink si
     : options_(options),
       skill_(SkillSettings::For(options.skill)),
       fingers_(std::move(step), std::move(sink)),
-      random_(options.seed) {}
+      random_(options.seed),
+      recorder_(SkillName(options.skill), [this](const DayRecord& day) { result_.days.push_back(day); }) {}
 
-PlayerBot::Result PlayerBot::Play(const std::function<void(const DayReading&)>& onDay) {
+PlayerBot::Result PlayerBot::Play(const std::function<void(const DayRecord&)>& onDay) {
   lastProgressAt_ = Now();
   while (static_cast<int>(result_.days.size()) < options_.days && !fingers_.quitting()) {
     const size_t before = result_.days.size();
@@ -204,9 +205,8 @@ void PlayerBot::Decide() {
     fingers_.Wait();
     return;
   }
-  if (dayStartedAt_ < 0 && game->doorOpening && game->doorOpening->opened()) {
-    dayStartedAt_ = Now();
-    today_ = {};
+  if (!dayStarted_ && game->doorOpening && game->doorOpening->opened()) {
+    dayStarted_ = true;
     summaryRead_ = shopped_ = offerTaken_ = false;
   }
   if (BetweenDays(*game) || FollowTutorialHand(*game) || AtTheCounter(*game)) return;
@@ -291,21 +291,7 @@ float PlayerBot::Uniform(float lo, float hi) {
 
 bool PlayerBot::BetweenDays(GameManager& game) {
   DayGlosary* summary = game.daySummary.get();
-  if (summary && summary->figuresIn() && !summaryRead_) {
-    summaryRead_ = true;
-    today_.served = summary->pizzas();
-    // Every customer of the day reviews the shop, those who left without a pizza too.
-    if (auto* reviews = engine::Engine::Get().FindObjectOfType<PopReviewsSpawner>(); reviews && reviews->HasReviews()) {
-      int stars = 0;
-      for (const auto& r : reviews->reviews()) stars += r.numStars;
-      const int count = static_cast<int>(reviews->reviews().size());
-      today_.meanStars = static_cast<float>(stars) / static_cast<float>(count);
-      today_.leftAngry = std::max(0, count - today_.served);
-    }
-    today_.payments = summary->payments();
-    today_.tips = summary->tips();
-    today_.spent = summary->moneySpent();
-  }
+  if (summary && summary->figuresIn()) summaryRead_ = true;
   if (summary && summary->figuresIn() && summary->_group && summary->_group->interactable && summary->_continueButton &&
       summary->_continueButton->interactable) {
     waitingFor_.clear();
@@ -329,28 +315,12 @@ bool PlayerBot::BetweenDays(GameManager& game) {
   }
   PlayAgainButton* next = store ? store->_playAgainButton.get() : nullptr;
   if (next && next->_button && Visible(next->_button.get()) && FullSize(next->_button.get()) && summaryRead_) {
-    FinishDay(game);
+    dayStarted_ = summaryRead_ = false;
     TapElement(next->_button.get());
     WaitFor([&game] { return GameManager::Instance() != &game; }, 10, "the next day's scene");
     return true;
   }
   return false;
-}
-
-void PlayerBot::FinishDay(GameManager& game) {
-  today_.day = static_cast<int>(result_.days.size()) + 1;
-  if (ProgressManager* progress = ProgressManager::Instance()) {
-    today_.money = progress->Money();
-    today_.hearts = progress->Hearts();
-  }
-  if (game.levelingManager) {
-    today_.level = game.levelingManager->CurrentLevel();
-    today_.experience = game.levelingManager->CurrentXP();
-  }
-  today_.gameSeconds = Now() - dayStartedAt_;
-  result_.days.push_back(today_);
-  dayStartedAt_ = -1;
-  summaryRead_ = false;
 }
 
 // The store's policy: once a visit, the cheapest thing on the open page not yet had; when the
@@ -369,11 +339,8 @@ void PlayerBot::Shop(GameManager& game) {
     if (!pick || b->CurrentPrice() < pick->CurrentPrice()) pick = b;
   }
   if (!pick) return;
-  ProgressManager* progress = ProgressManager::Instance();
-  const float before = progress ? progress->Money() + progress->Hearts() : 0;
   TapElement(pick->_buyButton.get());
   fingers_.WaitSeconds(0.5);
-  if (progress && progress->Money() + progress->Hearts() != before) ++today_.purchases;
 }
 
 // ---- the first pizza's tutorial: do what the hands show ----

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/bot/bot_skill.h"
-#include "app/bot/day_reading.h"
+#include "app/bot/day_record.h"
 #include "app/bot/fingers.h"
 #include "engine/core/math.h"
 #include "game/core/game_types.h"
@@ -37,14 +37,14 @@ class PlayerBot {
   struct Result {
     bool finished = false;
     std::string waitingFor;  // what a stuck run waited for
-    std::vector<DayReading> days;
+    std::vector<DayRecord> days;
   };
 
   // STEP runs one frame (false once the app quits); the gestures go to SINK.
   PlayerBot(Options options, std::function<bool()> step, PointerSink sink);
 
   // Plays until the days are done, the app quits or the game is stuck; ON_DAY hears each day.
-  Result Play(const std::function<void(const DayReading&)>& onDay = {});
+  Result Play(const std::function<void(const DayRecord&)>& onDay = {});
 
  private:
   // One look at the screen and the one thing done about it (at least one frame).
@@ -71,7 +71,6 @@ class PlayerBot {
   bool TapNamedButton(const std::string& name);
   bool Chance(float p);
   float Uniform(float lo, float hi);
-  void FinishDay(Vorozedo::GameManager& game);
   std::string WhatTheScreenShows() const;
   bool Stuck();
 
@@ -81,10 +80,10 @@ class PlayerBot {
   std::mt19937 random_;
   Result result_;
   std::string waitingFor_;
-  double dayStartedAt_ = -1;   // game time the day's door opened, -1 between days
+  bool dayStarted_ = false;    // the day's door has opened
   double lastProgressAt_ = 0;  // game time WhatTheScreenShows last changed
   std::string lastSeen_;
-  DayReading today_;
+  DayRecorder recorder_;  // each day's figures, as the store is left after it
   bool summaryRead_ = false;
   bool shopped_ = false;
   bool offerTaken_ = false;        // the advertising customer's offer, today

@@ -126,17 +126,17 @@ TEST_F(PlayerBotTest, AFreshPlayerFollowsTheTutorialHandsAndPlaysItsFirstDayToTh
   ASSERT_EQ(result.days.size(), 1u);
   EXPECT_FALSE(PolicyPopup::Pending());
   EXPECT_TRUE(TutorialManager::IsTutorialDoneS(TutorialType::makePizza));
-  const bot::DayReading& day = result.days[0];
+  const bot::DayRecord& day = result.days[0];
   EXPECT_EQ(day.day, 1);
   EXPECT_GE(day.served, 2) << "the tutorial's customer and the day's";
   EXPECT_GE(day.meanStars, 4);
   EXPECT_EQ(ProgressManager::Instance()->DaysPlayed(), 1) << "the summary stored the day";
   EXPECT_FLOAT_EQ(day.money, ProgressManager::Instance()->Money());
-  EXPECT_GT(day.payments, 0);
+  EXPECT_GT(day.earnings, 0);
 }
 
 TEST_F(PlayerBotTest, TheSameSeedPlaysTheSameDays) {
-  std::vector<std::vector<bot::DayReading>> runs;
+  std::vector<std::vector<bot::DayRecord>> runs;
   for (int run = 0; run < 2; ++run) {
     Harness h(Harness::Options{.seed = 5});
     h.LoadScene(FirstSceneName());
@@ -155,7 +155,7 @@ TEST_F(PlayerBotTest, APerfectPlayerEarnsFourStarsOverTenDaysAndASloppyOneAStarL
     const PlayerBot::Result result = Play(h, 10, skill, bot::PointerSink::EngineInput(), 10 * 400);
     ASSERT_TRUE(result.finished) << bot::SkillName(skill) << " waiting for " << result.waitingFor;
     float stars = 0;
-    for (const bot::DayReading& day : result.days) stars += day.meanStars;
+    for (const bot::DayRecord& day : result.days) stars += day.meanStars;
     (skill == Skill::perfect ? perfect : sloppy) = stars / static_cast<float>(result.days.size());
   }
   EXPECT_GE(perfect, 4);
