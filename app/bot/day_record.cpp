@@ -33,8 +33,6 @@ namespace {
 
 using namespace Vorozedo;
 
-constexpr const char* kSystem = "day record";
-
 // What the store's buttons say is owned: one per item bought, one per upgrade level.
 int Owned(const StoreManager& store) {
   int owned = 0;
@@ -63,12 +61,15 @@ void WriteDayCsvRow(std::ostream& out, const DayRecord& row) {
 
 DayRecorder::DayRecorder(std::string skill, std::function<void(const DayRecord&)> onDay)
     : skill_(std::move(skill)), onDay_(std::move(onDay)) {
+  // Each recorder its own frame system: the bot's and a --day-csv file's follow the same days.
+  static int recorders = 0;
+  system_ = "day record " + std::to_string(++recorders);
   sceneLoaded_ = engine::SceneManager::sceneLoaded().Subscribe([this](const std::string&) { Watch(); });
-  engine::Engine::Get().RegisterSystem(kSystem, {engine::FrameStage::Animation, [this](double) { Poll(); }});
+  engine::Engine::Get().RegisterSystem(system_, {engine::FrameStage::Animation, [this](double) { Poll(); }});
   Watch();
 }
 
-DayRecorder::~DayRecorder() { engine::Engine::Get().RemoveSystem(kSystem); }
+DayRecorder::~DayRecorder() { engine::Engine::Get().RemoveSystem(system_); }
 
 void DayRecorder::Poll() {
   const GameManager* game = GameManager::Instance();

@@ -57,6 +57,7 @@ class DayRecorder {
   void StoreClosed();
 
   std::string skill_;
+  std::string system_;  // the name of its frame system
   std::function<void(const DayRecord&)> onDay_;
   engine::ScopedConnection sceneLoaded_, storeOpened_, storeClosed_;
   bool storeSeen_ = false;  // the store has opened in this scene

@@ -169,6 +169,11 @@ TEST_F(DayCsvTest, AnAutoplayedRunAppendsADayRowForEachDayUnderTheBotsSkill) {
   EXPECT_EQ(lines[0], bot::DayCsvHeader());
   EXPECT_EQ(lines[1].rfind("sloppy,1,", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].rfind("sloppy,2,", 0), 0u) << lines[2];
+  // The file's recorder follows the days beside the bot's own: each day has its length.
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const float seconds = std::stof(lines[i].substr(lines[i].rfind(',') + 1));
+    EXPECT_GT(seconds, 30) << lines[i];
+  }
 }
 
 }  // namespace
