@@ -158,7 +158,7 @@ TEST_F(RecordReplay, EventsOutOfTimeOrderPlayInTheOrderWritten) {
   EXPECT_EQ(logged().Count(LogLevel::Warning, "shuffled.jsonl:2"), 1);
   EXPECT_EQ(logged().Count(LogLevel::Warning), 1);
   std::vector<Input::QueuedEvent> played;
-  auto listening = Input::taken().Subscribe([&](const Input::QueuedEvent& e) { played.push_back(e); });
+  ScopedConnection listening = Input::taken().Subscribe([&](const Input::QueuedEvent& e) { played.push_back(e); });
   replay.QueueUpTo(0.25);
   h.Step();
   EXPECT_TRUE(played.empty());

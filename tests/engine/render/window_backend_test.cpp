@@ -84,7 +84,7 @@ TEST_F(WindowBackend, EscapeAndTheAndroidBackKeyAreBack) {
 TEST_F(WindowBackend, ApplicationEventsBecomePauseFocusQuitAndLowMemory) {
   auto* spy = GameObject::Create("spy")->AddComponent<PauseSpy>();
   int lowMemory = 0;
-  Application::lowMemory.Subscribe([&] { ++lowMemory; });
+  ScopedConnection listening = Application::lowMemory.Subscribe([&] { ++lowMemory; });
   Send(Of(SDL_APP_WILLENTERBACKGROUND));
   Send(Of(SDL_APP_DIDENTERFOREGROUND));
   SDL_Event focus{};
