@@ -164,7 +164,7 @@ void BuildTipsScreen(Transform* screen, const OutsideLinks& links) {
     Image* card = scene_kit::Picture(std::string("Tip ") + tip.key, screen, "menu/tip_card", 90, y, 900, 250);
     InParent(scene_kit::Picture("Icon", card->transform(), tip.icon, 0, 0, 130, 130), 65, 56);
     RichText* line =
-        InParent(scene_kit::Text("Line", card->transform(), "", 0, 0, 610, 190, 42, HorizontalAlign::Left), 250, 25);
+        InParent(scene_kit::Text("Line", card->transform(), "", 0, 0, 580, 190, 42, HorizontalAlign::Left), 250, 25);
     line->block.style.color = scene_kit::kInk;
     line->block.minSize = 30;
     scene_kit::Localize(line->gameObject(), tip.key);
