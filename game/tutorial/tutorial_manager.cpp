@@ -1,7 +1,6 @@
 #include "game/tutorial/tutorial_manager.h"
 
 #include <cmath>
-#include <iterator>
 #include <string>
 
 #include "engine/core/log.h"
@@ -129,13 +128,11 @@ void TutorialManager::Awake() {
 }
 
 void TutorialManager::Start() {
-  using Init = void (TutorialManager::*)();
-  static constexpr Init tutorialInit[] = {
-      &TutorialManager::StartMakePizzaTutorial, &TutorialManager::StartUpgradeTutorial,
-      &TutorialManager::StartOvenBurnTutorial, &TutorialManager::StartTakeMoneyTutorial};
-  static_assert(std::size(tutorialInit) == static_cast<size_t>(TutorialType::Count));
-  for (int t = 0; t < static_cast<int>(TutorialType::Count); ++t)
-    if (!_mainTutorialDoneMask.Get(t)) (this->*tutorialInit[t])();
+  // Each tutorial not yet done starts listening for its occasion.
+  if (!IsTutorialDone(TutorialType::makePizza)) StartMakePizzaTutorial();
+  if (!IsTutorialDone(TutorialType::upgrades)) StartUpgradeTutorial();
+  if (!IsTutorialDone(TutorialType::ovenBurn)) StartOvenBurnTutorial();
+  if (!IsTutorialDone(TutorialType::takeMoney)) StartTakeMoneyTutorial();
 }
 
 void TutorialManager::OnDestroy() {
