@@ -10,8 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/outside_page.h"
+#include "shell/pop_up_slide.h"
 
-class OptionsPopUp : public engine::Component {
+class OptionsPopUp : public engine::Component, public PopUpSlide {
  public:
   engine::Ref<engine::CanvasGroup> _optionsGroup;
   engine::Ref<engine::RectTransform> _optionsPanel;
@@ -19,11 +20,6 @@ class OptionsPopUp : public engine::Component {
   float _targetY = -75;
   bool _optionsShown = false;
   bool _clickable = true;
-
-  static constexpr float kHiddenY = -2500;
-  static constexpr float kSlideDuration = 0.5f;
-  static constexpr float kBgAlpha = 0.6f;
-  static constexpr float kBgFadeDuration = 0.25f;
 
   void Awake() override;
   void Update() override;

@@ -9,11 +9,12 @@
 #include "engine/ui/rect_transform.h"
 #include "game/shop_front/front_fade.h"
 #include "shell/options_pop_up.h"
+#include "shell/pop_up_slide.h"
 #include "shell/set_text.h"
 
 namespace Vorozedo {
 
-class ExitPopUp : public engine::Component {
+class ExitPopUp : public engine::Component, public PopUpSlide {
  public:
   // The pop-up's buttons; its object is shown only while the pop-up is open or moving.
   engine::Ref<engine::CanvasGroup> _exitGroup;
@@ -28,11 +29,6 @@ class ExitPopUp : public engine::Component {
   engine::Ref<Texts::SetText> _message;
   static constexpr const char* kHungryText = "exitText";
   static constexpr const char* kNoCustomersText = "exitTextNoCustomers";
-
-  static constexpr float kHiddenY = -2500;
-  static constexpr float kSlideDuration = 0.5f;
-  static constexpr float kBgAlpha = 0.6f;
-  static constexpr float kBgFadeDuration = 0.25f;
 
   void Awake() override;
   void Update() override;
