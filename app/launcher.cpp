@@ -190,7 +190,7 @@ int RunForno(const std::vector<std::string>& args) {
   }
   if (!cl.screenshot.empty()) {
     bool saved = Screenshot::Capture(Screen::width(), Screen::height(), cl.screenshot, [&pipeline](SDL_Renderer* r) {
-      pipeline->DrawFrame(r);
+      pipeline->DrawSettledFrame(r);
       pipeline->Release();
     });
     if (!saved) code = 1;

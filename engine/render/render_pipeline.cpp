@@ -96,6 +96,12 @@ void RenderPipeline::DrawFrame(SDL_Renderer* renderer) {
   ArtLibrary::Get().EndFrame();
 }
 
+void RenderPipeline::DrawSettledFrame(SDL_Renderer* renderer) {
+  DrawFrame(renderer);
+  ArtLibrary::Get().FinishPending();
+  DrawFrame(renderer);
+}
+
 void RenderPipeline::Release() {
   if (device_ && ArtLibrary::Get().renderer() == device_->renderer()) ArtLibrary::Get().Bind(nullptr);
   if (device_)

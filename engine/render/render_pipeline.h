@@ -31,6 +31,10 @@ class RenderPipeline {
 
   // Draws the loaded scenes onto RENDERER's output, which is Screen::width × height pixels.
   void DrawFrame(SDL_Renderer* renderer);
+  // Draws a frame with every picture at the size it is drawn: once to ask for the sizes the
+  // frame needs, then again when the workers have made them. For a picture of one frame (a
+  // screenshot), where no later frame would sharpen what grew since it was prepared.
+  void DrawSettledFrame(SDL_Renderer* renderer);
   // Lets go of the renderer: its textures, targets and the caches' textures on it.
   void Release();
   // Draw calls made by the last frame.

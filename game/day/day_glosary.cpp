@@ -28,7 +28,9 @@ namespace {
 constexpr float kBackgroundAlpha = 0.6f;
 constexpr float kFadeTime = 0.5f;
 constexpr float kFiguresWait = 0.75f;  // real seconds between the kitchen stopping and the figures
-constexpr float kCookDrop = 7;         // world units the cook sinks behind the counter
+// World units the cook sinks behind the counter: out of sight on the tallest screen the letterbox
+// allows (9:21), which shows about 4 units more below the counter than 9:16.
+constexpr float kCookDrop = 11;
 
 void SetScale(engine::Component* c, float s) {
   if (c) c->transform()->SetLocalScale({s, s, 1});

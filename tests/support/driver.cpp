@@ -118,7 +118,7 @@ bool Driver::SaveScreenshot(const std::string& path) const {
   engine::RenderPipeline pipeline;
   const bool saved = engine::Screenshot::Capture(engine::Screen::width(), engine::Screen::height(), path,
                                                  [&pipeline](SDL_Renderer* r) {
-                                                   pipeline.DrawFrame(r);
+                                                   pipeline.DrawSettledFrame(r);
                                                    pipeline.Release();
                                                  });
   return saved;

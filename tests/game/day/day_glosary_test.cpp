@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/input/event_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/client_manager.h"
@@ -125,6 +127,32 @@ TEST(DaySummary, TheFiguresShowTheDaysTakingsExpensesAndSignedNet) {
     EXPECT_FALSE(summary._adBonusLine->activeSelf()) << "no ad bonus today";
     EXPECT_FALSE(summary._rewardedButton->gameObject()->activeSelf()) << "no ad is ready to watch";
     EXPECT_FLOAT_EQ(ProgressManager::Instance()->Money(), 50 + c.payments + c.tips - c.spent);
+  }
+}
+
+// The panel fits tall and taller phones: its figures are on screen and its continue button is
+// where a tap lands on it, over whatever the closing shop shows behind.
+TEST(DaySummary, ThePanelIsOnScreenAndItsContinueUncoveredOnTallAndTallerPhones) {
+  for (int height : {960, 1260}) {
+    SCOPED_TRACE(height);
+    Harness h({.width = 540, .height = height});
+    UseProjectContent();
+    GameManager* game = PlayToThePanel(h, 0, 10, 2, 3);
+    ASSERT_NE(game, nullptr);
+    h.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / ("forno_summary_540x" + std::to_string(height) + ".png")).string());
+    const DayGlosary& summary = *game->daySummary;
+    for (engine::Component* figure : {static_cast<engine::Component*>(summary._dayText.get()),
+                                      static_cast<engine::Component*>(summary._totalMoneyText.get())}) {
+      for (engine::Vector2 corner : static_cast<engine::RectTransform*>(figure->transform())->GetCanvasCorners()) {
+        const engine::Vector2 screen = Driver::ToScreen(corner, Space::Canvas);
+        EXPECT_GE(screen.y, 0);
+        EXPECT_LE(screen.y, height);
+      }
+    }
+    const auto corners = static_cast<engine::RectTransform*>(summary._continueButton->transform())->GetCanvasCorners();
+    const engine::Vector2 centre = Driver::ToScreen((corners[0] + corners[2]) * 0.5f, Space::Canvas);
+    EXPECT_EQ(engine::EventSystem::Raycast(centre).object, summary._continueButton->gameObject());
   }
 }
 
