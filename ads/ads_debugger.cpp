@@ -83,8 +83,9 @@ void AdsDebugger::OnEnable() { AdsManager::OnLogSent.Subscribe(this, &AdsDebugge
 
 void AdsDebugger::OnDisable() { AdsManager::OnLogSent.Unsubscribe(this, &AdsDebugger::OnLogSent); }
 
-// The hidden gesture: taps in the top-left corner, close enough together.
+// F9 on a keyboard, or the hidden gesture: taps in the top-left corner, close enough together.
 void AdsDebugger::Update() {
+  if (engine::Input::GetKeyDown(engine::Key::F9)) SetVisible(!visible());
   if (!engine::Input::GetMouseButtonDown(0)) return;
   const Vector2 p = engine::Input::mousePosition();
   if (p.x > engine::Screen::width() * kToggleCorner || p.y > engine::Screen::height() * kToggleCorner) {

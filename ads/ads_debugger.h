@@ -1,6 +1,6 @@
 // The on-screen log of the ads manager, for testing the ads on a device: every line the manager
 // or its adapter logs, stamped with the time since start-up and coloured by ad format, with
-// buttons that provoke a low-memory report and a not-responding state. Five quick taps in the
+// buttons that provoke a low-memory report and a not-responding state. F9 or five quick taps in the
 // screen's top-left corner hide or show it.
 #pragma once
 

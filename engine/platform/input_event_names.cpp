@@ -12,7 +12,7 @@ constexpr std::array<std::pair<Input::Kind, const char*>, 4> kKinds{{
     {Input::Kind::PointerUp, "up"},
     {Input::Kind::Key, "key"},
 }};
-constexpr std::array<std::pair<Key, const char*>, 7> kKeys{{
+constexpr std::array<std::pair<Key, const char*>, 8> kKeys{{
     {Key::Back, "Back"},
     {Key::Return, "Return"},
     {Key::Space, "Space"},
@@ -20,6 +20,7 @@ constexpr std::array<std::pair<Key, const char*>, 7> kKeys{{
     {Key::Right, "Right"},
     {Key::Up, "Up"},
     {Key::Down, "Down"},
+    {Key::F9, "F9"},
 }};
 
 template <class T, size_t N>

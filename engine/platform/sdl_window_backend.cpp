@@ -183,6 +183,7 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_F9: return Key::F9;
     default: return std::nullopt;
   }
 }

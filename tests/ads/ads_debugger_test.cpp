@@ -81,6 +81,16 @@ TEST_F(AdsDebuggerTest, FiveQuickTapsInTheTopLeftCornerHideAndShowIt) {
   EXPECT_TRUE(debugger->visible());
 }
 
+TEST_F(AdsDebuggerTest, F9HidesAndShowsIt) {
+  AdsDebugger* debugger = BootWithDebugger();
+  ASSERT_NE(debugger, nullptr);
+  Driver driver;
+  driver.PressKey(Key::F9);
+  EXPECT_FALSE(debugger->visible());
+  driver.PressKey(Key::F9);
+  EXPECT_TRUE(debugger->visible());
+}
+
 TEST_F(AdsDebuggerTest, ItsLowMemoryButtonSendsTheReportOnce) {
   ASSERT_NE(BootWithDebugger(), nullptr);
   Driver driver;
