@@ -64,8 +64,10 @@ namespace {
 
 // About how long the bot takes over one pizza, from the dough to the hand-over.
 constexpr float kPizzaSeconds = 32;
-// The store shows its cards four to a page.
-constexpr size_t kCardsPerPage = 4;
+// A turned store page glides into place for about this long.
+constexpr double kPageGlideSeconds = 0.8;
+// Taps the bot makes in the store at most on its way to what it buys.
+constexpr int kMostShopSteps = 200;
 // Longer than this with nothing to do outside a running day, the game is stuck.
 constexpr double kIdleLimit = 90;
 
@@ -208,6 +210,8 @@ void PlayerBot::Decide() {
   if (!dayStarted_ && game->doorOpening && game->doorOpening->opened()) {
     dayStarted_ = true;
     summaryRead_ = shopped_ = offerTaken_ = false;
+    shopSteps_ = 0;
+    boughtToday_ = false;
   }
   if (BetweenDays(*game) || FollowTutorialHand(*game) || AtTheCounter(*game)) return;
   if (waitingFor_.empty()) waitingFor_ = "a customer, a pizza or the day's end";
@@ -307,7 +311,7 @@ bool PlayerBot::BetweenDays(GameManager& game) {
   }
   StoreManager* store = game.storeManager.get();
   if (store && store->isOpen() && store->_group && store->_group->interactable) {
-    if (!shopped_) Shop(game);
+    if (!shopped_ && Shop(game)) return true;
     shopped_ = true;
     TapElement(store->_nextButton.get());
     fingers_.WaitSeconds(0.5);
@@ -323,24 +327,55 @@ bool PlayerBot::BetweenDays(GameManager& game) {
   return false;
 }
 
-// The store's policy: once a visit, the cheapest thing on the open page not yet had; when the
-// money falls short the store refuses it, and the bot goes on to the next day.
-void PlayerBot::Shop(GameManager& game) {
+// The store's policy: the cheapest thing not yet had that the money (or the hearts) pays for,
+// again and again while one is left, on either tab (the upgrades once they open) and any page.
+// A visit that can pay for nothing taps the cheapest thing in money, which the store refuses. The
+// bot goes to each as a player does, by the tab and the page arrows, one tap a look; false once
+// it is done (or has lost its way).
+bool PlayerBot::Shop(GameManager& game) {
   StoreManager& store = *game.storeManager;
-  const bool upgrades = store.upgradesShown();
-  const auto& buttons = upgrades ? store._upgradeButtons : store._ingredientButtons;
-  engine::SnapScrollView* scroll = upgrades ? store._upgradesScroll.get() : store._ingredientsScroll.get();
-  const int page = scroll ? scroll->currentPanel() : 0;
   StoreButton* pick = nullptr;
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    StoreButton* b = buttons[i].get();
-    if (!b || static_cast<int>(i / kCardsPerPage) != page || b->isCompleted() || !Visible(b->_buyButton.get()))
-      continue;
-    if (!pick || b->CurrentPrice() < pick->CurrentPrice()) pick = b;
+  bool pickOnUpgrades = false;
+  const auto better = [&pick](StoreButton* b) {
+    if (!pick) return true;
+    if (b->CanPurchase() != pick->CanPurchase()) return b->CanPurchase();
+    return b->CurrentPrice() < pick->CurrentPrice();
+  };
+  for (bool upgrades : {false, true}) {
+    if (upgrades && !store.UpgradesOpen()) continue;
+    for (const auto& ref : upgrades ? store._upgradeButtons : store._ingredientButtons) {
+      StoreButton* b = ref.get();
+      if (!b || !b->gameObject()->activeSelf() || b->isCompleted()) continue;
+      if (!b->CanPurchase() && b->currentCurrencyType() != CurrencyType::MONEY) continue;
+      if (better(b)) {
+        pick = b;
+        pickOnUpgrades = upgrades;
+      }
+    }
   }
-  if (!pick) return;
+  if (!pick || (boughtToday_ && !pick->CanPurchase()) || ++shopSteps_ > kMostShopSteps) return false;
+  if (pickOnUpgrades != store.upgradesShown()) {
+    TapElement(pickOnUpgrades ? store._upgrades.get() : store._ingredients.get());
+    fingers_.WaitSeconds(0.5);
+    return true;
+  }
+  const engine::SnapScrollView* scroll = pickOnUpgrades ? store._upgradesScroll.get() : store._ingredientsScroll.get();
+  const int page = store.PageOf(pick);
+  const int shown = scroll ? scroll->currentPanel() : page;
+  if (page != shown) {
+    TapElement(page > shown ? store._nextPageButton.get() : store._previousPageButton.get());
+    fingers_.WaitSeconds(kPageGlideSeconds);
+    return true;
+  }
+  if (!Visible(pick->_buyButton.get())) {
+    fingers_.WaitSeconds(0.2);
+    return true;
+  }
+  const bool pays = pick->CanPurchase();
   TapElement(pick->_buyButton.get());
   fingers_.WaitSeconds(0.5);
+  boughtToday_ = boughtToday_ || pays;
+  return pays;
 }
 
 // ---- the first pizza's tutorial: do what the hands show ----

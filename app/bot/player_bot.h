@@ -54,7 +54,7 @@ class PlayerBot {
   bool FollowTutorialHand(Vorozedo::GameManager& game);
   bool BetweenDays(Vorozedo::GameManager& game);
   bool AtTheCounter(Vorozedo::GameManager& game);
-  void Shop(Vorozedo::GameManager& game);
+  bool Shop(Vorozedo::GameManager& game);
 
   // The pizza's road for the order on the paper, gesture by gesture.
   void MakePizza(Vorozedo::GameManager& game);
@@ -86,6 +86,8 @@ class PlayerBot {
   DayRecorder recorder_;  // each day's figures, as the store is left after it
   bool summaryRead_ = false;
   bool shopped_ = false;
+  int shopSteps_ = 0;              // taps in today's store so far
+  bool boughtToday_ = false;       // something was paid for in today's store
   bool offerTaken_ = false;        // the advertising customer's offer, today
   Vorozedo::EnumMask pizzaOrder_;  // what the pizza being made is for
   engine::Vector2 ovenTable_{};    // where the pizza waits on the oven screen, to take it back to

@@ -20,13 +20,17 @@ void StoreManager::OnDestroy() { slide_.Kill(); }
 
 void StoreManager::Initialize() {
   UpdateCurrencyText();
+  InitializeButtons();
+  ShowTab(false);
+}
+
+void StoreManager::InitializeButtons() {
   for (auto* list : {&_ingredientButtons, &_upgradeButtons})
     for (engine::Ref<StoreButton>& button : *list)
       if (button) {
         button->SetStore(this);
         button->InitializeButton();
       }
-  ShowTab(false);
 }
 
 void StoreManager::JumpIn() {
@@ -44,7 +48,9 @@ engine::Routine StoreManager::EnterStore() {
     game->Rate();
     while (game->Rating()) co_await engine::NextFrame();
   }
-  CheckButtonStates();
+  // Laid out afresh, not only priced: what the day gave since the scene was built (a topping
+  // from the level gift) shows as had instead of as a card that refuses every tap.
+  InitializeButtons();
   AudioManager::Play("screenChange");
   UpdateCurrencyText();
   slide_.Kill();

@@ -92,6 +92,8 @@ class StoreManager : public engine::Component {
   void SpendCurrency(float amountSpent, CurrencyType currencyType);
   void UpdateCurrencyText(CurrencyType currencyType = CurrencyType::None);
   void CheckButtonStates();
+  // Every card laid out from what is stored now: its tag, its price and whether it is had.
+  void InitializeButtons();
   // Whether the upgrades tab may be shown (it stays closed after the first day).
   bool UpgradesOpen() const;
   // The page of its list that holds BUTTON.

@@ -162,6 +162,38 @@ TEST_F(PlayerBotTest, APerfectPlayerEarnsFourStarsOverTenDaysAndASloppyOneAStarL
   EXPECT_LE(sloppy, perfect - 1);
 }
 
+// Rich enough for the whole store on a visit with the upgrades open, the bot reaches every card
+// by the tabs and the page arrows and buys it, each upgrade to its last level.
+TEST_F(PlayerBotTest, WithMoneyForEverythingOneVisitBuysEveryCardOnBothTabsAndEveryPage) {
+  Harness h;
+  PastTheTutorialAndTheNotice();
+  engine::PlayerPrefs::SetInt(ProgressManager::DAYS_KEY, 1);  // this visit is the second
+  engine::PlayerPrefs::SetFloat(ProgressManager::MONEY_KEY, 100000);
+  h.LoadScene("Game");
+  StoreManager* watched = nullptr;
+  std::vector<std::string> leftOver;
+  bool closed = false;
+  const PlayerBot::Result result = Play(h, 1, Skill::perfect, bot::PointerSink::EngineInput(), 1000, [&] {
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->storeManager || game->storeManager.get() == watched) return;
+    watched = game->storeManager.get();
+    watched->OnCloseStore.Subscribe([&leftOver, &closed, store = watched] {
+      closed = true;
+      for (const auto* list : {&store->_ingredientButtons, &store->_upgradeButtons})
+        for (const auto& b : *list)
+          if (b && b->gameObject()->activeSelf() && !b->isCompleted())
+            leftOver.push_back((list == &store->_upgradeButtons ? "upgrade at " : "item at ") +
+                               std::to_string(b->CurrentPrice()) + " on page " +
+                               std::to_string(store->PageOf(b.get())));
+    });
+  });
+  ASSERT_TRUE(result.finished) << "waiting for " << result.waitingFor;
+  ASSERT_EQ(result.days.size(), 1u);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(leftOver.empty()) << testing::PrintToString(leftOver);
+  EXPECT_GT(result.days[0].purchases, 8) << "more than a page of each tab";
+}
+
 // What the game does to the bot once, when its moment comes: it plays on to the next day.
 struct Twist {
   const char* name;

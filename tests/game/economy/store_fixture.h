@@ -36,6 +36,10 @@ class StoreTest : public GameSceneTest {
   }
   void OpenStore() {
     Load();
+    EnterStore();
+  }
+  // Opens the loaded scene's store, as the closing door does.
+  void EnterStore() {
     store = game->storeManager;
     // A member, not a local: the handler stays subscribed for the store's later openings.
     opened_ = false;

@@ -119,6 +119,22 @@ TEST_F(StoreTest, AnItemTooDearCanBeBoughtOnceThePlayerHasEarnedMore) {
   EXPECT_FLOAT_EQ(ProgressManager::Instance()->Money(), 9.5f);
 }
 
+// A topping the day's level gift unlocked after the store was laid out shows as had when the
+// store opens, not as a card with a price that refuses every tap.
+TEST_F(StoreTest, AToppingTheLevelGiftUnlockedShowsAsHadWhenTheStoreOpens) {
+  Store({});
+  Load();
+  const int unlocked = ProgressManager::Instance()->UnlockNextIngredient();
+  ASSERT_GE(unlocked, 0);
+  EnterStore();
+  IngredientButton* gift = ShowCard<IngredientButton>(
+      [unlocked](const IngredientButton& b) { return static_cast<int>(b._ingredientType) == unlocked; });
+  ASSERT_NE(gift, nullptr);
+  EXPECT_TRUE(gift->isCompleted());
+  EXPECT_TRUE(gift->_completedButton->activeSelf());
+  EXPECT_FALSE(gift->_buyButton->gameObject()->activeSelf());
+}
+
 TEST_F(StoreTest, TheUpgradesTabStaysClosedAfterTheFirstDayAndOpensFromTheSecond) {
   for (int days : {1, 2}) {
     SCOPED_TRACE(days);
