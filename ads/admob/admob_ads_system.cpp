@@ -169,7 +169,7 @@ void AdmobAdsSystem::DropStaleRequest() {
   const AdFormat format = *stale;
   if (format == AdFormat::BANNER) {
     // The view that never answered goes; a banner still wanted is asked for anew.
-    DropBannerView();
+    ResetBanner();
     if (m_currentBanner != BannerType::NONE) RequestBanner();
     return;
   }
@@ -430,23 +430,8 @@ float AdmobAdsSystem::GetBannerHeight() const {
   return adaptive ? std::min(share, 0.15f) : share;
 }
 
-void AdmobAdsSystem::ShowBanner(bool collapsible) {
+void AdmobAdsSystem::LoadBannerAd() {
   const AdLogContext context = AdLogContext::BANNER;
-  if (!IsUsingAdFormat(AdFormat::BANNER)) return Log("Not using banners. Show banner cancelled", context);
-  m_currentBanner = collapsible ? BannerType::COLLAPSIBLE : BannerType::NORMAL;
-  Log("Banner ENABLED", context);
-  // The wish stays and is acted on when the network reports ready.
-  if (!m_isSDKInitialized) return Log("SDK not initialized. Show banner cancelled", context);
-  if (m_isBannerSystemRunning)
-    return Log("Banner already requested (banner system running). Show banner cancelled", context);
-  RequestBanner();
-}
-
-void AdmobAdsSystem::RequestBanner() {
-  if (!m_isSDKInitialized || m_isBannerSystemRunning) return;
-  const AdLogContext context = AdLogContext::BANNER;
-  m_isBannerSystemRunning = true;
-  Log("Requesting banner...", context);
   const std::string& unit = PhaseUnit(m_bannerID, context);
   const AdsConfiguration& c = host->Configuration();
   const units::AdSize size = c.m_admobBannerSize == AdmobBannerSize::ADAPTIVE
@@ -483,17 +468,11 @@ void AdmobAdsSystem::RequestBanner() {
     });
   };
   m_bannerView->LoadAd(RequestBuilder(m_currentBanner == BannerType::COLLAPSIBLE));
-  MarkRequested(AdFormat::BANNER);
 }
 
 void AdmobAdsSystem::OnBannerLoaded(unsigned load) {
   if (load != m_bannerLoad) return;  // a view destroyed since
-  Log("[Banner.OnLoadedEvent]", AdLogContext::BANNER);
-  Count(AdFormat::BANNER, Metrics::AdMetric::FILL);
-  m_isBannerLoaded = true;
-  events.OnAdStateChanged.Raise(AdFormat::BANNER, true);
-  ClearRequest(AdFormat::BANNER);
-  events.OnBannerLoaded.Raise();
+  OnBannerFilled();
   if (m_currentBanner != BannerType::NONE && !m_isBannerShowing) ShowLoadedBanner();
 }
 
@@ -514,42 +493,13 @@ void AdmobAdsSystem::ShowLoadedBanner() {
 
 void AdmobAdsSystem::OnBannerFailed(unsigned load, const units::AdError& error) {
   if (load != m_bannerLoad) return;
-  Log("[Banner.OnFailedToLoadEvent]: " + error.message, AdLogContext::BANNER);
-  Count(AdFormat::BANNER, Metrics::AdMetric::NOFILL);
-  ClearRequest(AdFormat::BANNER);
-  events.OnBannerFailedToLoad.Raise();
-  if (!m_isBannerShowing) m_bannerRequest = StartRoutine(BannerRetry());
+  OnBannerNoFill(error.message);
 }
 
-engine::Routine AdmobAdsSystem::BannerRetry() {
-  Log("Banner temporarily DISABLED", AdLogContext::BANNER);
-  DropBannerView();
-  events.OnAdStateChanged.Raise(AdFormat::BANNER, false);
-  co_await engine::WaitSeconds(host->Configuration().m_timeBetweenBannerAdRequests);
-  while (m_currentRequest) co_await engine::WaitSeconds(1);
-  m_bannerRequest.reset();
-  if (m_currentBanner != BannerType::NONE) RequestBanner();
-}
-
-void AdmobAdsSystem::DropBannerView() {
-  m_isBannerSystemRunning = m_isBannerShowing = m_isBannerLoaded = false;
+void AdmobAdsSystem::DropBannerAd() {
   ++m_bannerLoad;
   m_bannerView.reset();
   ReserveBannerRows(false);
-}
-
-void AdmobAdsSystem::DestroyBanner() {
-  if (m_bannerRequest) StopRoutine(*m_bannerRequest);
-  m_bannerRequest.reset();
-  m_currentBanner = BannerType::NONE;
-  Log("Banner DISABLED", AdLogContext::BANNER);
-  // A view destroyed while loading never answers; its request is over too.
-  ClearRequest(AdFormat::BANNER);
-  m_isBannerSystemRunning = m_isBannerShowing = m_isBannerLoaded = false;
-  events.OnAdStateChanged.Raise(AdFormat::BANNER, false);
-  if (!m_isSDKInitialized) return;
-  Log("Banner destroyed", AdLogContext::BANNER);
-  DropBannerView();
 }
 
 void AdmobAdsSystem::ReserveBannerRows(bool on) {
@@ -624,7 +574,7 @@ void AdmobAdsSystem::OnConsentShown(std::optional<units::FormError> error, bool 
 void AdmobAdsSystem::OnDestroy() {
   for (FullScreen& s : m_fullScreen)
     if (s.ad) s.ad->Destroy();
-  if (m_bannerView) DropBannerView();
+  if (m_bannerView) ResetBanner();
 }
 
 }  // namespace Quillborn

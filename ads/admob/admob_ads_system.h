@@ -16,7 +16,6 @@
 #include "ads/i_ads_system.h"
 #include "ads/network_adapter.h"
 #include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "sdk/ads_sandbox/unit_ads.h"
 
 namespace Quillborn {
@@ -33,12 +32,7 @@ class AdmobAdsSystem : public NetworkAdapter, public IAdmobFeatures {
   AdNetwork NetworkName() const override { return AdNetwork::ADMOB; }
   void Initialize() override;
   bool IsSDKInitialized() const override { return m_isSDKInitialized; }
-  bool ShouldShowBanner() const override { return m_currentBanner != BannerType::NONE; }
-  bool IsBannerShowing() const override { return m_isBannerShowing; }
   float GetBannerHeight() const override;
-  void ShowBanner(bool collapsible = false) override;
-  void HideBanner() override { DestroyBanner(); }
-  void DestroyBanner() override;
   bool WillInterstitialBeShown() const override;
   bool IsInterstitialAdLoaded() const override { return CanShow(AdFormat::INTERSTITIAL); }
   void ShowInterstitialAd() override;
@@ -92,12 +86,11 @@ class AdmobAdsSystem : public NetworkAdapter, public IAdmobFeatures {
   void OnPaid(AdFormat format, const sdk::unitads::AdValue& value, const std::string& adapterClass);
   void AllowNextRequestNow(AdFormat format);
 
-  void RequestBanner();
+  void LoadBannerAd() override;
+  void DropBannerAd() override;
   void OnBannerLoaded(unsigned request);
   void OnBannerFailed(unsigned request, const sdk::unitads::AdError& error);
   void ShowLoadedBanner();
-  engine::Routine BannerRetry();
-  void DropBannerView();
   void ReserveBannerRows(bool on);
 
   void LoadConsentForm();
@@ -114,11 +107,6 @@ class AdmobAdsSystem : public NetworkAdapter, public IAdmobFeatures {
   bool m_appPausedInternally = false;
   bool m_appJustLaunchedPause = true;
 
-  BannerType m_currentBanner = BannerType::NONE;
-  bool m_isBannerSystemRunning = false;
-  bool m_isBannerLoaded = false;
-  bool m_isBannerShowing = false;
-  std::optional<engine::RoutineHandle> m_bannerRequest;
   std::unique_ptr<sdk::unitads::BannerView> m_bannerView;
   unsigned m_bannerLoad = 0;  // the banner view whose answers count
 

@@ -123,7 +123,7 @@ void LevelPlayAdsSystem::OnSdkInitialized() {
   m_isSDKInitialized = true;
   Mediation::ValidateIntegration();
   events.OnSDKInitialized.Raise();
-  if (m_showBanner) ShowBanner(false);
+  if (ShouldShowBanner()) ShowBanner(false);
 }
 
 void LevelPlayAdsSystem::OnApplicationPause(bool paused) { Mediation::OnApplicationPause(paused); }
@@ -131,10 +131,7 @@ void LevelPlayAdsSystem::OnApplicationPause(bool paused) { Mediation::OnApplicat
 void LevelPlayAdsSystem::OnDestroy() {
   for (auto& leave : unsubscribe_) leave();
   unsubscribe_.clear();
-  if (m_isBannerSystemRunning || m_isBannerShowing) {
-    Mediation::DestroyBanner();
-    ReserveBannerRows(false);
-  }
+  if (m_isBannerSystemRunning || m_isBannerShowing) DropBannerAd();
 }
 
 // --- Request scheduler ---------------------------------------------------------------------
@@ -165,7 +162,7 @@ void LevelPlayAdsSystem::DropStaleRequest() {
   if (format == AdFormat::BANNER) {
     Mediation::DestroyBanner();
     m_isBannerSystemRunning = false;
-    if (m_showBanner) RequestBanner();
+    if (ShouldShowBanner()) RequestBanner();
   }
 }
 
@@ -296,73 +293,24 @@ float LevelPlayAdsSystem::GetBannerHeight() const {
   return (dpi / 160) * units / screenHeight;
 }
 
-void LevelPlayAdsSystem::ShowBanner(bool) {
-  const AdLogContext context = AdLogContext::BANNER;
-  if (!IsUsingAdFormat(AdFormat::BANNER)) return Log("Not using banners. Show banner cancelled", context);
-  m_showBanner = true;
-  Log("Banner ENABLED", context);
-  if (!m_isSDKInitialized) return Log("SDK not initialized. Show banner cancelled", context);
-  if (m_isBannerSystemRunning)
-    return Log("Banner already requested (banner system running). Show banner cancelled", context);
-  RequestBanner();
-}
-
-void LevelPlayAdsSystem::RequestBanner() {
-  if (!m_isSDKInitialized || m_isBannerSystemRunning) return;
-  m_isBannerSystemRunning = true;
-  Log("Requesting banner...", AdLogContext::BANNER);
+void LevelPlayAdsSystem::LoadBannerAd() {
   Mediation::LoadBanner(ToSdk(m_bannerSize), static_cast<sdk::mediation::BannerPosition>(m_bannerPosition));
-  MarkRequested(AdFormat::BANNER);
 }
 
 void LevelPlayAdsSystem::OnBannerLoaded() {
   if (!m_isBannerSystemRunning) return;  // destroyed while it loaded
-  Log("[Banner.OnLoadedEvent]", AdLogContext::BANNER);
-  Count(AdFormat::BANNER, Metrics::AdMetric::FILL);
-  m_isBannerLoaded = true;
-  events.OnAdStateChanged.Raise(AdFormat::BANNER, true);
-  ClearRequest(AdFormat::BANNER);
-  events.OnBannerLoaded.Raise();
+  OnBannerFilled();
   // The network shows a banner as soon as it has one.
   m_isBannerShowing = true;
   ReserveBannerRows(true);
   events.OnBannerShown.Raise();
 }
 
-void LevelPlayAdsSystem::OnBannerLoadFailed(const MediationError& error) {
-  Log("[Banner.OnFailedToLoadEvent]: " + error.description, AdLogContext::BANNER);
-  Count(AdFormat::BANNER, Metrics::AdMetric::NOFILL);
-  ClearRequest(AdFormat::BANNER);
-  events.OnBannerFailedToLoad.Raise();
-  if (!m_isBannerShowing) m_bannerRequest = StartRoutine(BannerRetry());
-}
+void LevelPlayAdsSystem::OnBannerLoadFailed(const MediationError& error) { OnBannerNoFill(error.description); }
 
-engine::Routine LevelPlayAdsSystem::BannerRetry() {
-  Log("Banner temporarily DISABLED", AdLogContext::BANNER);
-  m_isBannerSystemRunning = m_isBannerShowing = false;
+void LevelPlayAdsSystem::DropBannerAd() {
   Mediation::DestroyBanner();
-  m_isBannerLoaded = false;
   ReserveBannerRows(false);
-  events.OnAdStateChanged.Raise(AdFormat::BANNER, false);
-  co_await engine::WaitSeconds(host->Configuration().m_timeBetweenBannerAdRequests);
-  while (m_currentRequest) co_await engine::WaitSeconds(1);
-  m_bannerRequest.reset();
-  if (m_showBanner) RequestBanner();
-}
-
-void LevelPlayAdsSystem::DestroyBanner() {
-  if (m_bannerRequest) StopRoutine(*m_bannerRequest);
-  m_bannerRequest.reset();
-  m_showBanner = false;
-  Log("Banner DISABLED", AdLogContext::BANNER);
-  // A banner destroyed while it loads never answers; its request is over too.
-  ClearRequest(AdFormat::BANNER);
-  m_isBannerSystemRunning = m_isBannerShowing = m_isBannerLoaded = false;
-  ReserveBannerRows(false);
-  events.OnAdStateChanged.Raise(AdFormat::BANNER, false);
-  if (!m_isSDKInitialized) return;
-  Log("Banner destroyed", AdLogContext::BANNER);
-  Mediation::DestroyBanner();
 }
 
 void LevelPlayAdsSystem::ReserveBannerRows(bool on) {

@@ -14,7 +14,6 @@
 #include "ads/i_ads_system.h"
 #include "ads/network_adapter.h"
 #include "engine/core/ref.h"
-#include "engine/core/routine.h"
 #include "sdk/ads_sandbox/mediation_ads.h"
 
 namespace Quillborn {
@@ -24,12 +23,7 @@ class LevelPlayAdsSystem : public NetworkAdapter {
   AdNetwork NetworkName() const override { return AdNetwork::LEVELPLAY; }
   void Initialize() override;
   bool IsSDKInitialized() const override { return m_isSDKInitialized; }
-  bool ShouldShowBanner() const override { return m_showBanner; }
-  bool IsBannerShowing() const override { return m_isBannerShowing; }
   float GetBannerHeight() const override;
-  void ShowBanner(bool collapsible = false) override;
-  void HideBanner() override { DestroyBanner(); }
-  void DestroyBanner() override;
   bool WillInterstitialBeShown() const override;
   bool IsInterstitialAdLoaded() const override;
   void ShowInterstitialAd() override;
@@ -56,10 +50,10 @@ class LevelPlayAdsSystem : public NetworkAdapter {
   void OnRewardedUnavailable();
   void OnRewardedClosed();
 
-  void RequestBanner();
+  void LoadBannerAd() override;
+  void DropBannerAd() override;
   void OnBannerLoaded();
   void OnBannerLoadFailed(const sdk::mediation::MediationError& error);
-  engine::Routine BannerRetry();
   void ReserveBannerRows(bool on);
 
   engine::Ref<LevelPlayAdsSystem> self_;
@@ -72,11 +66,6 @@ class LevelPlayAdsSystem : public NetworkAdapter {
   bool m_rewardedShowing = false;
   LevelPlayBannerPosition m_bannerPosition = LevelPlayBannerPosition::BOTTOM;
   LevelPlayBannerSize m_bannerSize = LevelPlayBannerSize::SMART;
-  bool m_showBanner = false;
-  bool m_isBannerSystemRunning = false;
-  bool m_isBannerLoaded = false;
-  bool m_isBannerShowing = false;
-  std::optional<engine::RoutineHandle> m_bannerRequest;
 };
 
 }  // namespace Quillborn
