@@ -32,6 +32,8 @@ constexpr float kFiguresWait = 0.75f;  // real seconds between the kitchen stopp
 // allows (9:21), which shows about 4 units more below the counter than 9:16.
 constexpr float kCookDrop = 11;
 
+engine::RectTransform* Rect(const engine::Component* c) { return static_cast<engine::RectTransform*>(c->transform()); }
+
 void SetScale(engine::Component* c, float s) {
   if (c) c->transform()->SetLocalScale({s, s, 1});
 }
@@ -55,6 +57,7 @@ void DayGlosary::Awake() {
   if (_adBonusLine) _adBonusLine->SetActive(false);
   if (_moneyFrame) _moneyFrame->SetLocalScale({0, 0, 1});
   if (_claimButtons) _claimButtons->SetLocalScale({0, 0, 1});
+  if (_continueButton) continueHome_ = Rect(_continueButton.get())->anchoredPosition();
 }
 
 engine::Routine DayGlosary::SetValues(float payments, float tips, float moneySpent, int pizzas) {
@@ -125,7 +128,14 @@ void DayGlosary::AppearAnimation() {
   const Settings& s = settings;
   AdsCentral* ads = AdsCentral::Instance();
   // Without an ad ready there is nothing to watch for the bonus.
-  if (_rewardedButton) _rewardedButton->gameObject()->SetActive(ads && ads->IsRewardedLoaded());
+  const bool offered = ads && ads->IsRewardedLoaded();
+  if (_rewardedButton) _rewardedButton->gameObject()->SetActive(offered);
+  // Alone, the continue button stands in the middle of the buttons' room, midway between the
+  // two buttons' places.
+  if (_continueButton && _rewardedButton) {
+    const float alone = (continueHome_.y + Rect(_rewardedButton.get())->anchoredPosition().y) / 2;
+    Rect(_continueButton.get())->SetAnchoredPosition({continueHome_.x, offered ? continueHome_.y : alone});
+  }
   engine::Ref<DayGlosary> self = this;
   const auto grow = [&s](engine::Transform* t, const char* sound) {
     return engine::DOScale(t, 1, s.elementScaleUpDuration).SetEase(s.elementScaleUpEase).OnStart([sound] {

@@ -94,6 +94,7 @@ class DayGlosary : public engine::Component {
   float _earnings = 0;
   float _currentRewardMoney = 0;
   float _outScreenPosition = 0;
+  engine::Vector2 continueHome_{};  // the continue button's place beside the rewarded one
   float payments_ = 0, tips_ = 0, moneySpent_ = 0;
   float adBonus_ = 0;  // the advertising customer's doubling, taken from the controller at closing
   int pizzas_ = 0;
