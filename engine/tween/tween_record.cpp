@@ -288,12 +288,7 @@ bool TweenRecord::ReachForward(Tweener& t, double at) {
                           t.entered = true;
                           if (Inert()) return !Halted();
                           if (entering) value.Capture(settings.relative);
-                          const float f = Fraction(t, local);
-                          if (f != t.applied) {
-                            t.applied = f;
-                            value.Apply(f, state.increments, offsets);
-                          }
-                          return !Halted();
+                          return ApplyAt(t, value, local);
                         },
                     },
                     t.body);
@@ -317,12 +312,7 @@ bool TweenRecord::ReachBackward(Tweener& t, double at) {
                         },
                         [&](auto& value) {
                           if (!t.entered || Inert()) return !Halted();
-                          const float f = Fraction(t, local);
-                          if (f != t.applied) {
-                            t.applied = f;
-                            value.Apply(f, state.increments, offsets);
-                          }
-                          return !Halted();
+                          return ApplyAt(t, value, local);
                         },
                     },
                     t.body);

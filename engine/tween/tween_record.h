@@ -141,6 +141,17 @@ class TweenRecord {
   bool ReachForward(Tweener& t, double at);
   bool ReachBackward(Tweener& t, double at);
   float Fraction(const Tweener& t, double local) const;
+  // Sets VALUE, the body of T, to where T stands LOCAL seconds in, unless it already is there;
+  // false when the step under way must stop.
+  template <class Value>
+  bool ApplyAt(Tweener& t, Value& value, double local) {
+    const float f = Fraction(t, local);
+    if (f != t.applied) {
+      t.applied = f;
+      value.Apply(f, state.increments, offsets);
+    }
+    return !Halted();
+  }
   bool Muted() const;
 };
 
