@@ -11,8 +11,6 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
-#include "engine/input/event_system.h"
-#include "engine/ui/rect_transform.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/client_ad_pop_up.h"
 #include "game/menu/menu_manager.h"
@@ -202,10 +200,7 @@ TEST_F(SandboxAdDayTest, ADayWithEveryAdFilledFromTheAppOpenAdToTheWatchedBonus)
   EXPECT_FLOAT_EQ(progress->Money(), opening + 2 * payment - spent) << "the doubled day is paid";
   ASSERT_TRUE(summary->_rewardedButton->gameObject()->activeInHierarchy()) << "a rewarded ad is ready";
   for (const engine::Button* button : {summary->_rewardedButton.get(), summary->_continueButton.get()}) {
-    const auto corners = static_cast<engine::RectTransform*>(button->transform())->GetCanvasCorners();
-    EXPECT_EQ(engine::EventSystem::Raycast(Driver::ToScreen((corners[0] + corners[2]) * 0.5f, Space::Canvas)).object,
-              button->gameObject())
-        << "both buttons are where a tap lands on them";
+    EXPECT_EQ(Driver::HitAtCentreOf(button), button->gameObject()) << "both buttons are where a tap lands on them";
   }
   const float bonus = summary->currentRewardMoney();
   WatchTheRewardedAd(summary->_rewardedButton);

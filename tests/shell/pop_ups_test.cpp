@@ -53,16 +53,7 @@ class PopUpsTest : public ::testing::Test {
     PlayerPrefs::SetInt(PolicyPopup::PP_policy, 1);
     Load();
   }
-  Vector2 CentreOf(const std::string& name) const {
-    GameObject* go = h.FindObject(name);
-    if (!go) {
-      ADD_FAILURE() << "no " << name;
-      return {};
-    }
-    auto corners = static_cast<RectTransform*>(go->transform())->GetCanvasCorners();
-    return (corners[0] + corners[2]) * 0.5f;
-  }
-  void Tap(const std::string& name) { h.Tap(CentreOf(name), Space::Canvas); }
+  void Tap(const std::string& name) { h.TapCentreOf(name); }
   void Settle() { h.StepSeconds(1.2); }
   void Back() {
     h.PressKey(Key::Back);

@@ -5,18 +5,43 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
+#include "engine/input/event_system.h"
 #include "engine/input/gesture_path.h"
 #include "engine/input/input.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace forno_test {
 
 using namespace engine;
+
+namespace {
+
+// ELEMENT's rectangle, or a failure saying why there is none.
+const RectTransform* RectOf(const Component* element) {
+  if (!element) {
+    ADD_FAILURE() << "no interface element";
+    return nullptr;
+  }
+  const RectTransform* rect = RectTransform::Of(element->transform());
+  if (!rect) ADD_FAILURE() << element->gameObject()->name << " is not an interface element";
+  return rect;
+}
+
+// The element named NAME, or a failure.
+const Component* Named(const std::string& name) {
+  GameObject* go = Engine::Get().Find(name);
+  if (!go) ADD_FAILURE() << "no " << name;
+  return go ? go->transform() : nullptr;
+}
+
+}  // namespace
 
 void Driver::LoadScene(const std::string& name) {
   SceneManager::LoadScene(name);
@@ -122,6 +147,31 @@ bool Driver::SaveScreenshot(const std::string& path) const {
                                                    pipeline.Release();
                                                  });
   return saved;
+}
+
+Vector2 Driver::CentreOf(const Component* element) {
+  const RectTransform* rect = RectOf(element);
+  if (!rect) return {};
+  const auto corners = rect->GetCanvasCorners();
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
+Vector2 Driver::CentreOf(const std::string& name) {
+  const Component* element = Named(name);
+  return element ? CentreOf(element) : Vector2{};
+}
+
+void Driver::TapCentreOf(const Component* element) {
+  if (RectOf(element)) Tap(CentreOf(element), Space::Canvas);
+}
+
+void Driver::TapCentreOf(const std::string& name) {
+  if (const Component* element = Named(name)) TapCentreOf(element);
+}
+
+GameObject* Driver::HitAtCentreOf(const Component* element) {
+  if (!RectOf(element)) return nullptr;
+  return EventSystem::Raycast(ToScreen(CentreOf(element), Space::Canvas)).object;
 }
 
 void Driver::PressKey(Key key) {

@@ -54,6 +54,15 @@ class Driver {
   // Rubbing a finger over AREA (a rectangle in SPACE): back and forth in ROWS lines from one
   // edge to the other, without lifting, the way a player spreads sauce.
   void Rub(engine::Rect area, Space space = Space::Screen, int rows = 6, double seconds = 1.5, int pointerId = 0);
+  // The middle of an interface element, where a player's finger goes to press it, in canvas
+  // units; a failure (and the origin) when there is no such element or it has no rectangle.
+  static Vector2 CentreOf(const engine::Component* element);
+  static Vector2 CentreOf(const std::string& name);
+  // A tap at the middle of an interface element; none (and a failure) without one.
+  void TapCentreOf(const engine::Component* element);
+  void TapCentreOf(const std::string& name);
+  // What a tap at the middle of an interface element lands on.
+  static engine::GameObject* HitAtCentreOf(const engine::Component* element);
   void PressKey(engine::Key key);
   // Draws the current frame into a PNG at PATH (for looking at a state a test reaches).
   bool SaveScreenshot(const std::string& path) const;

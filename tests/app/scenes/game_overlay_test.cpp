@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/rect_transform.h"
 #include "game/hud/exit_pop_up.h"
 #include "game/hud/play_again_button.h"
 #include "tests/game/core/game_scene_fixture.h"
@@ -12,18 +11,6 @@ namespace {
 
 using namespace Vorozedo;
 
-using forno_test::Space;
-
-engine::Vector2 CentreOf(const forno_test::Harness& h, const char* name) {
-  engine::GameObject* go = h.FindObject(name);
-  if (!go) {
-    ADD_FAILURE() << "no " << name;
-    return {};
-  }
-  auto corners = static_cast<engine::RectTransform*>(go->transform())->GetCanvasCorners();
-  return (corners[0] + corners[2]) * 0.5f;
-}
-
 TEST_F(GameSceneTest, TheShopOpensWithTheNextDayButtonHiddenAndTheExitAtHand) {
   LoadAndOpen();
   auto* playAgain = h.Find<PlayAgainButton>();
@@ -32,7 +19,7 @@ TEST_F(GameSceneTest, TheShopOpensWithTheNextDayButtonHiddenAndTheExitAtHand) {
 
   auto* exit = h.Find<ExitPopUp>();
   ASSERT_NE(exit, nullptr);
-  h.Tap(CentreOf(h, "Exit button"), Space::Canvas);
+  h.TapCentreOf("Exit button");
   EXPECT_TRUE(exit->_exitShown);
   h.StepSeconds(1);
   h.PressKey(engine::Key::Back);
@@ -46,7 +33,7 @@ TEST_F(GameSceneTest, LeavingFromTheExitPopUpEndsTheDayAtTheMenu) {
   LoadAndOpen();
   h.PressKey(engine::Key::Back);
   h.StepSeconds(1);
-  h.Tap(CentreOf(h, "Exit yes"), Space::Canvas);
+  h.TapCentreOf("Exit yes");
   EXPECT_TRUE(h.log().Contains("day_leave"));
   EXPECT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; }, 5));
 }

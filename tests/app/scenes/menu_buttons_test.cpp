@@ -14,7 +14,6 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "sdk/firebase_analytics.h"
 #include "services/firebase_manager.h"
@@ -39,16 +38,6 @@ void OpenMenu(Harness& h) {
   h.LoadScene("Menu");
   ASSERT_TRUE(Driver::StepUntilForReal([] { return FirebaseManager::Instance()->IsFireBaseReady(); }));
   h.StepSeconds(2.5);
-}
-
-Vector2 CentreOf(const Harness& h, const std::string& name) {
-  GameObject* go = h.FindObject(name);
-  if (!go) {
-    ADD_FAILURE() << "no " << name;
-    return {};
-  }
-  const auto corners = RectTransform::Of(go->transform())->GetCanvasCorners();
-  return (corners[0] + corners[2]) * 0.5f;
 }
 
 TEST(MenuButtons, EachTapClicksOnceAndTheNamedOnesAreCounted) {
@@ -81,7 +70,7 @@ TEST(MenuButtons, EachTapClicksOnceAndTheNamedOnesAreCounted) {
   for (const auto& t : taps) {
     SCOPED_TRACE(t.button);
     const int before = h.log().Count("Sound button");
-    h.Tap(CentreOf(h, t.button), Space::Canvas);
+    h.TapCentreOf(t.button);
     h.StepSeconds(1.2);
     EXPECT_EQ(h.log().Count("Sound button") - before, t.clicks);
     if (t.event) expected.push_back(t.event);
@@ -130,7 +119,7 @@ TEST(MenuButtons, TheSaveNoticeGoesAwayAtATap) {
   OpenMenu(h);
   GameObject* notice = h.FindObject("Save notice");
   ASSERT_NE(notice, nullptr);
-  h.Tap(CentreOf(h, "Save notice"), Space::Canvas);
+  h.TapCentreOf("Save notice");
   h.Step();
   EXPECT_FALSE(notice->activeSelf());
   EXPECT_EQ(h.log().Count("Sound button"), 0) << "a notice is no button to hear";

@@ -41,12 +41,6 @@ void OpenMenu(Harness& h, bool policyAccepted = true) {
   h.StepSeconds(2.5);
 }
 
-// The centre of a button's rectangle, in canvas units.
-Vector2 CentreOf(const std::string& name, const Harness& h) {
-  const auto corners = RectTransform::Of(h.FindObject(name)->transform())->GetCanvasCorners();
-  return (corners[0] + corners[2]) * 0.5f;
-}
-
 // Which screen is shown, read from what the player sees: the one content that is active.
 int ShownScreen() {
   const MenuManager* menu = MenuManager::Instance();
@@ -94,22 +88,22 @@ TEST(MenuScene, SideButtonsCrossOverWhileTheirScreenIsShownAndBringTheMiddleBack
     SCOPED_TRACE(side);
     const bool left = std::string(side) == "Left screen";
     const char* other = left ? "Right screen" : "Left screen";
-    const Vector2 rest = CentreOf(side, h);
+    const Vector2 rest = h.CentreOf(side);
     EXPECT_EQ(rest.x < 540, left) << "rests at its own edge";
     h.Tap(rest, Space::Canvas);
     h.StepSeconds(0.4);
     EXPECT_EQ(ShownScreen(), left ? 0 : 2);
-    const Vector2 crossed = CentreOf(side, h);
+    const Vector2 crossed = h.CentreOf(side);
     EXPECT_EQ(crossed.x > 540, left) << "waits at the far edge to lead back";
-    const Vector2 tucked = CentreOf(other, h);
+    const Vector2 tucked = h.CentreOf(other);
     EXPECT_TRUE(tucked.x < 0 || tucked.x > 1080) << "the other button steps out of view";
 
     h.Tap(crossed, Space::Canvas);
     h.StepSeconds(0.4);
     EXPECT_EQ(ShownScreen(), 1);
-    EXPECT_NEAR(CentreOf(side, h).x, rest.x, 0.5f);
-    EXPECT_GT(CentreOf(other, h).x, 0);
-    EXPECT_LT(CentreOf(other, h).x, 1080);
+    EXPECT_NEAR(h.CentreOf(side).x, rest.x, 0.5f);
+    EXPECT_GT(h.CentreOf(other).x, 0);
+    EXPECT_LT(h.CentreOf(other).x, 1080);
   }
 }
 
@@ -117,12 +111,12 @@ TEST(MenuScene, PlayZoomsIntoTheShopIgnoresFurtherInputAndOpensTheDay) {
   Harness h;
   MarkFirstPizzaDone();
   OpenMenu(h);
-  h.Tap(CentreOf("Play", h), Space::Canvas);
+  h.TapCentreOf("Play");
   h.StepSeconds(1.1);
   EXPECT_TRUE(ProgressManager::Instance()->EnteredGameScene);
   EXPECT_NEAR(MenuManager::Instance()->_mainMenus->localScale().x, MenuManager::kPlayZoom, 0.01f);
   Swipe(h, 900, 150);
-  h.Tap(CentreOf("Rate button", h), Space::Canvas);
+  h.TapCentreOf("Rate button");
   EXPECT_EQ(ShownScreen(), 1) << "the menu ignores input once the day is coming";
   EXPECT_FALSE(h.Find<PopUpRate>()->shown);
   ASSERT_TRUE(h.StepUntil([] { return SceneManager::GetActiveScene().name() == "Game"; }, 3));
@@ -131,7 +125,7 @@ TEST(MenuScene, PlayZoomsIntoTheShopIgnoresFurtherInputAndOpensTheDay) {
 TEST(MenuScene, OnTheFirstRunPlayWaitsForThePrivacyNoticeToBeAccepted) {
   Harness h;
   OpenMenu(h, false);
-  h.Tap(CentreOf("Play", h), Space::Canvas);
+  h.TapCentreOf("Play");
   h.StepSeconds(1);
   EXPECT_FALSE(ProgressManager::Instance()->EnteredGameScene);
   EXPECT_EQ(PlayerPrefs::GetInt(PolicyPopup::PP_policy, 0), 0);
@@ -216,8 +210,7 @@ TEST(MenuScene, EveryButtonIsOnScreenAndUncoveredAtBothShapesInTwoLanguages) {
             (std::filesystem::temp_directory_path() / ("forno_menu_" + view + "_" + shape + ".png")).string());
         for (Button* button : h.FindAll<Button>(false)) {
           if (!button->transform()->IsChildOf(root->transform()) || button->gameObject()->name == tucked) continue;
-          const auto corners = RectTransform::Of(button->transform())->GetCanvasCorners();
-          const Vector2 centre = Driver::ToScreen((corners[0] + corners[2]) * 0.5f, Space::Canvas);
+          const Vector2 centre = Driver::ToScreen(Driver::CentreOf(button), Space::Canvas);
           const std::string name = view + ": " + button->gameObject()->name;
           EXPECT_GE(centre.x, 0) << name;
           EXPECT_LE(centre.x, 540) << name;
@@ -244,7 +237,7 @@ TEST(MenuScene, EveryButtonIsOnScreenAndUncoveredAtBothShapesInTwoLanguages) {
         expectReachable(side.view, menu, side.tucked);
         Swipe(h, side.to, side.from, 1500);
       }
-      h.Tap(CentreOf("Options button", h), Space::Canvas);
+      h.TapCentreOf("Options button");
       h.StepSeconds(1);
       expectReachable("options", h.Find<OptionsPopUp>()->gameObject());
 

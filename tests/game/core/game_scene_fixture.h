@@ -83,8 +83,7 @@ class GameSceneTest : public ::testing::Test {
   // Taps the middle of an interface element.
   void TapElement(engine::Component* element) {
     ASSERT_NE(element, nullptr);
-    const auto corners = static_cast<engine::RectTransform*>(element->transform())->GetCanvasCorners();
-    h.Tap((corners[0] + corners[2]) * 0.5f, Space::Canvas);
+    h.TapCentreOf(element);
   }
   // Puts an order of sauce, cheese and ham on the order paper, as a served customer does; the
   // counter offers the dough button once the paper is out.

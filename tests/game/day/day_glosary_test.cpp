@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/application.h"
-#include "engine/input/event_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/client_manager.h"
@@ -102,12 +101,6 @@ GameManager* PlayToThePanel(Harness& h, int days, float payments, float tips, fl
   return game;
 }
 
-// Taps the middle of an interface element.
-void TapOn(Harness& h, engine::Component* element) {
-  const auto corners = static_cast<engine::RectTransform*>(element->transform())->GetCanvasCorners();
-  h.Tap((corners[0] + corners[2]) * 0.5f, Space::Canvas);
-}
-
 TEST(DaySummary, TheFiguresShowTheDaysTakingsExpensesAndSignedNet) {
   struct Case {
     float payments, tips, spent;
@@ -150,9 +143,7 @@ TEST(DaySummary, ThePanelIsOnScreenAndItsContinueUncoveredOnTallAndTallerPhones)
         EXPECT_LE(screen.y, height);
       }
     }
-    const auto corners = static_cast<engine::RectTransform*>(summary._continueButton->transform())->GetCanvasCorners();
-    const engine::Vector2 centre = Driver::ToScreen((corners[0] + corners[2]) * 0.5f, Space::Canvas);
-    EXPECT_EQ(engine::EventSystem::Raycast(centre).object, summary._continueButton->gameObject());
+    EXPECT_EQ(Driver::HitAtCentreOf(summary._continueButton), summary._continueButton->gameObject());
   }
 }
 
@@ -178,8 +169,8 @@ TEST(DaySummary, ContinueTappedTwicePaysOnceClosesTheDoorAndOffersTheNextDay) {
   DayGlosary* summary = game->daySummary;
   ProgressManager* progress = ProgressManager::Instance();
   EXPECT_FLOAT_EQ(progress->Money(), 59);
-  TapOn(h, summary->_continueButton);
-  TapOn(h, summary->_continueButton);
+  h.TapCentreOf(summary->_continueButton);
+  h.TapCentreOf(summary->_continueButton);
   EXPECT_FLOAT_EQ(progress->Money(), 59);
   EXPECT_EQ(progress->DaysPlayed(), 1);
 
@@ -188,10 +179,10 @@ TEST(DaySummary, ContinueTappedTwicePaysOnceClosesTheDoorAndOffersTheNextDay) {
   // The first finished day asks for a rating on the way into the store.
   if (game->ratePopUp->shown) game->ratePopUp->Back();
   ASSERT_TRUE(h.StepUntil([game] { return game->storeManager->_group->interactable; }, 2));
-  TapOn(h, game->storeManager->_nextButton);  // the store's continue
+  h.TapCentreOf(game->storeManager->_nextButton);  // the store's continue
   auto* nextDay = h.Find<PlayAgainButton>();
   ASSERT_TRUE(h.StepUntil([nextDay] { return nextDay->_button->transform()->localScale().x == 1; }, 2));
-  TapOn(h, nextDay->_button);
+  h.TapCentreOf(nextDay->_button);
   ASSERT_TRUE(h.StepUntil(
       [] {
         GameManager* next = GameManager::Instance();

@@ -271,8 +271,7 @@ TEST_P(LevelPanelScreens, ThePanelAndTheGiftFitTheScreen) {
   LevelUpGift* gift = leveling->_levelUpGift;
   ASSERT_TRUE(h.StepUntil([gift] { return gift->readyToBeOpened(); }, 8));
   shot("gift");
-  const auto box = static_cast<RectTransform*>(gift->_box.get())->GetCanvasCorners();
-  h.Tap((box[0] + box[2]) * 0.5f, Space::Canvas);
+  h.TapCentreOf(gift->_box);
   h.StepSeconds(1);
   shot("opened");
   onScreen(gift->_rewardCard);

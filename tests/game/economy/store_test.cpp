@@ -5,7 +5,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/input/event_system.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/satisfaction_manager.h"
 #include "game/day/clock.h"
@@ -269,11 +268,10 @@ TEST(StoreLayout, EveryButtonIsOnScreenAndUncoveredOnTallAndTallerPhones) {
     h.SaveScreenshot(
         (std::filesystem::temp_directory_path() / ("forno_store_540x" + std::to_string(height) + ".png")).string());
     auto expectReachable = [&](engine::Component* element, const std::string& what) {
-      const auto corners = static_cast<engine::RectTransform*>(element->transform())->GetCanvasCorners();
-      const engine::Vector2 screen = Driver::ToScreen((corners[0] + corners[2]) * 0.5f, Space::Canvas);
+      const engine::Vector2 screen = Driver::ToScreen(Driver::CentreOf(element), Space::Canvas);
       EXPECT_GE(screen.y, 0) << what;
       EXPECT_LE(screen.y, height) << what;
-      EXPECT_EQ(engine::EventSystem::Raycast(screen).object, element->gameObject()) << what;
+      EXPECT_EQ(Driver::HitAtCentreOf(element), element->gameObject()) << what;
     };
     expectReachable(store->_ingredients, "items tab");
     expectReachable(store->_upgrades, "upgrades tab");

@@ -58,15 +58,6 @@ class ExitPopUpTest : public ::testing::Test {
   void TearDown() override { engine::Content::SetRoot(savedContentRoot); }
 
   // The middle of a named element, in canvas units.
-  engine::Vector2 CentreOf(const std::string& name) const {
-    GameObject* go = h.FindObject(name);
-    if (!go) {
-      ADD_FAILURE() << "no " << name;
-      return {};
-    }
-    auto corners = static_cast<RectTransform*>(go->transform())->GetCanvasCorners();
-    return (corners[0] + corners[2]) * 0.5f;
-  }
   std::string TextOf(const std::string& name) const {
     GameObject* go = h.FindObject(name);
     engine::RichText* text = go ? go->GetComponent<engine::RichText>() : nullptr;
@@ -90,7 +81,7 @@ TEST_F(ExitPopUpTest, StartsClosedWithTheGameLeftTouchable) {
 }
 
 TEST_F(ExitPopUpTest, TheExitButtonOpensItAndNoClosesIt) {
-  h.Tap(CentreOf("Exit button"), Space::Canvas);
+  h.TapCentreOf("Exit button");
   EXPECT_TRUE(popUp->_exitShown);
   EXPECT_TRUE(ContentShown());
   EXPECT_FALSE(popUp->_exitGroup->interactable) << "its buttons wait for the panel to settle";
@@ -101,7 +92,7 @@ TEST_F(ExitPopUpTest, TheExitButtonOpensItAndNoClosesIt) {
   EXPECT_TRUE(popUp->_exitGroup->interactable);
   EXPECT_EQ(TextOf("Exit title"), "Are you sure you want to leave?");
 
-  h.Tap(CentreOf("Exit no"), Space::Canvas);
+  h.TapCentreOf("Exit no");
   EXPECT_FALSE(popUp->_exitShown);
   EXPECT_TRUE(h.log().Contains("Sound button"));
   h.StepSeconds(ExitPopUp::kSlideDuration);
@@ -166,7 +157,7 @@ TEST_F(ExitPopUpTest, ABackPressThatClosesTheOptionsDoesNotAlsoOpenIt) {
 TEST_F(ExitPopUpTest, YesLeavesForTheMenuThroughTheFrontFade) {
   h.PressKey(Key::Back);
   Settle();
-  h.Tap(CentreOf("Exit yes"), Space::Canvas);
+  h.TapCentreOf("Exit yes");
   auto* fade = h.Find<FrontFade>();
   EXPECT_TRUE(fade->_canvasGroup->blocksRaycasts);
   EXPECT_FALSE(popUp->_exitShown) << "the pop-up closes as the cover comes down";

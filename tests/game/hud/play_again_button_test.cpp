@@ -41,10 +41,6 @@ class PlayAgainButtonTest : public ::testing::Test {
     ASSERT_NE(play, nullptr);
     duration = play->settings.popDuration;
   }
-  engine::Vector2 Centre() const {
-    auto corners = static_cast<RectTransform*>(play->transform())->GetCanvasCorners();
-    return (corners[0] + corners[2]) * 0.5f;
-  }
   float Scale() const { return play->transform()->localScale().x; }
   bool Active() const { return play->gameObject()->activeSelf(); }
 
@@ -87,7 +83,7 @@ TEST_F(PlayAgainButtonTest, PoppingInAgainDuringThePopOutLeavesItShown) {
 TEST_F(PlayAgainButtonTest, ATapReloadsTheGameSceneAfterHalfASecondWithoutAFade) {
   play->Pop(true);
   h.StepSeconds(duration + 0.1);
-  h.Tap(Centre(), Space::Canvas);
+  h.TapCentreOf(play);
   EXPECT_TRUE(h.log().Contains("Sound button"));
   h.StepSeconds(0.4);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Store page");

@@ -154,7 +154,7 @@ TEST(PopButton, BuiltOnesWaitOffScreenBesideTheirEdgeAndArePressedOnTheirFace) {
     corners = face->GetCanvasCorners();
     EXPECT_GE(corners[0].x, 0);
     EXPECT_LE(corners[2].x, engine::Canvas::kReferenceResolution.x);
-    h.Tap((corners[0] + corners[2]) * 0.5f, Space::Canvas);
+    h.TapCentreOf(face);
     EXPECT_EQ(presses, 1) << (fromLeft ? "from the left" : "from the right");
   }
 }

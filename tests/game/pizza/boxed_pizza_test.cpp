@@ -9,7 +9,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/ui/rect_transform.h"
 #include "game/customers/order.h"
 #include "game/customers/order_decision.h"
 #include "game/customers/order_manager.h"
@@ -39,8 +38,7 @@ class BoxedPizzaTest : public ::testing::Test {
     ScreenManager* screens = station.screens();
     PopButton* button = screens->toDoughButton;
     ASSERT_TRUE(h.StepUntil([button] { return button->isShown(); }, 2));
-    const auto corners = static_cast<engine::RectTransform*>(button->transform())->GetCanvasCorners();
-    h.Tap((corners[0] + corners[2]) * 0.5f, Space::Canvas);
+    h.TapCentreOf(button);
     ASSERT_TRUE(h.StepUntil([screens, to] { return screens->GetCurrentScreen() == to && !screens->Locked; }, 2));
     h.StepSeconds(0.3);
   }

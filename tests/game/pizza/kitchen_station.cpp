@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/prefs/player_prefs.h"
-#include "engine/ui/rect_transform.h"
 #include "game/pizza/cutting_data.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "tests/game/core/game_scene_fixture.h"
@@ -84,9 +83,6 @@ void KitchenStation::CutLine(int line) {
 
 void KitchenStation::SettleCut() { h_.StepSeconds(1.2); }
 
-void KitchenStation::TapTrashCan() {
-  const auto corners = trashCan()->_image->rectTransform()->GetCanvasCorners();
-  h_.Tap((corners[0] + corners[2]) * 0.5f, Space::Canvas);
-}
+void KitchenStation::TapTrashCan() { h_.TapCentreOf(trashCan()->_image); }
 
 }  // namespace forno_test

@@ -32,10 +32,6 @@ class LaterTutorialTest : public StoreTest {
   TutorialManager* tutorial() const { return game->tutorialManager().get(); }
   TutorialHandUI* ui() const { return tutorial()->uiHand; }
   bool UIHandShown() const { return ui()->gesture.kind == Kind::Tap && ui()->alpha() > 0.5f; }
-  static engine::Vector2 Middle(engine::Component* element) {
-    const auto c = static_cast<engine::RectTransform*>(element->transform())->GetCanvasCorners();
-    return (c[0] + c[2]) * 0.5f;
-  }
   // The mask the store holds once the app has quit.
   int StoredMask() {
     h.Quit();
@@ -63,14 +59,15 @@ TEST_F(LaterTutorialTest, TheStorePointsAtTheCheapestAffordableUpgradeThenTheWay
   for (; taps < 6 && ProgressManager::Instance()->Money() == 500; ++taps) {
     ASSERT_TRUE(h.StepUntil([this] { return UIHandShown(); }, 3)) << "the hand points on the first affordable visit";
     if (store->upgradesShown() && taps > 0) {
-      EXPECT_NEAR(engine::Vector2::Distance(ui()->gesture.points[0], Middle(cheapest->_buyButton)), 0, 1);
+      EXPECT_NEAR(engine::Vector2::Distance(ui()->gesture.points[0], Driver::CentreOf(cheapest->_buyButton)), 0, 1);
     }
     h.Tap(ui()->gesture.points[0], Space::Canvas);
     h.Step();
   }
   EXPECT_EQ(taps, 2) << "from the items tab: the upgrades tab, then the card on the first page";
   EXPECT_FLOAT_EQ(ProgressManager::Instance()->Money(), 500.0f - static_cast<float>(price)) << "the cheapest is bought";
-  ASSERT_TRUE(h.StepUntil([this] { return UIHandShown() && ui()->gesture.points[0] == Middle(store->_nextButton); }, 3))
+  ASSERT_TRUE(h.StepUntil(
+      [this] { return UIHandShown() && ui()->gesture.points[0] == Driver::CentreOf(store->_nextButton); }, 3))
       << "then the way out is pointed at";
   EXPECT_FALSE(tutorial()->IsTutorialDone(TutorialType::upgrades));
 
