@@ -37,6 +37,9 @@ CharacterData* CharacterManager::GetValidCharacter() {
     if (IsValidCharacter(pick)) return Take(pick);
   }
   engine::Log::Error("No se ha encontrado personaje valido (CharacterManager -> GetValidChacater())");
+  // Rather the last one back at once than one person at the counter twice.
+  for (CharacterData* c : _spawneableCharactersList)
+    if (std::find(_charactersInUse.begin(), _charactersInUse.end(), c) == _charactersInUse.end()) return Take(c);
   return Take(pick);
 }
 

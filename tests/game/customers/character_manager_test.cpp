@@ -62,11 +62,13 @@ TEST_F(CharacterManagerTest, ANewCustomerIsNeitherPresentNorTheLastOneUnlessNone
   EXPECT_EQ(h.log().Count(kNoValidCharacter), 0);
 
   // The second leaves while the first stays: the only one not present is the last one, so
-  // after the last pick the error is logged once and that pick comes in anyway.
+  // after the last pick the error is logged once and the last one comes back, rather than the
+  // first standing at the counter twice.
   m->FreeCharacter(second);
   CharacterData* third = m->GetValidCharacter();
   EXPECT_EQ(h.log().Count(LogLevel::Error, kNoValidCharacter), 1);
   ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third, second);
   EXPECT_EQ(m->LastSpawnedCharacter(), third);
   EXPECT_EQ(m->CharactersInUse().size(), 2u);
 
