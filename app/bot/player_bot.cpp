@@ -13,7 +13,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/snap_scroll_view.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_manager.h"
 #include "game/customers/client.h"
@@ -64,7 +63,7 @@ namespace {
 
 // About how long the bot takes over one pizza, from the dough to the hand-over.
 constexpr float kPizzaSeconds = 32;
-// A turned store page glides into place for about this long.
+// A turned store page (or tab) glides into place for about this long.
 constexpr double kPageGlideSeconds = 0.8;
 // Taps the bot makes in the store at most on its way to what it buys.
 constexpr int kMostShopSteps = 200;
@@ -335,7 +334,6 @@ bool PlayerBot::BetweenDays(GameManager& game) {
 bool PlayerBot::Shop(GameManager& game) {
   StoreManager& store = *game.storeManager;
   StoreButton* pick = nullptr;
-  bool pickOnUpgrades = false;
   const auto better = [&pick](StoreButton* b) {
     if (!pick) return true;
     if (b->CanPurchase() != pick->CanPurchase()) return b->CanPurchase();
@@ -347,23 +345,12 @@ bool PlayerBot::Shop(GameManager& game) {
       StoreButton* b = ref.get();
       if (!b || !b->gameObject()->activeSelf() || b->isCompleted()) continue;
       if (!b->CanPurchase() && b->currentCurrencyType() != CurrencyType::MONEY) continue;
-      if (better(b)) {
-        pick = b;
-        pickOnUpgrades = upgrades;
-      }
+      if (better(b)) pick = b;
     }
   }
   if (!pick || (boughtToday_ && !pick->CanPurchase()) || ++shopSteps_ > kMostShopSteps) return false;
-  if (pickOnUpgrades != store.upgradesShown()) {
-    TapElement(pickOnUpgrades ? store._upgrades.get() : store._ingredients.get());
-    fingers_.WaitSeconds(0.5);
-    return true;
-  }
-  const engine::SnapScrollView* scroll = pickOnUpgrades ? store._upgradesScroll.get() : store._ingredientsScroll.get();
-  const int page = store.PageOf(pick);
-  const int shown = scroll ? scroll->currentPanel() : page;
-  if (page != shown) {
-    TapElement(page > shown ? store._nextPageButton.get() : store._previousPageButton.get());
+  if (const engine::Component* step = store.WayTo(pick)) {
+    TapElement(step);
     fingers_.WaitSeconds(kPageGlideSeconds);
     return true;
   }

@@ -1,5 +1,6 @@
 #include "game/economy/store_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -105,6 +106,17 @@ int StoreManager::PageOf(const StoreButton* button) const {
   // Each page of cards lies a page's width to the right of the one before.
   const float x = static_cast<const engine::RectTransform*>(button->transform())->anchoredPosition().x;
   return static_cast<int>(std::lround(x / scroll->panelWidth));
+}
+
+engine::Component* StoreManager::WayTo(const StoreButton* button) const {
+  const bool onUpgrades = std::any_of(_upgradeButtons.begin(), _upgradeButtons.end(),
+                                      [button](const engine::Ref<StoreButton>& b) { return b.get() == button; });
+  if (onUpgrades != upgradesShown_) return onUpgrades ? _upgrades.get() : _ingredients.get();
+  const engine::SnapScrollView* scroll = onUpgrades ? _upgradesScroll.get() : _ingredientsScroll.get();
+  const int page = PageOf(button);
+  const int shown = scroll ? scroll->currentPanel() : page;
+  if (page == shown) return nullptr;
+  return page > shown ? _nextPageButton.get() : _previousPageButton.get();
 }
 
 void StoreManager::GoToUpgrades() {

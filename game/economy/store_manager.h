@@ -98,6 +98,9 @@ class StoreManager : public engine::Component {
   bool UpgradesOpen() const;
   // The page of its list that holds BUTTON.
   int PageOf(const StoreButton* button) const;
+  // What a player taps next on the way to BUTTON's card: its list's tab while the other list is
+  // shown, else the page arrow towards its page; nothing once its page is shown.
+  engine::Component* WayTo(const StoreButton* button) const;
 
   bool isOpen() const { return open_; }
   bool upgradesShown() const { return upgradesShown_; }

@@ -18,7 +18,6 @@
 #include "engine/ui/snap_scroll_view.h"
 #include "game/core/ads_central.h"
 #include "game/core/game_manager.h"
-#include "game/core/progress_manager.h"
 #include "game/customers/client.h"
 #include "game/customers/client_manager.h"
 #include "game/customers/order.h"
@@ -658,8 +657,6 @@ void TutorialManager::StartStoreUpgrade() {
   StoreManager* store = Game()->storeManager;
   int active = 0, completed = 0;
   StoreButton* cheapest = nullptr;
-  const ProgressManager* progress = ProgressManager::Instance();
-  const float money = progress ? progress->Money() : 0;
   for (const auto& ref : store->_upgradeButtons) {
     StoreButton* button = ref.get();
     if (!button || !button->gameObject()->activeSelf()) continue;
@@ -668,9 +665,7 @@ void TutorialManager::StartStoreUpgrade() {
       ++completed;
       continue;
     }
-    if (static_cast<float>(button->CurrentPrice()) <= money &&
-        (!cheapest || button->CurrentPrice() < cheapest->CurrentPrice()))
-      cheapest = button;
+    if (button->CanPurchase() && (!cheapest || button->CurrentPrice() < cheapest->CurrentPrice())) cheapest = button;
   }
   if (active == completed) {
     store_.Disconnect();
@@ -697,14 +692,7 @@ void TutorialManager::ShowTheWayTo(StoreButton* button) {
   way_.Disconnect();
   StoreManager* store = Game()->storeManager;
   // The card may be on the other tab or another page: the hand shows the way there first.
-  engine::Component* step = nullptr;
-  const int page = store->PageOf(button);
-  const int shown = store->_upgradesScroll ? store->_upgradesScroll->currentPanel() : page;
-  if (!store->upgradesShown()) {
-    step = store->_upgrades;
-  } else if (page != shown) {
-    step = page > shown ? store->_nextPageButton.get() : store->_previousPageButton.get();
-  }
+  engine::Component* step = store->WayTo(button);
   if (!step) {
     PointUI(button->_buyButton, false);
     return;
